@@ -578,11 +578,13 @@ constexpr long long kOverAnotherText = std::numeric_limits<long long>::max();
 
 }  // namespace
 
-// Every term is positive, so the sum stops as soon as it reaches `limit`:
-// such a spot cannot be the better one, and the spot chosen is the same.
-long long FigureFile::Cost(const Shape& shape, const std::vector<Box>& boxes, long long limit, bool stopOverText,
-                           std::vector<Box>& minus) const {
+// Every term is positive, so the sum stops as soon as it reaches `limit`,
+// or `crossedLimit` once a line runs through the label: such a spot cannot
+// be the better one, and the spot chosen is the same.
+long long FigureFile::Cost(const Shape& shape, const std::vector<Box>& boxes, long long limit, long long crossedLimit,
+                           bool stopOverText, std::vector<Box>& minus) const {
     long long cost = 0;
+    bool crossed = false;
     for (std::size_t k = 0; k < boxes.size(); ++k) {
         const Box& b = boxes[k];
         const Corners mine = CornersOf(b, kLabelGap);
@@ -642,9 +644,10 @@ long long FigureFile::Cost(const Shape& shape, const std::vector<Box>& boxes, lo
             cost += kThroughText;
             for (const Box& m : minus)
                 if (Crosses(m, s, kLabelGap / 2.0)) cost += kThroughMinus;
-            return cost >= limit;
+            crossed = true;
+            return cost >= limit || cost >= crossedLimit;
         });
-        if (cost >= limit) return cost;
+        if (cost >= limit || (crossed && cost >= crossedLimit)) return cost;
     }
     return cost;
 }
@@ -660,49 +663,28 @@ void FigureFile::Label(std::vector<LabelSpot> spots, std::vector<LabelSpot> turn
         {std::move(spots), cw, ch, angle, {std::move(line)}, false, std::move(turnedSpots), turnedAngle});
 }
 
+namespace {
+
 // Each line through a box adds kThroughText, and every other harm is a
-// multiple of kNearText: a cost clear of lines is such a multiple.
-bool FigureFile::ClearAt(const Shape& shape, LabelSpot spot, std::vector<Box>& boxes, std::vector<Box>& minus) const {
-    PlaceShape(shape, spot.x, spot.y, boxes);
-    const long long cost = Cost(shape, boxes, kOverText, true, minus);
-    return cost < kOverText && cost % kNearText == 0;
-}
+// multiple of kNearText: a cost clear of lines is such a multiple, and one
+// under kOverText stands clear of other texts and inside the frame.
+bool ClearCost(long long cost) { return cost < kOverText && cost % kNearText == 0; }
 
-// The first of the least harm among the spots clear of lines, of other
-// texts and of the frame's edge; false where there is none.
-bool FigureFile::ClearSpot(const std::vector<LabelSpot>& spots, const Shape& shape, LabelSpot& chosen,
-                           std::vector<Box>& boxes, std::vector<Box>& minus) const {
-    long long bestCost = kOverText;
-    bool found = false;
-    for (const LabelSpot& spot : spots) {
-        PlaceShape(shape, spot.x, spot.y, boxes);
-        const long long cost = Cost(shape, boxes, bestCost, true, minus);
-        if (cost >= bestCost || cost % kNearText != 0) continue;
-        chosen = spot;
-        found = true;
-        bestCost = cost;
-        if (cost == 0) break;
-    }
-    return found;
-}
+}  // namespace
 
-// The spot where the label reads clearest, as the harm of Cost() ranks
-// them (the first of the least harm); false where that spot stands over
-// another text and `mayOmit`: such a label would not be read, and the texts
-// piled up in a crowded figure would make every later label's search longer.
-// Only the spots clear of other texts are weighed in full; the others only
-// where the best of those does more harm than a text would (outside the
-// frame), and only until one does less. The spot chosen is the same.
-bool FigureFile::ChooseSpot(const Waiting& w, const Shape& shape, bool mayOmit, LabelSpot& chosen,
-                            std::vector<Box>& boxes, std::vector<Box>& minus) const {
+// Each spot is costed once, against every best sought: its count stops
+// only where it can be none of them, and at the first line through it where
+// only a spot clear of lines is sought. A spot whose room takes in a cell
+// another text on the page's axes inks wholly stands over that text, told
+// before its boxes are laid out.
+void FigureFile::Weigh(const std::vector<LabelSpot>& spots, const Shape& shape, bool stopOverText, Seek seek,
+                       Choice& choice, std::vector<Box>& boxes, std::vector<Box>& minus) const {
     // On the page's axes, each box's room (grown by kLabelGap) is the same
-    // extent moved with the spot: a spot whose room takes in a wholly inked
-    // cell is over that text, told before the box is laid out.
-    // Each room is taken a unit in from its edges and rounded inwards to
-    // whole units, so that where the box is laid out at a spot its room
-    // (within rounding) holds the cells found.
+    // extent moved with the spot. Each room is taken a unit in from its
+    // edges and rounded inwards to whole units, so that where the box is
+    // laid out at a spot its room (within rounding) holds the cells found.
     std::vector<std::array<long long, 4>> rooms;
-    if (mayOmit && !shape.boxes.empty() && OnPageAxes(shape.boxes.front())) {
+    if (stopOverText && !shape.boxes.empty() && OnPageAxes(shape.boxes.front())) {
         PlaceShape(shape, 0, 0, boxes);
         for (const Box& b : boxes) {
             const std::array<double, 4> e = ExtentOf(CornersOf(b, kLabelGap));
@@ -715,43 +697,60 @@ bool FigureFile::ChooseSpot(const Waiting& w, const Shape& shape, bool mayOmit, 
             if (inkCells_.AnyWithin(r[0] + spot.x, r[1] + spot.y, r[2] + spot.x, r[3] + spot.y)) return true;
         return false;
     };
-    long long bestCost = std::numeric_limits<long long>::max();
-    std::size_t best = w.spots.size();
-    for (std::size_t k = 0; k < w.spots.size(); ++k) {
-        if (!rooms.empty() && overInkedCell(w.spots[k])) continue;
-        PlaceShape(shape, w.spots[k].x, w.spots[k].y, boxes);
-        const long long cost = Cost(shape, boxes, bestCost, mayOmit, minus);
-        if (cost < bestCost) {
-            best = k;
-            bestCost = cost;
-            if (cost == 0) break;
-        }
+    const bool findBest = seek != Seek::kClear, findClear = seek != Seek::kLeastHarm;
+    choice = {spots.size(), std::numeric_limits<long long>::max(), spots.size(), kOverText};
+    for (std::size_t k = 0; k < spots.size(); ++k) {
+        if (!rooms.empty() && overInkedCell(spots[k])) continue;
+        PlaceShape(shape, spots[k].x, spots[k].y, boxes);
+        // Once a line runs through it, a spot can be only the least harm.
+        const long long limit = !findClear ? choice.bestCost : !findBest ? choice.clearCost
+                                                                         : std::max(choice.bestCost, choice.clearCost);
+        const long long crossedLimit = findBest ? choice.bestCost : 0;
+        const long long cost = Cost(shape, boxes, limit, crossedLimit, stopOverText, minus);
+        if (findBest && cost < choice.bestCost) choice.best = k, choice.bestCost = cost;
+        if (findClear && cost < choice.clearCost && ClearCost(cost)) choice.clear = k, choice.clearCost = cost;
+        if (cost == 0) break;
     }
-    if (best == w.spots.size()) return false;  // over another text wherever it stands
-    chosen = w.spots[best];
-    if (!mayOmit || bestCost < kOverText) return true;
+}
+
+// The spot where the label reads clearest, as the harm of Cost() ranks
+// them (the first of the least harm); false where that spot stands over
+// another text and `mayOmit`: such a label would not be read, and the texts
+// piled up in a crowded figure would make every later label's search longer.
+// Only the spots clear of other texts are weighed in full; the others only
+// where the best of those does more harm than a text would (outside the
+// frame), and only until one does less. The spot chosen is the same.
+bool FigureFile::ChooseSpot(const std::vector<LabelSpot>& spots, const Shape& shape, bool mayOmit, bool findClear,
+                            Choice& choice, std::vector<Box>& boxes, std::vector<Box>& minus) const {
+    Weigh(spots, shape, mayOmit, findClear ? Seek::kLeastHarmAndClear : Seek::kLeastHarm, choice, boxes, minus);
+    const std::size_t best = choice.best;
+    if (best == spots.size()) return false;  // over another text wherever it stands
+    if (!mayOmit || choice.bestCost < kOverText) return true;
     // A spot over another text that does less harm (or as little, and comes
     // first) is the least harm.
-    for (std::size_t k = 0; k < w.spots.size(); ++k) {
+    for (std::size_t k = 0; k < spots.size(); ++k) {
         if (k == best) continue;
-        const long long limit = k < best ? bestCost + 1 : bestCost;
-        PlaceShape(shape, w.spots[k].x, w.spots[k].y, boxes);
-        if (Cost(shape, boxes, limit, false, minus) < limit) return false;
+        const long long limit = k < best ? choice.bestCost + 1 : choice.bestCost;
+        PlaceShape(shape, spots[k].x, spots[k].y, boxes);
+        if (Cost(shape, boxes, limit, limit, false, minus) < limit) return false;
     }
     return true;
 }
 
 // The first line on top: line k stands (n - 1 - k) lines above the spot.
-void FigureFile::WriteLabel(const Waiting& w, LabelSpot spot) {
-    const double t = Radians(w.angle);
+void FigureFile::WriteLabel(const Waiting& w, LabelSpot spot, int angle) {
+    const double t = Radians(angle);
     const std::size_t n = w.lines.size();
     for (std::size_t k = 0; k < n; ++k) {
         const double up = static_cast<double>(n - 1 - k) * w.ch;
         Text(static_cast<int>(std::lround(spot.x - up * std::sin(t))), static_cast<int>(std::lround(spot.y - up * std::cos(t))),
-             w.cw, w.ch, w.angle, w.lines[k], w.emptyLine && k + 1 == n);
+             w.cw, w.ch, angle, w.lines[k], w.emptyLine && k + 1 == n);
     }
 }
 
+// A label that may turn stands unturned at the first spot of least harm
+// clear of lines, else turned at such a turned spot, else as any other
+// label: each spot of either kind costed once.
 void FigureFile::PlaceLabels() {
     std::vector<Waiting> waiting;
     waiting.swap(waiting_);
@@ -762,23 +761,24 @@ void FigureFile::PlaceLabels() {
     }
     for (const Waiting& w : waiting) {
         if (w.spots.empty()) continue;
-        LabelSpot spot = w.spots.front();
-        const Shape shape = ShapeOf(w.cw, w.ch, w.angle, w.lines);
-        const bool placed = ChooseSpot(w, shape, true, spot, boxes, minus);
-        if (!w.turnedSpots.empty() && !(placed && ClearAt(shape, spot, boxes, minus))) {
-            if (ClearSpot(w.spots, shape, spot, boxes, minus)) {
-                WriteLabel(w, spot);
+        const bool mayTurn = !w.turnedSpots.empty();
+        Choice choice;
+        const bool placed = ChooseSpot(w.spots, ShapeOf(w.cw, w.ch, w.angle, w.lines), true, mayTurn, choice, boxes, minus);
+        if (mayTurn) {
+            if (choice.clear < w.spots.size()) {
+                WriteLabel(w, w.spots[choice.clear], w.angle);
                 continue;
             }
-            Waiting turned = w;
-            turned.angle = w.turnedAngle;
-            if (ClearSpot(w.turnedSpots, ShapeOf(w.cw, w.ch, w.turnedAngle, w.lines), spot, boxes, minus)) {
-                WriteLabel(turned, spot);
+            Choice turnedChoice;
+            Weigh(w.turnedSpots, ShapeOf(w.cw, w.ch, w.turnedAngle, w.lines), true, Seek::kClear, turnedChoice, boxes,
+                  minus);
+            if (turnedChoice.clear < w.turnedSpots.size()) {
+                WriteLabel(w, w.turnedSpots[turnedChoice.clear], w.turnedAngle);
                 continue;
             }
         }
         if (placed) {
-            WriteLabel(w, spot);
+            WriteLabel(w, w.spots[choice.best], w.angle);
         } else {
             if (omitted_ == 0) firstOmitted_ = {{}, w.cw, w.ch, w.angle, {}, false, {}, 0};
             ++omitted_;
@@ -831,9 +831,9 @@ void FigureFile::Close() {
         const int length = InkedColumns(note.lines[0]) * note.cw / 2;
         note.spots = FrameCornerSpots(length, note.ch, quarter, 2 * kLabelGap);
         std::vector<Box> boxes, minus;
-        LabelSpot spot = note.spots.front();
-        ChooseSpot(note, ShapeOf(note.cw, note.ch, note.angle, note.lines), false, spot, boxes, minus);
-        WriteLabel(note, spot);
+        Choice choice;
+        ChooseSpot(note.spots, ShapeOf(note.cw, note.ch, note.angle, note.lines), false, false, choice, boxes, minus);
+        WriteLabel(note, note.spots[choice.best], note.angle);
     }
     ReportFile::Close();
 }
