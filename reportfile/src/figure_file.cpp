@@ -654,13 +654,20 @@ long long FigureFile::Cost(const Shape& shape, const std::vector<Box>& boxes, lo
 
 void FigureFile::Label(std::vector<LabelSpot> spots, int cw, int ch, int angle, std::vector<std::string> lines,
                        bool emptyLine) {
-    waiting_.push_back({std::move(spots), cw, ch, angle, std::move(lines), emptyLine, {}, 0});
+    waiting_.push_back({std::move(spots), cw, ch, angle, std::move(lines), emptyLine, {}, 0, {}, {}, false});
 }
 
 void FigureFile::Label(std::vector<LabelSpot> spots, std::vector<LabelSpot> turnedSpots, int cw, int ch, int angle,
                        int turnedAngle, std::string line) {
     waiting_.push_back(
-        {std::move(spots), cw, ch, angle, {std::move(line)}, false, std::move(turnedSpots), turnedAngle});
+        {std::move(spots), cw, ch, angle, {std::move(line)}, false, std::move(turnedSpots), turnedAngle, {}, {}, false});
+}
+
+void FigureFile::ClearLabel(std::vector<LabelSpot> spots, std::vector<LabelSpot> turnedSpots, int cw, int ch,
+                            int angle, int turnedAngle, std::string line, std::vector<LabelSpot> elseSpots,
+                            std::vector<LabelSpot> elseTurned) {
+    waiting_.push_back({std::move(elseSpots), cw, ch, angle, {std::move(line)}, false, std::move(elseTurned),
+                        turnedAngle, std::move(spots), std::move(turnedSpots), true});
 }
 
 namespace {
@@ -748,9 +755,15 @@ void FigureFile::WriteLabel(const Waiting& w, LabelSpot spot, int angle) {
     }
 }
 
+void FigureFile::Omit(const Waiting& w) {
+    if (omitted_ == 0) firstOmitted_ = {{}, w.cw, w.ch, w.angle, {}, false, {}, 0, {}, {}, false};
+    ++omitted_;
+}
+
 // A label that may turn stands unturned at the first spot of least harm
 // clear of lines, else turned at such a turned spot, else as any other
-// label: each spot of either kind costed once.
+// label: each spot of either kind costed once. ClearLabel()'s own spots
+// come first, and only where clear.
 void FigureFile::PlaceLabels() {
     std::vector<Waiting> waiting;
     waiting.swap(waiting_);
@@ -760,6 +773,23 @@ void FigureFile::PlaceLabels() {
         strokeIndex_.Build([&](std::size_t item) { return StrokeBounds(item); });
     }
     for (const Waiting& w : waiting) {
+        if (w.clearFirst) {
+            Choice choice;
+            Weigh(w.clearSpots, ShapeOf(w.cw, w.ch, w.angle, w.lines), true, Seek::kClear, choice, boxes, minus);
+            if (choice.clear < w.clearSpots.size()) {
+                WriteLabel(w, w.clearSpots[choice.clear], w.angle);
+                continue;
+            }
+            Weigh(w.clearTurned, ShapeOf(w.cw, w.ch, w.turnedAngle, w.lines), true, Seek::kClear, choice, boxes, minus);
+            if (choice.clear < w.clearTurned.size()) {
+                WriteLabel(w, w.clearTurned[choice.clear], w.turnedAngle);
+                continue;
+            }
+            if (w.spots.empty()) {
+                Omit(w);
+                continue;
+            }
+        }
         if (w.spots.empty()) continue;
         const bool mayTurn = !w.turnedSpots.empty();
         Choice choice;
@@ -780,8 +810,7 @@ void FigureFile::PlaceLabels() {
         if (placed) {
             WriteLabel(w, w.spots[choice.best], w.angle);
         } else {
-            if (omitted_ == 0) firstOmitted_ = {{}, w.cw, w.ch, w.angle, {}, false, {}, 0};
-            ++omitted_;
+            Omit(w);
         }
     }
 }

@@ -83,6 +83,16 @@ public:
     // by its point without a line through it reads across that line.
     void Label(std::vector<LabelSpot> spots, std::vector<LabelSpot> turnedSpots, int cw, int ch, int angle,
                int turnedAngle, std::string line);
+    // A label that stands first where it reads clearly: at the first of
+    // least harm among those `spots` that no line crosses, nor another
+    // text, inside the frame; else, turned by `turnedAngle`, among such
+    // `turnedSpots`; else, where `elseSpots` are given, as Label() places it
+    // among `elseSpots` and `elseTurned`; else it is left out and counted as
+    // OmittedLabels(). For a label that misleads anywhere else, as a node's
+    // number away from its node.
+    void ClearLabel(std::vector<LabelSpot> spots, std::vector<LabelSpot> turnedSpots, int cw, int ch, int angle,
+                    int turnedAngle, std::string line, std::vector<LabelSpot> elseSpots = {},
+                    std::vector<LabelSpot> elseTurned = {});
     // Writes the waiting labels in the order they were asked for. Close()
     // does it first.
     void PlaceLabels();
@@ -107,6 +117,9 @@ private:
         bool emptyLine = false;
         std::vector<LabelSpot> turnedSpots;
         int turnedAngle = 0;
+        // ClearLabel()'s spots, weighed first and taken only where clear.
+        std::vector<LabelSpot> clearSpots, clearTurned;
+        bool clearFirst = false;
     };
     // A text's boxes, one per inked line, with the offsets of their corners
     // from the spot: along·a and up·u in x, then in y; and along each box,
@@ -146,6 +159,8 @@ private:
                     Choice& choice, std::vector<Box>& boxes, std::vector<Box>& minus) const;
     // Its lines at `spot`, turned by `angle`.
     void WriteLabel(const Waiting& w, LabelSpot spot, int angle);
+    // Counts `w` as left out.
+    void Omit(const Waiting& w);
     void AddText(const Box& b);
     void Stroke(double x1, double y1, double x2, double y2);
     void ArcStrokes(double cx, double cy, double r, double from, double span);
