@@ -8,7 +8,6 @@
 #include <limits>
 #include <numbers>
 #include <optional>
-#include <tuple>
 #include <utility>
 
 #include "frame_geometry.hpp"
@@ -37,14 +36,15 @@ public:
     FrameDrawing(const CReportJob& job, const FrameFigureGeometry& frame, FigureFile& file)
         : job_(job), f_(frame), g_(frame.Geometry), file_(file), drawn_(g_.Nodes.size(), false),
           numbered_(g_.Nodes.size(), false) {
+        std::vector<std::pair<int, int>> places;
         for (const FigureSegment& s : g_.Segments)
-            for (int node : {s.Start, s.End}) places_.push_back({X(node), Y(node)});
-        std::sort(places_.begin(), places_.end(), [](const LabelSpot& a, const LabelSpot& b) {
-            return std::tie(a.x, a.y) < std::tie(b.x, b.y);
-        });
-        places_.erase(std::unique(places_.begin(), places_.end(),
-                                  [](const LabelSpot& a, const LabelSpot& b) { return a.x == b.x && a.y == b.y; }),
-                      places_.end());
+            for (int node : {s.Start, s.End}) places.emplace_back(X(node), Y(node));
+        std::sort(places.begin(), places.end());
+        places.erase(std::unique(places.begin(), places.end()), places.end());
+        for (const auto& [x, y] : places) {
+            if (columns_.empty() || columns_.back().x != x) columns_.push_back({x, {}});
+            columns_.back().ys.push_back(y);
+        }
     }
 
     // Every member with its supports and numbers; with a design case, the
@@ -77,7 +77,13 @@ private:
     std::vector<bool> drawn_;
     std::vector<bool> numbered_;  // numbered in the row above the deck
     bool loads_ = false;  // a load figure
-    std::vector<LabelSpot> places_;  // where the drawn nodes stand, by x
+    // Where the drawn nodes stand: each x with its y in order, by x (a pile
+    // stands upright).
+    struct Column {
+        int x;
+        std::vector<int> ys;
+    };
+    std::vector<Column> columns_;
 };
 
 void FrameDrawing::Draw(int designCase) {
@@ -280,13 +286,18 @@ std::vector<LabelSpot> FrameDrawing::AtNode(std::vector<LabelSpot> spots, int x,
     std::erase_if(spots, [&](const LabelSpot& s) {
         const double x0 = angle == 0 ? s.x : s.x - size, x1 = angle == 0 ? s.x + width : s.x;
         const double y0 = angle == 0 ? s.y - size : s.y - width, y1 = s.y;
-        if (std::hypot(std::max({x0 - x, 0.0, x - x1}), std::max({y0 - y, 0.0, y - y1})) > reach) return true;
+        const double ox = std::max({x0 - x, 0.0, x - x1}), oy = std::max({y0 - y, 0.0, y - y1});
+        if (ox * ox + oy * oy > reach * reach) return true;
         const double cx = (x0 + x1) / 2.0, cy = (y0 + y1) / 2.0;
-        const double within = std::hypot(cx - x, cy - y) + apart;
-        auto from = std::lower_bound(places_.begin(), places_.end(), cx - within,
-                                     [](const LabelSpot& p, double v) { return p.x < v; });
-        for (; from != places_.end() && from->x <= cx + within; ++from)
-            if ((from->x != x || from->y != y) && std::hypot(cx - from->x, cy - from->y) < within) return true;
+        const double within = std::sqrt((cx - x) * (cx - x) + (cy - y) * (cy - y)) + apart;
+        auto column = std::lower_bound(columns_.begin(), columns_.end(), cx - within,
+                                       [](const Column& c, double v) { return c.x < v; });
+        for (; column != columns_.end() && column->x <= cx + within; ++column) {
+            const double dx = cx - column->x;
+            for (auto at = std::lower_bound(column->ys.begin(), column->ys.end(), cy - within);
+                 at != column->ys.end() && *at <= cy + within; ++at)
+                if ((column->x != x || *at != y) && dx * dx + (cy - *at) * (cy - *at) < within * within) return true;
+        }
         return false;
     });
     return spots;
