@@ -164,11 +164,28 @@ void FigureFile::Stroke(double x1, double y1, double x2, double y2) {
     strokeIndex_.Add([&] { return StrokeBounds(strokes_.size() - 1); });
 }
 
-// An arc as the chords of twelfths of its span.
+// An arc as the chords of twelfths of its span. A full circle's (a load
+// figure draws one at every node) takes the cosines and sines of its
+// twelfths from a table made once, the same numbers.
 void FigureFile::ArcStrokes(double cx, double cy, double r, double from, double span) {
     if (!(r > 0)) return;
     constexpr int kChords = 12;
+    constexpr double kWhole = 2 * std::numbers::pi;
+    static const std::array<std::array<double, 2>, kChords + 1> kWholeTurn = [] {
+        std::array<std::array<double, 2>, kChords + 1> t{};
+        for (int k = 0; k <= kChords; ++k) {
+            const double a = 0.0 + kWhole * k / kChords;
+            t[static_cast<std::size_t>(k)] = {std::cos(a), std::sin(a)};
+        }
+        return t;
+    }();
     for (int k = 0; k < kChords; ++k) {
+        if (from == 0.0 && span == kWhole) {
+            const auto& a = kWholeTurn[static_cast<std::size_t>(k)];
+            const auto& b = kWholeTurn[static_cast<std::size_t>(k + 1)];
+            Stroke(cx + r * a[0], cy - r * a[1], cx + r * b[0], cy - r * b[1]);
+            continue;
+        }
         const double a = from + span * k / kChords, b = from + span * (k + 1) / kChords;
         Stroke(cx + r * std::cos(a), cy - r * std::sin(a), cx + r * std::cos(b), cy - r * std::sin(b));
     }
@@ -456,21 +473,30 @@ void FigureFile::NearIndex::ForEachNear(double x0, double y0, double x1, double 
         }
         return false;
     };
+    // The dense cells the search covers, row by row; then, where it reaches
+    // beyond them, the cells kept by key.
+    const long long dx0 = std::max(cx0, left_), dx1 = std::min(cx1, left_ + columns_ - 1);
+    const long long dy0 = std::max(cy0, top_), dy1 = std::min(cy1, top_ + rows_ - 1);
+    for (long long cy = dy0; cy <= dy1; ++cy) {
+        const std::uint32_t row = cy == cy0 ? 0 : kFirstRow;
+        std::size_t cell = dx0 <= dx1 ? CellIndex(dx0, cy) : 0;
+        for (long long cx = dx0; cx <= dx1; ++cx, ++cell) {
+            const std::uint32_t need = (cx == cx0 ? 0 : kFirstColumn) | row;
+            if (inRun(filed_.data() + start_[cell], filed_.data() + start_[cell + 1], need)) return;
+            if (!later_.empty()) {
+                const std::vector<Entry>& more = later_[cell];
+                if (inRun(more.data(), more.data() + more.size(), need)) return;
+            }
+        }
+    }
+    if (far_.empty() || (dx0 == cx0 && dx1 == cx1 && dy0 == cy0 && dy1 == cy1)) return;
     for (long long cy = cy0; cy <= cy1; ++cy)
         for (long long cx = cx0; cx <= cx1; ++cx) {
+            if (Dense(cx, cy)) continue;
             const std::uint32_t need = (cx == cx0 ? 0 : kFirstColumn) | (cy == cy0 ? 0 : kFirstRow);
-            if (Dense(cx, cy)) {
-                const std::size_t cell = CellIndex(cx, cy);
-                if (inRun(filed_.data() + start_[cell], filed_.data() + start_[cell + 1], need)) return;
-                if (!later_.empty()) {
-                    const std::vector<Entry>& more = later_[cell];
-                    if (inRun(more.data(), more.data() + more.size(), need)) return;
-                }
-            } else if (!far_.empty()) {
-                const auto found = far_.find(CellKey(cx, cy));
-                if (found != far_.end() && inRun(found->second.data(), found->second.data() + found->second.size(), need))
-                    return;
-            }
+            const auto found = far_.find(CellKey(cx, cy));
+            if (found != far_.end() && inRun(found->second.data(), found->second.data() + found->second.size(), need))
+                return;
         }
 }
 
