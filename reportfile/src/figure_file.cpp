@@ -80,17 +80,17 @@ int InkedColumns(std::string_view text) {
     return static_cast<int>(common::Cp932Width(TrimBlanks(plain)));
 }
 
-std::vector<LabelSpot> SpotsAround(int x, int y, int width, int height, int angle, int gap) {
+std::vector<LabelSpot> SpotsAround(int x, int y, int width, int height, int angle, int gap, int rings) {
     const double t = Radians(angle);
     const double ax = std::cos(t), ay = -std::sin(t), ux = -std::sin(t), uy = -std::cos(t);
     std::vector<LabelSpot> spots;
-    spots.reserve(6 * 8);
+    spots.reserve(static_cast<std::size_t>(std::max(rings, 0)) * 8);
     // The lower-left corner at `along` and `up` from the point.
     auto at = [&](double along, double up) {
         spots.push_back({static_cast<int>(common::RoundHalfAway(x + along * ax + up * ux)),
                          static_cast<int>(common::RoundHalfAway(y + along * ay + up * uy))});
     };
-    for (int ring = 0; ring < 6; ++ring) {
+    for (int ring = 0; ring < rings; ++ring) {
         const double d = gap + ring * height;
         const double after = d, before = -d - width, middle = -width / 2.0;
         at(after, gap);

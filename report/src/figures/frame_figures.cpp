@@ -66,6 +66,9 @@ private:
     // none is clear, the spots about it as before.
     void Number(std::vector<LabelSpot> spots, std::vector<LabelSpot> named, std::vector<LabelSpot> turned,
                 std::vector<LabelSpot> turnedNamed, int size, const std::string& label);
+    // The rings of spots about a node worth laying out: in a load figure
+    // the first two, as none further names its node (AtNode).
+    int Rings() const { return loads_ ? 2 : 6; }
     void DeckNodeCallouts();
     void MemberNumber(int m, const FigureSegment& s);
     void Stroke(int x1, int y1, int x2, int y2, int width) { file_.Line(x1, y1, x2, y2, 0, width); }
@@ -344,7 +347,7 @@ void FrameDrawing::NodeNumber(int node, int x, int y) {
     const int size = g_.CharSize;
     const std::string label = std::to_string(node + 1);
     const int width = InkedColumns(label) * size / 2;
-    std::vector<LabelSpot> spots = SpotsAround(x, y, width, size, 0, kNodeLabelGap);
+    std::vector<LabelSpot> spots = SpotsAround(x, y, width, size, 0, kNodeLabelGap, Rings());
     // Centred under the node, or over it, its room clear of the node's
     // circle: on a finely divided deck the spots beside a node stand as near
     // the next node, and those of the first ring over and under it meet the
@@ -357,7 +360,7 @@ void FrameDrawing::NodeNumber(int node, int x, int y) {
     const int beside = kLabelGap + 4, above = y - kGap - kHeadLength - kLabelGap - 4;
     spots.push_back({x + beside, above});
     spots.push_back({x - beside - width, above});
-    std::vector<LabelSpot> turned = SpotsAround(x, y, width, size, 90, kNodeLabelGap);
+    std::vector<LabelSpot> turned = SpotsAround(x, y, width, size, 90, kNodeLabelGap, Rings());
     std::vector<LabelSpot> named = AtNode(spots, x, y, width, 0), turnedNamed = AtNode(turned, x, y, width, 90);
     Number(std::move(spots), std::move(named), std::move(turned), std::move(turnedNamed), size, label);
 }

@@ -26,9 +26,9 @@ struct LabelSpot {
 // The spots about a point for a label `width` × `height` turned by `angle`,
 // nearest first: beside the point along the text's direction (after it,
 // then before it), its upper edge `gap` below the point or its lower edge
-// `gap` above it, then over and under the point, then the same ever
-// further out.
-std::vector<LabelSpot> SpotsAround(int x, int y, int width, int height, int angle, int gap);
+// `gap` above it, then over and under the point, then the same further
+// out: `rings` rings in all, `height` apart.
+std::vector<LabelSpot> SpotsAround(int x, int y, int width, int height, int angle, int gap, int rings = 6);
 
 // The columns a figure text takes where it is inked: its CP932 width
 // without the markup codes and the blanks at either end.
