@@ -20,7 +20,7 @@
 #include "common/run_record.hpp"
 #include "exchange/cal_flag.hpp"
 #include "frame/analysis.hpp"
-#include "frame/heap.hpp"
+#include "common/heap.hpp"
 #include "project/pile_axes.hpp"
 
 namespace {
@@ -77,7 +77,7 @@ std::vector<int> PileIdsOfRun(const std::filesystem::path& folder, const std::st
 }  // namespace
 
 int main() {
-    frame::PrepareHeapForLargeRuns();
+    common::PrepareHeapForLargeRuns();
     common::MarkTemporaries("velmik");
     common::PrepareEndBySignal();
     std::signal(SIGINT, OnSignal);

@@ -1,4 +1,4 @@
-#include "frame/heap.hpp"
+#include "common/heap.hpp"
 
 #include <malloc.h>
 #include <sys/mman.h>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace frame {
+namespace common {
 
 namespace {
 constexpr std::size_t kReserve = std::size_t{512} << 20;
@@ -54,4 +54,4 @@ void PrepareHeapForLargeRuns() {
     if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 }
 
-}  // namespace frame
+}  // namespace common
