@@ -43,7 +43,10 @@ TEST(DeckForceChapter, RunningOffsetsAndKeepTogetherCounts) {
     WriteDeckForceChapters(job);
     EXPECT_FALSE(fs::exists(dir / "VEK_04PJB2.PDT"));
     const Script s = ReadScript(dir / "VEK_04PJB1.PDT");
-    EXPECT_EQ(s.LinesStartingWith("$R  "), (std::vector<std::string>{"$R  16", "$R  17"}));
+    // Kept together: each member's eleven points (the second's peak between
+    // two a row more), its range with a blank line over and under it, and
+    // the header's three lines.
+    EXPECT_EQ(s.LinesStartingWith("$R  "), (std::vector<std::string>{"$R  17", "$R  18"}));
     const auto ranges = s.Of("VEK_JBK06.PFM");
     ASSERT_EQ(ranges.size(), 2u);
     EXPECT_EQ(ranges[0]->values.at(0) + ranges[0]->values.at(1), "  0.000  6.000");

@@ -262,8 +262,10 @@ TEST(PileReactionChapter, UsedStatesAndHeadTablesWithTwoRowsAndSupports) {
     JudgePileStresses(job);
     WritePileReactionChapters(job, work);
     const Script s = ReadScript(dir / "VEK_04KHN1.PDT");
-    // Case 1 with uplift: states 9, 11 and 30, three tables each.
-    EXPECT_EQ(s.LinesStartingWith("$R  17").size(), 9u);
+    // Case 1 with uplift: states 9, 11 and 30, three tables each, each kept
+    // with its title, a blank line and the header's two lines: 12 piles,
+    // 2 nodes and 4 lines.
+    EXPECT_EQ(s.LinesStartingWith("$R  18").size(), 9u);
     std::vector<std::string> states;
     for (const Placement* p : s.Of("VEK_KHN00.PFM"))
         if (p->values.count(0)) states.push_back(p->values.at(0));

@@ -170,4 +170,32 @@ std::string FillFields(std::string_view text, const FieldValues& values, bool pa
     return out;
 }
 
+std::vector<PlacedCell> PlaceCells(const Form& form, const FormRow& row, const FieldValues& values) {
+    std::vector<PlacedCell> placed;
+    int x = form.indent;
+    for (std::size_t c = 0; c < row.cells.size(); ++c) {
+        const TableCell& cell = row.cells[c];
+        if (cell.align == Align::Joined) continue;
+        PlacedCell p;
+        p.cell = c;
+        p.column = x;
+        p.width = form.widths[c];
+        for (std::size_t j = c + 1; j < row.cells.size() && row.cells[j].align == Align::Joined; ++j)
+            p.width += form.widths[j];
+        p.text = FillFields(cell.text, values, false);
+        const int shown = VisibleWidth(p.text);
+        p.fits = shown <= p.width;
+        p.start = x;
+        if (p.fits) {
+            if (cell.align == Align::Right)
+                p.start = x + p.width - shown;
+            else if (cell.align == Align::Centre)
+                p.start = x + (p.width - shown) / 2;
+        }
+        x += p.width;
+        placed.push_back(std::move(p));
+    }
+    return placed;
+}
+
 }  // namespace reportfile

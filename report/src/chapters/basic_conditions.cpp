@@ -52,10 +52,12 @@ void WriteBasicConditionsForms(const ReportFiles& files) {
     files.WriteTextForm("VEK_SKJ05.PFM", {"          腐食なし"});
     files.WriteTextForm("VEK_SKJ06.PFM", {"　                                              $00 年"});
     files.WriteTextForm("VEK_SKJ07.PFM", {"　                                               $00^^"});
-    files.WriteTableForm("VEK_SKJ08.PFM", {"1,6,4,0", "18,8,10,10,22,10", {
+    // The wall's range and thickness, "35.400～150.000  12.0" on a long
+    // pile, a blank column inside the rules.
+    files.WriteTableForm("VEK_SKJ08.PFM", {"1,6,4,0", "18,8,10,10,24,10", {
         {"3,3,3,3,3,3", "鋼  管  杭,材質,杭  長,杭径(mm),肉厚(mm),配置位置", "1111,1111,1111,1111,1111,1111"},
     }});
-    files.WriteTableForm("VEK_SKJ09.PFM", {"1,6,4,0", "18,8,10,10,22,10", {
+    files.WriteTableForm("VEK_SKJ09.PFM", {"1,6,4,0", "18,8,10,10,24,10", {
         {"3,1,1,1,3,1", "$01,$02 ,$03 ,$06 ,$04,$05 ", "1111,1111,1111,1111,1111,1111"},
     }, true});
     // Each column wider than its widest text, so that no character meets a
@@ -68,13 +70,13 @@ void WriteBasicConditionsForms(const ReportFiles& files) {
         {"3,1,1,1,1", "$01,$02 ,$03 ,$04 ,$05 ", "1111,1111,1111,1111,1111"},
     }, true});
     files.WriteTextForm("VEK_SKJ12.PFM", {""});
-    files.WriteTableForm("VEK_SKJ13.PFM", {"1,6,4,0", "18,8,10,10,22,10", {
+    files.WriteTableForm("VEK_SKJ13.PFM", {"1,6,4,0", "18,8,10,10,24,10", {
         {"3,1,1,1,3,1", "$01,$02 ,$03 ,$06 ,$04 ,$05 ", "1011,1011,1011,1011,1011,1011"},
     }, true});
     // Under a pile's soil table: what a level that is no soil boundary is.
     // Two lines, within the table's width.
     files.WriteTextForm("VEK_SKJ16.PFM", {"      ※ $00" + std::string(44, '^'), "         $01" + std::string(44, '^')});
-    files.WriteTableForm("VEK_SKJ14.PFM", {"1,6,4,0", "18,8,10,10,22,10", {
+    files.WriteTableForm("VEK_SKJ14.PFM", {"1,6,4,0", "18,8,10,10,24,10", {
         {"3,1,1,1,3,1", "$01,$02 ,$03 ,$06 ,$04,$05 ", "1110,1110,1110,1110,1110,1110"},
     }, true});
 }

@@ -83,6 +83,8 @@ void WriteHeading(const CReportJob& job, ChapterScript& s, const PileWalk& w, co
 void WriteLayerTable(ChapterScript& s, const CPileBearing& b, const std::vector<std::string>& columnTitles,
                      bool clayN) {
     if (b.Layers.empty()) s.Place("VEK_KSIJ98.PFM");
+    // A blank line between the title over the table and its top rule.
+    s.Place("VEK_KSIJ99.PFM");
     auto titles = [&] {
         for (std::size_t k = 0; k < columnTitles.size(); ++k) s.Value(static_cast<int>(k) + 1, columnTitles[k]);
     };

@@ -32,57 +32,63 @@ void WriteSectionForms(const ReportFiles& files) {
     files.WriteTableForm("VEK_SGN01.PFM", {"1,6,2", "16,10,10,10,12,12", {
         {"3,1,1,1,1,1", "$00,$01 ,$02 ,$03 ,$04 ,$05 ", "1111,1111,1111,1111,1111,1111"},
     }, true});
-    files.WriteTextForm("VEK_SGN02.PFM", {"     上部工の諸定数                     $00^^^^^^^^^^^^^^^^^^^^^^^^^^^"});
+    // Titles over a table end in a blank line, clear of its top rule.
+    files.WriteTextForm("VEK_SGN02.PFM", {"     上部工の諸定数                     $00^^^^^^^^^^^^^^^^^^^^^^^^^^^", ""});
     // The second line shows the steel modulus the script gives as fields 00
     // and 01; without it the pile constants would not say which E they use.
     files.WriteTextForm("VEK_SGN03.PFM", {
         "   各層での杭の諸定数",
         "   杭のヤング係数 Es : $00^^×10$01^^ (kN/m$U2$Z)",
+        "",
     });
-    files.WriteTableForm("VEK_SGN04.PFM", {"3,6,2,1", "24,10,10,10,10,12", {
+    // The member's levels, "18層(-105.800～-112.500)" on a long pile, a blank
+    // column inside the rules.
+    files.WriteTableForm("VEK_SGN04.PFM", {"3,6,2,1", "26,10,10,10,10,12", {
         {"3,3,3,3,3,3", "$00,層厚 L,杭径 D,厚み t,断面積,断面二次 I", "1011,1011,1011,1011,1011,1011"},
         {"3,3,3,3,3,3", ",,,,A,モーメント", "1010,1010,1010,1010,1010,1010"},
         {"3,3,3,3,3,3", ",(m),(mm),(mm),(cm$U2$Z),(cm$U4$Z)", "1110,1110,1110,1110,1110,1110"},
     }});
-    files.WriteTableForm("VEK_SGN05.PFM", {"1,6,2", "24,10,10,10,10,12", {
+    files.WriteTableForm("VEK_SGN05.PFM", {"1,6,2", "26,10,10,10,10,12", {
         {"3,1,1,1,1,1", "$00,$01 ,$02 ,$03 ,$04 ,$05 ", "1111,1111,1111,1111,1111,1111"},
     }, true});
 }
 
 void WriteModelForms(const ReportFiles& files) {
-    files.WriteTableForm("VEK_SGN06.PFM", {"2,8,2,0", "5,10,10,10,5,10,10,10", {
+    // The number columns six wide: "番号" and a four-digit number with its
+    // blank stand a blank column inside the rules.
+    files.WriteTableForm("VEK_SGN06.PFM", {"2,8,2,0", "6,10,10,10,6,10,10,10", {
         {"3,3,@,@,3,3,@,@", "番号,節点座標,@,@,番号,節点座標,@,@", "1011,1111,@,@,1011,1111,@,@"},
         {"3,3,3,3,3,3,3,3", ",x 座標,y 座標,z 座標,,x 座標,y 座標,z 座標", "1110,1111,1111,1111,1110,1111,1111,1111"},
     }});
-    files.WriteTableForm("VEK_SGN07.PFM", {"1,8,2", "5,10,10,10,5,10,10,10", {
+    files.WriteTableForm("VEK_SGN07.PFM", {"1,8,2", "6,10,10,10,6,10,10,10", {
         {"1,1,1,1,1,1,1,1", "$00 ,$01 ,$02 ,$03 ,$04 ,$05 ,$06 ,$07 ", "1111,1111,1111,1111,1111,1111,1111,1111"},
     }});
-    files.WriteTableForm("VEK_SGN08.PFM", {"1,2,2,0", "5,28", {
+    files.WriteTableForm("VEK_SGN08.PFM", {"1,2,2,0", "6,28", {
         {"3,3", "番号,結 合 条 件", "1111,1111"},
     }});
-    files.WriteTableForm("VEK_SGN09.PFM", {"1,2,2", "5,28", {
+    files.WriteTableForm("VEK_SGN09.PFM", {"1,2,2", "6,28", {
         {"1,3", "$00 ,$01", "1111,1111"},
     }, true});
-    files.WriteTableForm("VEK_SGN10.PFM", {"2,6,2,0", "5,5,5,14,16,16", {
+    files.WriteTableForm("VEK_SGN10.PFM", {"2,6,2,0", "6,6,6,14,16,16", {
         {"3,3,@,3,3,3", "部材,節  点,@,弾性係数,断 面 積,断面二次 I", "1011,1111,@,1011,1011,1011"},
         {"3,3,3,3,3,3", "番号,i,j,E (kN/m$U2$Z),A (m$U2$Z),モーメント(m$U4$Z)", "1110,1111,1111,1110,1110,1110"},
     }});
-    files.WriteTableForm("VEK_SGN11.PFM", {"1,6,2", "5,5,5,14,16,16", {
+    files.WriteTableForm("VEK_SGN11.PFM", {"1,6,2", "6,6,6,14,16,16", {
         {"1,1,1,1,1,1", "$01 ,$02 ,$03 ,$04 ,$05 ,$06 ", "1111,1111,1111,1111,1111,1111"},
     }, true});
-    files.WriteTableForm("VEK_SGN12.PFM", {"2,7,2,0", "5,16,6,10,12,12,12", {
+    files.WriteTableForm("VEK_SGN12.PFM", {"2,7,2,0", "6,16,6,10,12,12,12", {
         {"3,3,3,3,3,@,@", "部材,Kh値の計算方法,N 値,E$S0$Z値,水平方向地盤反力バネ係数(kN/m$U3$Z),@,@",
          "1011,1011,1011,1011,1111,@,@"},
         {"3,3,3,3,3,3,3", "番号,,(回),(kN/m$U2$Z),Kh,in batter,out batter", "1110,1110,1110,1110,1111,1111,1111"},
     }});
-    files.WriteTableForm("VEK_SGN13.PFM", {"1,7,2", "5,16,6,10,12,12,12", {
+    files.WriteTableForm("VEK_SGN13.PFM", {"1,7,2", "6,16,6,10,12,12,12", {
         {"1,3,1,1,1,1,1", "$01 ,$10,$02 ,$06 ,$03 ,$04 ,$05 ", "1111,1111,1111,1111,1111,1111,1111"},
     }});
-    files.WriteTableForm("VEK_SGN14.PFM", {"2,2,2,0", "5,40", {
+    files.WriteTableForm("VEK_SGN14.PFM", {"2,2,2,0", "6,40", {
         {"3,3", "部材,特性値  β  (m$U-1$Z)", "1011,1011"},
         {"3,3", "番号,斜杭は in batter / out batter", "1110,1110"},
     }});
-    files.WriteTableForm("VEK_SGN15.PFM", {"1,2,2", "5,40", {
+    files.WriteTableForm("VEK_SGN15.PFM", {"1,2,2", "6,40", {
         {"1,3", "$00 ,$01", "1111,1111"},
     }, true});
     files.WriteTextForm("VEK_SGN16.PFM", {
@@ -90,11 +96,11 @@ void WriteModelForms(const ReportFiles& files) {
         "      ※ Kh値の計算方法が道示の場合は地震時のKh値は常時のKh値を2倍して用いる",
     });
     files.WriteTextForm("VEK_GLT01.PFM", {"      $00^^^^^^^^^^^^^^^^^^^^^^^^^^", ""});
-    files.WriteTableForm("VEK_GLT02.PFM", {"2,4,6,0", "5,12,12,12", {
+    files.WriteTableForm("VEK_GLT02.PFM", {"2,4,6,0", "6,12,12,12", {
         {"3,3,3,3", "$01,$02,$03,$04", "1011,1011,1011,1011"},
         {"3,3,3,3", "$05,$06,$07,$08", "1110,1110,1110,1110"},
     }});
-    files.WriteTableForm("VEK_GLT03.PFM", {"1,4,6", "5,12,12,12", {
+    files.WriteTableForm("VEK_GLT03.PFM", {"1,4,6", "6,12,12,12", {
         {"1,1,1,1", "$00 ,$01 ,$02 ,$03 ", "1111,1111,1111,1111"},
     }, true});
     // The signs under a load table, a line below it: clear of its bottom rule.
@@ -190,7 +196,7 @@ void WriteKhMethodForms(const ReportFiles& files) {
              "K 1850 3570   50   50    0 2", "4"})
         figure.Line(record);
     figure.Close();
-    files.WriteTextForm("VEK_SGN31.PFM", {"   斜角によるKh値の補正"});
+    files.WriteTextForm("VEK_SGN31.PFM", {"   斜角によるKh値の補正", ""});
     files.WriteTableForm("VEK_SGN32.PFM", {"7,2,5", "20,36", {
         {"3,3", "斜杭の傾き(度),算  定  式", "1111,1111"},
         {"3,3", "-30°<θ≦ -20°,Kh' = Kh x ( -0.051θ + 0.71)", "1011,1011"},

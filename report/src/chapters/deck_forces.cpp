@@ -16,7 +16,8 @@ namespace report {
 namespace {
 
 void WriteDeckForceForms(const ReportFiles& files) {
-    files.WriteTextForm("VEK_JBK06.PFM", {"", "       ($00^^^^ m ～ $01^^^^ m )"});
+    // The span's range, a blank line over the table's top rule.
+    files.WriteTextForm("VEK_JBK06.PFM", {"", "       ($00^^^^ m ～ $01^^^^ m )", ""});
     // Five columns: the empty fifth one as wide as in the row forms below,
     // so the header lines up with the rows.
     files.WriteTableForm("VEK_JBK12.PFM", {"3,5,7,0", "10,12,12,12,12", {
@@ -75,7 +76,7 @@ void WriteDeckForceTables(const CReportJob& job, ChapterScript& s, std::size_t c
                 for (std::size_t g = 0; g + 1 < n; ++g)
                     if (points[g].Distance < peak && peak < points[g + 1].Distance) between = g;
         }
-        s.KeepTogether(static_cast<int>(n + turns.size()) + (between < n ? 1 : 0) + 5, 2);
+        s.KeepTogether(static_cast<int>(n + turns.size()) + (between < n ? 1 : 0) + 6, 2);
         s.Place("VEK_JBK06.PFM");
         s.ValueF(0, "%7.3f", offset + from);
         s.ValueF(1, "%7.3f", offset + to);

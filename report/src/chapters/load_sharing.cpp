@@ -14,7 +14,8 @@ namespace report::chapter2 {
 namespace {
 
 void WriteLoadSharingForms(const ReportFiles& files) {
-    const std::string widths = "10,10,10,12,12,12,12";
+    // KH, KH·x and KH·x² as wide as in the mooring chapter's spring tables.
+    const std::string widths = "10,10,10,12,14,14,14";
     files.WriteTableForm("VEK_HKJU00.PFM", {"4,5,0,0", widths, {
         {"2,@,@,@,1,@,@", "$00,@,@,@,$01,@,@", "0000,@,@,@,0000,@,@"},
         {"3,3,3,3,3,3,3", ",,,断面二次,,,", "1011,1011,1011,1011,1011,1011,1011"},

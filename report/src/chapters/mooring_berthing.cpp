@@ -16,16 +16,20 @@ namespace report {
 
 namespace {
 
+// The columns of the spring tables: KH, KH·x and KH·x² ("%10.1f", past
+// 100 000 000 on a pier at the input limits) a blank column inside the rules.
+const char* const kSpringWidths = "10,10,10,12,14,14,14";
+
 // The spring-table heading of a vertical-pile or raked-pair family; `shape`
 // is its line 2, `units` its last text row.
 TableForm SpringHeading(const char* shape, std::vector<TableRow> middle) {
-    TableForm form{shape, "10,10,10,12,12,12,12", {{"2,@,@,@,1,@,@", "$00,@,@,@,$01,@,@", "0000,@,@,@,0000,@,@"}}};
+    TableForm form{shape, kSpringWidths, {{"2,@,@,@,1,@,@", "$00,@,@,@,$01,@,@", "0000,@,@,@,0000,@,@"}}};
     for (TableRow& row : middle) form.Rows.push_back(std::move(row));
     return form;
 }
 
 TableForm Totals(const char* shape) {
-    return {shape, "10,10,10,12,12,12,12", {{"3,@,@,@,1,1,1", "合  計,@,@,@,$04 ,$05 ,$06 ", "1111,@,@,@,1111,1111,1111"}}, true};
+    return {shape, kSpringWidths, {{"3,@,@,@,1,1,1", "合  計,@,@,@,$04 ,$05 ,$06 ", "1111,@,@,@,1111,1111,1111"}}, true};
 }
 
 using Lines = std::vector<std::string>;
@@ -74,7 +78,7 @@ void WriteVerticalPileForms(const ReportFiles& files) {
             {"3,3,3,3,3,3,3", "杭列,突出長,特性値,モーメント,KH$Si$Z,KH$Si$Zx$Si$Z,KH$Si$Zx$Si$Z$U2$Z", "1010,1010,1010,1010,1010,1010,1010"},
             {"3,3,3,3,3,3,3", ",(m),β,I (m$U4$Z),,,", "1110,1110,1110,1110,1110,1110,1110"},
         }));
-        files.WriteTableForm("VEK_HNSN" + n + "1.PFM", {eccentric ? "1,7,0,0" : "1,5,0,0", "10,10,10,12,12,12,12", {
+        files.WriteTableForm("VEK_HNSN" + n + "1.PFM", {eccentric ? "1,7,0,0" : "1,5,0,0", kSpringWidths, {
             {"1,1,1,1,1,1,1", "$00 ,$01 ,$02 ,$03 ,$04 ,$05 ,$06 ", "1111,1111,1111,1111,1111,1111,1111"},
         }, true});
         files.WriteTableForm("VEK_HNSN" + n + "2.PFM", Totals(eccentric ? "1,7,0,0" : "1,5,0,0"));
@@ -112,7 +116,7 @@ void WriteRakedPairForms(const ReportFiles& files) {
             {"3,3,3,3,3,3,3", eccentric ? ",(度),(m),A (m$U2$Z),,," : ",(度),L$Si$Z (m),A (m$U2$Z),,,",
              "1110,1110,1110,1110,1110,1110,1110"},
         }));
-        files.WriteTableForm("VEK_HSNS" + n + "1.PFM", {eccentric ? "2,7,0,0" : "2,5,0,0", "10,10,10,12,12,12,12", {
+        files.WriteTableForm("VEK_HSNS" + n + "1.PFM", {eccentric ? "2,7,0,0" : "2,5,0,0", kSpringWidths, {
             {"1,1,1,1,1,1,1", "$00 ,$01 ,$02 ,$03 ,    ,    ,    ", "1111,1111,1111,1111,1011,1011,1011"},
             {"1,1,1,1,1,1,1", "$10 ,$11 ,$12 ,$13 ,$04 ,$05 ,$06 ", "1111,1111,1111,1111,1110,1110,1110"},
         }, true});

@@ -290,8 +290,9 @@ void WriteLayoutB(const CReportJob& job, const CPcDeckData& pc) {
     l.push_back("");
     files.WriteTextForm("VEK_GYK00.PFM", l);
 
-    files.WriteTableForm("VEK_GYK20.PFM", {"1,4,5,0", "10,10,16,16", {{"3,3,3,3", "h1 (m),h2 (m),受梁1本分の重量,換算幅での重量", "1111,1111,1111,1111"}}});
-    TableForm beams{Format("%d,4,5", beamCount + 1), "10,10,16,16", {}, true};
+    // The weights' columns a blank column wider each side than "受梁1本分の重量".
+    files.WriteTableForm("VEK_GYK20.PFM", {"1,4,5,0", "10,10,18,18", {{"3,3,3,3", "h1 (m),h2 (m),受梁1本分の重量,換算幅での重量", "1111,1111,1111,1111"}}});
+    TableForm beams{Format("%d,4,5", beamCount + 1), "10,10,18,18", {}, true};
     for (int k = 0; k < beamCount; ++k) {
         const double h1 = BeamH1(pc, k), h2 = BeamH2(pc, k);
         const double weight = job.RoundDecimal((2.0 * h1 + h2) * w.BeamLoad, 3);

@@ -123,11 +123,13 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
         "      τ$Sh-$Z : 負の水平力が作用した場合の水平方向の押し抜きせん断応力度　(kN/m$U2$Z)",
     });
     WriteRootFigures(files);
-    files.WriteTableForm("VEK_KUTO05.PFM", {"2,7,3,0", "10,2,10,5,10,5,10", {
+    // The load factors ("1.10") and the force's letter with a blank column
+    // inside each rule, the loads ("%9.3f" and a blank) one column in.
+    files.WriteTableForm("VEK_KUTO05.PFM", {"2,7,3,0", "10,3,11,6,11,6,11", {
         {"3,3,3,@,3,@,3", ",,永久荷重,@,積載荷重,@,", "1011,1011,1111,@,1111,@,1011"},
         {"3,3,3,@,3,@,3", ",,$01,@,外    力,@,", "1110,1110,1111,@,1111,@,1110"},
     }});
-    files.WriteTableForm("VEK_KUTO06.PFM", {"6,7,3", "10,2,10,5,10,5,10", {
+    files.WriteTableForm("VEK_KUTO06.PFM", {"6,7,3", "10,3,11,6,11,6,11", {
         {"3,3,1,3,1,3,3", "$01,H,$02 ,$03,$04 ,$05,", "1011,1011,1011,1011,1011,1011,1011"},
         {"3,3,1,3,1,3,1", "$11,,$12 ,$13,$14 ,$15,$16 ", "1010,1110,1110,1110,1110,1110,1110"},
         {"3,3,1,3,1,3,3", ",V,$22 ,$23,$24 ,$25,", "1010,1011,1011,1011,1011,1011,1011"},

@@ -137,8 +137,9 @@ void WriteAllowableStressTable(const ReportFiles& files) {
     // clang-format on
 }
 
+// The label column a blank column wider each side than "前列 杭10列目".
 TableForm HeadTable(const char* titles, const char* units) {
-    return {"2,4,7,0", "14,16,16,16", {
+    return {"2,4,7,0", "16,16,16,16", {
         {"3,3,3,3", titles, "1011,1011,1011,1011"},
         {"3,3,3,3", units, "1110,1110,1110,1110"},
     }};
@@ -180,11 +181,12 @@ void WritePileReactionForms(const ReportFiles& files) {
     files.WriteTableForm("VEK_KHN02.PFM", HeadTable(",軸  力,せ ん 断 力,杭頭モーメント", ",N (kN),S (kN),Mx (kN・m)"));
     files.WriteTableForm("VEK_KHN03.PFM", HeadTable(",水平変位 δx,鉛直変位 δy,回転角 α", ",(mm),(mm),(mrad)"));
     files.WriteTableForm("VEK_KHN04.PFM", HeadTable(",水 平 力 H,鉛 直 力 V,モーメント M", ",(kN),(kN),(kN・m)"));
-    files.WriteTableForm("VEK_KHN05.PFM", {"1,4,7", "14,16,16,16", {
+    files.WriteTableForm("VEK_KHN05.PFM", {"1,4,7", "16,16,16,16", {
         {"3,1,1,1", "$01,$02 ,$03 ,$04 ", "1111,1111,1111,1111"},
     }, true});
-    files.WriteTextForm("VEK_KHN10.PFM", {"", "       杭$01^^^^"});
-    files.WriteTextForm("VEK_KHN11.PFM", {"", "       $00^  杭$01^^^^"});
+    // A pile's title, a blank line over the table's top rule.
+    files.WriteTextForm("VEK_KHN10.PFM", {"", "       杭$01^^^^", ""});
+    files.WriteTextForm("VEK_KHN11.PFM", {"", "       $00^  杭$01^^^^", ""});
     files.WriteTableForm("VEK_KHN12.PFM", {"3,6,7,0", "10,10,12,12,12,6", {
         {"3,3,3,3,3,3", ",,杭軸直角, 曲げ　　　 ,,,", "1011,1011,1011,1011,1011,0000"},
         {"3,3,3,3,3,3", "標  高,杭  長,方向変位,モーメント,せん断力,,", "1010,1010,1010,1010,1010,0000"},
@@ -289,9 +291,11 @@ void WriteUsedLoadTables(const CReportJob& job, ChapterScript& s, std::size_t c)
         s.Heading(2, kTitles[q]);
         s.PlaceOnNewPage("VEK_KHN00.PFM");
         for (std::size_t state : UsedStates(job, c)) {
-            s.KeepTogether(rows * job.PilesPerRow() + static_cast<int>(job.Supports.size()) + 3, 2);
+            // The state's name, a blank line, the header's two lines and the rows.
+            s.KeepTogether(rows * job.PilesPerRow() + static_cast<int>(job.Supports.size()) + 4, 2);
             s.Place("VEK_KHN00.PFM");
             s.Value(0, job.CaseNames[state]);
+            s.Place("VEK_KHN99.PFM");
             s.Place(tables[q]->form);
             s.RepeatHeader(tables[q]->form);
             HeadRows(job, s, *tables[q], state);
@@ -529,6 +533,8 @@ void WritePileStressTables(const CReportJob& job, ChapterScript& s, std::size_t 
                 s.ValueF(0, "杭%2d列目", first + k + 1);
                 s.ValueF(1, "%7.3f", CheckPointDepth(p, c));
             }
+            // A blank line between the titles and the table's top rule.
+            s.Place("VEK_KHN99.PFM");
             s.Place(Format("VEK_KHN%d.PFM", MainForm(job, size)));
             s.Value(0, RowName(job, row));
             for (int k = 0; k < size; ++k) {
@@ -569,6 +575,7 @@ void WriteSectionStressTables(const CReportJob& job, ChapterScript& s, std::size
                     columns.push_back(col);
                 }
                 if (columns.empty()) continue;
+                s.Place("VEK_KHN99.PFM");
                 s.Place(Format("VEK_KHN%d.PFM", MainForm(job, static_cast<int>(columns.size()))));
                 s.Value(0, RowName(job, row));
                 for (int m = 0; m < static_cast<int>(columns.size()); ++m) {

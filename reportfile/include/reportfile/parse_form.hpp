@@ -67,4 +67,18 @@ Form ParseForm(const std::string& file, const std::vector<std::string>& lines);
 // the field's columns, so a text form keeps its layout.
 std::string FillFields(std::string_view text, const FieldValues& values, bool pad);
 
+// Where a cell of a table row stands, counted in columns from the page's
+// left edge (the form's indent included): a cell with the cells joined to it,
+// its text with the values filled in, and the column that text starts in by
+// the cell's alignment. A text wider than its cell does not fit; it would
+// start at the cell's left edge and run over the rule into the next cell.
+struct PlacedCell {
+    std::size_t cell = 0;  // in the row's cells: the first of the joined ones
+    int column = 0, width = 0;
+    std::string text;
+    int start = 0;
+    bool fits = true;
+};
+std::vector<PlacedCell> PlaceCells(const Form& form, const FormRow& row, const FieldValues& values);
+
 }  // namespace reportfile

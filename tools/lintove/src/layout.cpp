@@ -99,7 +99,6 @@ bool HasInk(const Unit& u) { return u.inked || !u.items.empty(); }
 
 bool Blank(const Block& b) { return !b.units.empty() && std::none_of(b.units.begin(), b.units.end(), HasInk); }
 
-constexpr double kRulePen = 4.7;        // table rules, about 0.2 mm
 constexpr double kMarginEm = 60;        // page header and footer text
 constexpr double kHeaderBottom = -110;  // lower edge of the page header's text
 constexpr double kFooterBottom = kBodyHeight + 200;
@@ -402,7 +401,7 @@ private:
         Block block;
         if (!p.form.empty()) {
             if (const Form* form = LoadForm(script.name, p.line, p.form))
-                block = FormBlock(*form, p.values);
+                block = FormBlock(*form, p.values, script.name, p.line);
             else
                 block = Block{{MarkerUnit(lastMissing_)}, false, {}};
         }
@@ -442,7 +441,11 @@ private:
         return Block{{std::move(together)}, true, {}};
     }
 
-    Block FormBlock(const Form& form, const FieldValues& values) {
+    // A placement's form as units: a text form's lines, or a table's rows.
+    // A table's value too wide for its cell is told under the table, with
+    // the placement's script and line (`script` empty: a repeated header's
+    // copy, told where it was placed, its marker naming the form).
+    Block FormBlock(const Form& form, const FieldValues& values, const std::string& script, std::size_t line) {
         Block block;
         std::size_t problem = 0;
         auto markersAt = [&](std::size_t at) {
@@ -461,9 +464,18 @@ private:
             JoinParagraphs(block);
         } else if (form.kind == Form::Kind::Table) {
             block.keepTogether = true;
+            std::vector<PlacedCell> unfit;
             for (std::size_t i = 0; i < form.rows.size(); ++i) {
                 markersAt(i);
-                block.units.push_back(TableRowUnit(form, form.rows[i], values, measure_));
+                block.units.push_back(TableRowUnit(form, form.rows[i], values, measure_, unfit));
+            }
+            for (const PlacedCell& cell : unfit) {
+                const std::string why = "様式 " + form.name + " の欄（" + std::to_string(cell.width) +
+                                        " 桁）に収まらない値: " + StripMarkup(cell.text) + "（" +
+                                        std::to_string(VisibleWidth(cell.text)) + " 桁）";
+                const Diagnostic d = script.empty() ? Diagnostic{form.name, 0, why} : Diagnostic{script, line, why};
+                if (!script.empty()) Note(d);
+                block.units.push_back(MarkerUnit(d));
             }
         }
         markersAt(static_cast<std::size_t>(-1));
@@ -513,7 +525,11 @@ private:
         }
     }
 
-    static Unit TableRowUnit(const Form& form, const TableRow& row, const FieldValues& values, bool measure) {
+    // A row's rules and texts. A text wider than its cell is not set over
+    // the rule into the next cell: the cell shows "#" in the marker ink, and
+    // the cell is added to `unfit`.
+    static Unit TableRowUnit(const Form& form, const TableRow& row, const FieldValues& values, bool measure,
+                             std::vector<PlacedCell>& unfit) {
         Unit u;
         std::set<int> verticals;
         auto vertical = [&](int column) {
@@ -525,32 +541,27 @@ private:
             u.items.push_back(
                 LineItem{from * double(kColumnUnits), y, to * double(kColumnUnits), y, 0, kRulePen, Ink::Black});
         };
-        int x = form.indent;
-        for (std::size_t c = 0; c < row.cells.size(); ++c) {
-            const TableCell& cell = row.cells[c];
-            if (cell.align == Align::Joined) continue;
-            int width = form.widths[c];
-            for (std::size_t j = c + 1; j < row.cells.size() && row.cells[j].align == Align::Joined; ++j)
-                width += form.widths[j];
-            if (cell.left) vertical(x);
-            if (cell.right) vertical(x + width);
-            if (cell.over) horizontal(x, x + width, 0);
-            if (cell.under) horizontal(x, x + width, kLineUnits);
-
-            const std::string text = FillFields(cell.text, values, false);
-            const int shown = VisibleWidth(text);
-            int start = x;
-            if (shown <= width) {
-                if (cell.align == Align::Right)
-                    start = x + width - shown;
-                else if (cell.align == Align::Centre)
-                    start = x + (width - shown) / 2;
+        for (PlacedCell& p : PlaceCells(form, row, values)) {
+            const TableCell& cell = row.cells[p.cell];
+            if (cell.left) vertical(p.column);
+            if (cell.right) vertical(p.column + p.width);
+            if (cell.over) horizontal(p.column, p.column + p.width, 0);
+            if (cell.under) horizontal(p.column, p.column + p.width, kLineUnits);
+            if (!p.fits) {
+                // A blank column inside each edge, as far as the cell allows.
+                const int inside = p.width > 2 ? 1 : 0;
+                const std::string hashes(static_cast<std::size_t>(p.width - 2 * inside), '#');
+                if (measure)
+                    u.inked = u.inked || !hashes.empty();
+                else
+                    AppendTableText(u.items, 0, p.column + inside, hashes, Ink::Marker);
+                unfit.push_back(std::move(p));
+                continue;
             }
             if (measure)
-                u.inked = u.inked || GridTextInks(start, text);
+                u.inked = u.inked || GridTextInks(p.start, p.text);
             else
-                AppendTableText(u.items, 0, start, text);
-            x += width;
+                AppendTableText(u.items, 0, p.start, p.text);
         }
         return u;
     }
@@ -683,7 +694,7 @@ private:
         if (!header_) return nullptr;
         if (!headerBlock_) {
             const Form* form = LoadForm("", header_->line, header_->form);
-            headerBlock_ = form ? FormBlock(*form, header_->values) : Block{};
+            headerBlock_ = form ? FormBlock(*form, header_->values, "", header_->line) : Block{};
         }
         return &*headerBlock_;
     }

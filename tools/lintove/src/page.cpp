@@ -97,10 +97,10 @@ void AppendInsetText(std::vector<Item>& items, double x, double bottom, double e
 }
 
 void AppendGridText(std::vector<Item>& items, double top, double column, std::string_view text, bool bold,
-                    double inset) {
+                    double inset, Ink ink) {
     const std::string_view seen = SeenOfGridText(column, text);
     if (seen.empty()) return;
-    AppendInsetText(items, column * kColumnUnits, top + kGridBottom, kGridEm, kGridFullWidth, 0, seen, bold, Ink::Black,
+    AppendInsetText(items, column * kColumnUnits, top + kGridBottom, kGridEm, kGridFullWidth, 0, seen, bold, ink,
                     inset);
 }
 
@@ -112,7 +112,7 @@ void AppendText(std::vector<Item>& items, double x, double bottom, double em, do
 }
 
 void AppendGridText(std::vector<Item>& items, double top, double column, std::string_view text, bool bold) {
-    AppendGridText(items, top, column, text, bold, 0);
+    AppendGridText(items, top, column, text, bold, 0, Ink::Black);
 }
 
 bool GridTextInks(double column, std::string_view text) {
@@ -124,9 +124,9 @@ bool GridTextInks(double column, std::string_view text) {
     return inks;
 }
 
-void AppendTableText(std::vector<Item>& items, double top, double column, std::string_view text) {
+void AppendTableText(std::vector<Item>& items, double top, double column, std::string_view text, Ink ink) {
     const std::size_t first = items.size();
-    AppendGridText(items, top, column, text, false, 1 - kTableScale);
+    AppendGridText(items, top, column, text, false, 1 - kTableScale, ink);
     const double middle = top + kLineUnits / 2;
     for (std::size_t k = first; k < items.size(); ++k) {
         auto& t = std::get<TextItem>(items[k]);

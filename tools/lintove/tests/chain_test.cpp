@@ -4,7 +4,8 @@
 // chapter script exists the viewer must say so; once scripts exist, the PDF
 // must hold every laid-out page, every chapter's title, every value the
 // scripts set into a form's field and every line of a text form that has
-// none (the check list's pages are such forms).
+// none (the check list's pages are such forms); on its pages, as laid out
+// for that PDF, no character meets a table's rule.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -174,6 +175,13 @@ void SaveChangedPages(const fs::path& pdf, const std::string& example) {
         {"edge_distance", "h'・(2・L+D+2・h')"},           // chapter 7, h' in the formulas
         {"load_sums_title", "b.水平力水平力="},            // chapter 2, a title with its formula
         {"soil_table", "N値粘着力粘着勾配"},               // chapter 1, no character on a rule
+        // Tables whose characters met a rule: widened, or a blank line under their title.
+        {"summary_punching", "γiτh-="},                    // chapter 8, limit state: the grid, two checks side by side
+        {"load_factors", "検討パターンと荷重係数"},        // chapter 7, limit state
+        {"node_table", "節点座標入力リスト"},              // chapter 3, the number columns
+        {"pile_stress", "N,Mの位置杭頭から"},              // chapter 4, titles over the table
+        {"bearing_layers", "軸方向押し込み支持力(支持層"},  // chapter 5, the pile's title over its layers
+        {"section_constants", "上部工の諸定数"},           // chapter 3, titles over the tables
     };
     const std::string raw = test::Capture("pdftotext -layout -enc UTF-8 " + test::Quoted(pdf) + " - 2>/dev/null");
     std::vector<std::string> pages(1);
@@ -367,84 +375,129 @@ TEST(FigureLabels, OverlapsAndCrossedTextsAreFound) {
     EXPECT_TRUE(FigureFaults(figure({up, FigureLine{1017, 900, 1017, 1100, 0, 2}})).empty());
 }
 
-// The characters of a table next to its side rules: each glyph, drawn
-// smaller about the middle of its columns, stands clear of a rule only with a
-// blank column between them; a character in the column next to the rule
-// meets it on the sheet. The tables are those with a cell that holds
-// `marker`: the lines above and below it whose rules reach its outer rules.
-// Each such character as "text (x)". A text on the line just above or below
-// such a table (a note under it) keeps a tenth of a line from its top and
-// bottom rules: each of its characters that does not, as "text (y)".
-std::vector<std::string> GlyphsOnRules(const Page& page, const std::string& marker) {
-    std::vector<const LineItem*> rules, across;
-    std::vector<const TextItem*> texts, upright;
+// Where a character meets a table's rule on the sheet. A character stands
+// clear of a rule down the page only with a blank column between them: one
+// in the column next to the rule meets it (a table's text is drawn smaller
+// about the middle of its columns, a quarter of a column from the rule).
+// A text on a line no such rule crosses (a title on the line just above a
+// table, a note under it, a table's title row) keeps a tenth of a line
+// between its characters and the middle of a rule across, as a table's row
+// keeps from its own rules.
+// Each text that meets a rule once, as "text (x)" or "text (y)" with the
+// rule's place.
+std::vector<std::string> GlyphsOnRules(const Page& page) {
+    std::vector<const LineItem*> down, across;
+    std::vector<const TextItem*> texts;
     for (const Item& item : page.items) {
-        if (const auto* l = std::get_if<LineItem>(&item); l && l->x1 == l->x2) rules.push_back(l);
-        if (const auto* l = std::get_if<LineItem>(&item); l && l->y1 == l->y2) across.push_back(l);
-        if (const auto* t = std::get_if<TextItem>(&item); t && t->angle == 0) {
-            upright.push_back(t);
-            if (t->em == kGridEm * kTableScale) texts.push_back(t);
+        if (const auto* l = std::get_if<LineItem>(&item); l && l->width == kRulePen) {
+            if (l->x1 == l->x2) down.push_back(l);
+            if (l->y1 == l->y2) across.push_back(l);
         }
+        // A figure's text and the page frame's stand apart from the tables.
+        if (const auto* t = std::get_if<TextItem>(&item); t && t->angle == 0 && !t->alone && t->ink == Ink::Black)
+            texts.push_back(t);
     }
-    // The line of the page a table's text stands on, and the rules across it.
-    auto lineOf = [](const TextItem& t) { return static_cast<int>(std::floor((t.bottom - 1) / kLineUnits)); };
-    auto rulesAt = [&](int line) {
-        std::set<double> xs;
-        for (const LineItem* r : rules)
-            if (std::min(r->y1, r->y2) < (line + 0.5) * kLineUnits &&
-                (line + 0.5) * kLineUnits < std::max(r->y1, r->y2))
-                xs.insert(r->x1);
-        return xs;
+    auto crossed = [&](double y) {
+        return std::any_of(down.begin(), down.end(),
+                           [&](const LineItem* r) { return std::min(r->y1, r->y2) < y && y < std::max(r->y1, r->y2); });
     };
-    std::set<int> lines;
-    for (const TextItem* t : texts) {
-        if (t->Text().find(marker) == std::string::npos) continue;
-        const int at = lineOf(*t);
-        const std::set<double> outer = rulesAt(at);
-        if (outer.size() < 2) continue;
-        auto inTable = [&](int line) {
-            const std::set<double> xs = rulesAt(line);
-            return xs.count(*outer.begin()) && xs.count(*outer.rbegin());
-        };
-        for (int line = at; line >= 0 && inTable(line); --line) lines.insert(line);
-        for (int line = at; line < kPageLines && inTable(line); ++line) lines.insert(line);
-    }
     std::vector<std::string> faults;
     for (const TextItem* t : texts) {
-        if (!lines.count(lineOf(*t))) continue;
-        for (std::size_t k = 0; k < t->characters.size(); ++k) {
-            const double left = t->x + t->offsets[k];
-            const double right = left + ColumnsOf(t->characters[k]) * t->fullWidth / 2;
-            for (const LineItem* r : rules) {
-                if (!(std::min(r->y1, r->y2) < t->bottom && t->bottom - t->em < std::max(r->y1, r->y2))) continue;
-                // Clear by a quarter of a column, the rule's own width aside.
-                const double clear = kColumnUnits / 4.0 + r->width / 2;
-                if (left - clear < r->x1 && r->x1 < right + clear) {
-                    faults.push_back(t->Text() + " (" + std::to_string(static_cast<int>(r->x1)) + ")");
-                    break;
-                }
-            }
-        }
-    }
-    for (const TextItem* t : upright) {
-        const int line = lineOf(*t);
-        if (lines.count(line) || !(lines.count(line - 1) || lines.count(line + 1))) continue;
+        const double line = std::floor((t->bottom - 1) / kLineUnits);
+        const bool inTable = crossed((line + 0.5) * kLineUnits);
         for (std::size_t k = 0; k < t->characters.size(); ++k) {
             if (t->characters[k] == " " || t->characters[k] == "　") continue;
             const double left = t->x + t->offsets[k];
             const double right = left + ColumnsOf(t->characters[k]) * t->fullWidth / 2;
-            const auto meets = [&](const LineItem* r) {
-                const double clear = kLineUnits / 10.0 + r->width / 2;
+            const auto beside = [&](const LineItem* r) {
+                const double clear = kColumnUnits / 4.0 + r->width / 2;
+                return std::min(r->y1, r->y2) < t->bottom && t->bottom - t->em < std::max(r->y1, r->y2) &&
+                       left - clear < r->x1 && r->x1 < right + clear;
+            };
+            const auto under = [&](const LineItem* r) {
+                const double clear = kLineUnits / 10.0;
                 return std::min(r->x1, r->x2) < right && left < std::max(r->x1, r->x2) &&
                        t->bottom - t->em - clear < r->y1 && r->y1 < t->bottom + clear;
             };
-            if (const auto r = std::find_if(across.begin(), across.end(), meets); r != across.end()) {
-                faults.push_back(t->Text() + " (" + std::to_string(static_cast<int>((*r)->y1)) + ")");
+            if (const auto r = std::find_if(down.begin(), down.end(), beside); r != down.end()) {
+                faults.push_back(t->Text() + " (x " + std::to_string(static_cast<int>((*r)->x1)) + ")");
+                break;
+            }
+            if (inTable) continue;
+            if (const auto r = std::find_if(across.begin(), across.end(), under); r != across.end()) {
+                faults.push_back(t->Text() + " (y " + std::to_string(static_cast<int>((*r)->y1)) + ")");
                 break;
             }
         }
     }
     return faults;
+}
+
+// The literal texts of a table form's cells (those without a field) that
+// meet a rule of their row, as the layout sets them: every table form the
+// chain wrote, placed in this example or not.
+std::vector<std::string> FormTextsOnRules(const Form& form) {
+    std::vector<std::string> faults;
+    for (std::size_t r = 0; r < form.rows.size(); ++r) {
+        const std::vector<PlacedCell> cells = PlaceCells(form, form.rows[r], {});
+        std::set<int> rules;
+        for (const PlacedCell& c : cells) {
+            if (form.rows[r].cells[c.cell].left) rules.insert(c.column);
+            if (form.rows[r].cells[c.cell].right) rules.insert(c.column + c.width);
+        }
+        for (const PlacedCell& c : cells) {
+            static const std::regex field(R"(\$[0-9][0-9])");
+            if (std::regex_search(form.rows[r].cells[c.cell].text, field)) continue;
+            int column = c.start, first = -1, end = -1;
+            for (const Character& ch : SplitCharacters(c.text)) {
+                if (ch.text != " " && ch.text != "　") {
+                    if (first < 0) first = column;
+                    end = column + ch.columns;
+                }
+                column += ch.columns;
+            }
+            if (first < 0) continue;
+            // A rule at a column's edge meets the characters of the columns on either side.
+            if (std::any_of(rules.begin(), rules.end(), [&](int x) { return first <= x && x <= end; }) || !c.fits)
+                faults.push_back(form.name + " row " + std::to_string(r + 1) + ": " + c.text);
+        }
+    }
+    return faults;
+}
+
+// The check sees what a reader would: a centred "番号" with no blank column
+// in its five columns on the rule at the table's edge, a title on the line
+// straight above a table's top rule; with a sixth column and a blank line
+// nothing meets a rule. The form's own check finds the same cell.
+TEST(TableRules, CharactersOnRulesAreFound) {
+    TempFolder f("table_rules");
+    const std::vector<std::string> narrow = {"N5.PFM", "1,2,0,0", "5,10", "3,3", "番号,x", "1111,1111"};
+    const std::vector<std::string> wide = {"N6.PFM", "1,2,0,0", "6,10", "3,3", "番号,x", "1111,1111"};
+    f.Write("N5.PFM", narrow);
+    f.Write("N6.PFM", wide);
+    f.Write("T.PFM", {"T.PFM", "1", "  title"});
+    f.Write("B.PFM", {"B.PFM", "1", ""});
+    f.Write("A.PDT", test::Script("t", {"$0  T.PFM", "$0  N5.PFM", "$0  B.PFM", "$0  T.PFM", "$0  B.PFM", "$0  N6.PFM"}));
+    const Report r = LayoutReport(test::Marked(f));
+    ASSERT_EQ(r.pages.size(), 1u);
+    EXPECT_EQ(GlyphsOnRules(r.pages[0]), (std::vector<std::string>{"title (y 100)", "番号 (x 0)"}));
+    EXPECT_EQ(FormTextsOnRules(ParseForm("N5.PFM", narrow)), std::vector<std::string>{"N5.PFM row 1: 番号"});
+    EXPECT_TRUE(FormTextsOnRules(ParseForm("N6.PFM", wide)).empty());
+}
+
+// Each report file of `folder` whose extension is `ext` in any case, by its
+// name and its lines as read.
+void ForEachReportFile(const fs::path& folder, const std::string& ext,
+                       const std::function<void(const std::string&, const std::vector<std::string>&)>& take) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::string e = entry.path().extension().string();
+        std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return std::toupper(c); });
+        if (e != ext) continue;
+        std::vector<std::string> lines;
+        std::vector<Diagnostic> problems;
+        EXPECT_TRUE(ReadReportFile(entry.path(), lines, problems)) << entry.path();
+        take(entry.path().filename().string(), lines);
+    }
 }
 
 class ReportChain : public ::testing::TestWithParam<const char*> {};
@@ -480,7 +533,7 @@ TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
 
     const Report report = LayoutReport(f.path());
     ASSERT_EQ(RunProgram(f.path(), "lintove", "--pdf report.pdf", &err), 0) << err;
-    for (const auto& d : report.diagnostics) ADD_FAILURE() << "unreadable: " << Describe(d);
+    for (const auto& d : report.diagnostics) ADD_FAILURE() << "the viewer's finding: " << Describe(d);
     EXPECT_EQ(test::PdfPageCount(pdf), static_cast<int>(report.pages.size()));
     const std::string text = test::PdfText(pdf);
     for (const auto& title : report.titles) EXPECT_NE(text.find(Squeezed(title)), std::string::npos) << title;
@@ -498,39 +551,36 @@ TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
                   test::Quoted(fs::path(LINTOVE_ARTIFACT_DIR) / ("lintove_chain_" + example + "_page1")));
     SaveChangedPages(pdf, example);
 
-    // No character meets a rule in the soil tables and the h' tables.
-    int checked = 0;
-    for (std::size_t p = 0; p < report.pages.size(); ++p)
-        for (const char* marker : {"粘着勾配", "水平力+"}) {
-            const std::vector<std::string> faults = GlyphsOnRules(report.pages[p], marker);
-            for (const std::string& fault : faults)
-                ADD_FAILURE() << "page " << p + 1 << ", table of " << marker << ": " << fault;
-            checked += std::any_of(report.pages[p].items.begin(), report.pages[p].items.end(), [&](const Item& i) {
-                const auto* t = std::get_if<TextItem>(&i);
-                return t && t->Text().find(marker) != std::string::npos;
-            });
-        }
-    EXPECT_GT(checked, 0);
+    // No character meets a table's rule, on any page.
+    int tables = 0;
+    for (std::size_t p = 0; p < report.pages.size(); ++p) {
+        for (const std::string& fault : GlyphsOnRules(report.pages[p])) ADD_FAILURE() << "page " << p + 1 << ": " << fault;
+        tables += std::any_of(report.pages[p].items.begin(), report.pages[p].items.end(), [](const Item& i) {
+            const auto* l = std::get_if<LineItem>(&i);
+            return l && l->width == kRulePen && l->x1 == l->x2;
+        });
+    }
+    std::printf("%d pages with a table\n", tables);
+    EXPECT_GT(tables, 0);
+
+    // Every table form written, placed here or not: its literal texts clear
+    // of its rules.
+    ForEachReportFile(f.path(), ".PFM", [](const std::string& name, const std::vector<std::string>& lines) {
+        for (const std::string& fault : FormTextsOnRules(ParseForm(name, lines))) ADD_FAILURE() << fault;
+    });
 
     // Every figure of the report, read as a picture: no text over another,
     // no line through a text.
     int figures = 0;
-    for (const auto& entry : fs::directory_iterator(f.path())) {
-        std::string ext = entry.path().extension().string();
-        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
-        if (ext != ".PZK") continue;
-        std::vector<std::string> lines;
-        std::vector<Diagnostic> problems;
-        ASSERT_TRUE(ReadReportFile(entry.path(), lines, problems)) << entry.path();
-        const Figure figure = ParseFigure(entry.path().filename().string(), lines);
-        EXPECT_TRUE(figure.problems.empty()) << entry.path();
-        const std::string name = entry.path().filename().string();
+    ForEachReportFile(f.path(), ".PZK", [&](const std::string& name, const std::vector<std::string>& lines) {
+        const Figure figure = ParseFigure(name, lines);
+        EXPECT_TRUE(figure.problems.empty()) << name;
         for (const std::string& fault : FigureFaults(figure)) ADD_FAILURE() << name << ": " << fault;
         for (const char* diagram : {"ZM_FXD", "ZM_FSD", "ZM_FMD"})
             if (name.rfind(diagram, 0) == 0)
                 if (const auto mingled = MingledPairValues(figure)) ADD_FAILURE() << name << ": " << *mingled;
         ++figures;
-    }
+    });
     std::printf("%d figures read\n", figures);
 }
 

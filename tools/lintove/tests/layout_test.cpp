@@ -677,6 +677,51 @@ TEST(Layout, TableRowsWithMissingCellsDrawWhatIsThere) {
     EXPECT_EQ(verticals, (std::vector<double>{0, 10}));
 }
 
+// A value wider than its cell is never set over the rule into the next
+// cell: the cell shows "#" in the marker ink inside its edges, and the value
+// is told whole under the table and as a diagnostic naming the script's
+// line, in the count as in the pages kept. A value that fits, and a right
+// cell's text, stand as the form says.
+TEST(Layout, AValueWiderThanItsCellIsToldNotOverprinted) {
+    TempFolder f("unfit");
+    // Cells 4..14, 14..24 and 24..34: "12345.6789 " takes 11 columns of 10.
+    f.Write("T.PFM", {"T.PFM", "1,3,4", "10,10,10", "1,1,3", "$01,$02 ,next", "1111,1111,1111"});
+    f.Write("A.PDT", Script("t", {"$0  T.PFM", "01  1.5 ", "02  12345.6789", "$0  T.PFM", "01  2.5 ", "02  7.0"}));
+    const Report r = LayoutReport(test::Marked(f));
+    ASSERT_EQ(r.pages.size(), 1u);
+    const std::string told = "様式 T.PFM の欄（10 桁）に収まらない値: 12345.6789 （11 桁）";
+    V reported;
+    for (const auto& d : r.diagnostics) reported.push_back(Describe(d));
+    EXPECT_EQ(reported, V{"A.PDT:3: " + told});
+    EXPECT_EQ(Markers(r.pages[0]), V{Squeezed("A.PDT:3: " + told)});
+
+    const auto texts = BodyTexts(r.pages[0]);
+    EXPECT_FALSE(FindText(texts, "12345"));
+    // The marks fill the cell's columns 15..22, a blank column inside each rule.
+    std::vector<const TextItem*> hashes;
+    for (const auto& item : r.pages[0].items)
+        if (const auto* t = std::get_if<TextItem>(&item); t && t->ink == Ink::Marker && t->Text() == "########")
+            hashes.push_back(t);
+    ASSERT_EQ(hashes.size(), 1u);
+    EXPECT_EQ(std::floor(hashes[0]->x / kColumnUnits), 15);
+    // The next cell's text and the other values stand where the form puts them.
+    const auto next = FindText(texts, "next");
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->column, 27);
+    EXPECT_EQ(next->line, 0);
+    const auto fits = FindText(texts, "7.0");
+    ASSERT_TRUE(fits);
+    EXPECT_EQ(fits->column, 20);
+    // Row, note, row.
+    EXPECT_EQ(fits->line, 2);
+
+    const Report counted = CountPages(test::Marked(f));
+    EXPECT_EQ(counted.pageCount, 1u);
+    reported.clear();
+    for (const auto& d : counted.diagnostics) reported.push_back(Describe(d));
+    EXPECT_EQ(reported, V{"A.PDT:3: " + told});
+}
+
 }  // namespace
 }  // namespace lintove
 

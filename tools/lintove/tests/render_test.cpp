@@ -99,6 +99,36 @@ TEST_F(Rendering, PagesShowTextRulesAndFiguresWhereTheLayoutPutThem) {
     EXPECT_FALSE(InkNear(figure, PixelOf(2000, 350, dpi), 1));
 }
 
+// A value wider than its cell, as the sheet shows it: marks in the marker
+// ink inside the cell, nothing past its right rule into the next cell, and
+// the value whole in the note under the table (kept as a picture).
+TEST(RenderingUnfit, AValueWiderThanItsCellIsMarkedNotOverprinted) {
+    TempFolder f("render_unfit");
+    // Cells 4..14, 14..24 and 24..34 on the first line; "12345.6789 " takes 11 columns of 10.
+    f.Write("T.PFM", {"T.PFM", "1,3,4", "10,10,10", "1,1,3", "$01,$02 ,next", "1111,1111,1111"});
+    f.Write("A.PDT", test::Script("t", {"$0  T.PFM", "01  1.5 ", "02  12345.6789"}));
+    const Report r = LayoutReport(test::Marked(f));
+    ASSERT_EQ(r.pages.size(), 1u);
+    constexpr double dpi = 150;
+    const QImage page = RenderPage(r.pages[0], dpi);
+    SaveArtifact(page, "lintove_unfit_cell.png");
+    auto redNear = [&](QPoint p) {
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) {
+                const QColor c = page.pixelColor(p.x() + dx, p.y() + dy);
+                if (c.red() > 150 && c.green() < 100) return true;
+            }
+        return false;
+    };
+    // The marks in columns 15..22 of the first line.
+    EXPECT_TRUE(redNear(PixelOf(15.5 * kColumnUnits, 50, dpi)));
+    EXPECT_TRUE(redNear(PixelOf(22.5 * kColumnUnits, 50, dpi)));
+    // Nothing in the next cell's first three columns, where the value would run on.
+    for (double column : {24.5, 25.5, 26.5}) EXPECT_FALSE(InkNear(page, PixelOf(column * kColumnUnits, 50, dpi), 2));
+    // The note's frame on the next line.
+    EXPECT_TRUE(redNear(PixelOf(0, 100 + 5, dpi)));
+}
+
 TEST_F(Rendering, PdfHoldsEveryPageWithItsTextReadable) {
     TempFolder out("pdf");
     const fs::path pdf = out.path() / "report.pdf";

@@ -45,6 +45,8 @@ using reportfile::FillFields;
 using reportfile::Form;
 using reportfile::FormProblem;
 using reportfile::ParseForm;
+using reportfile::PlaceCells;
+using reportfile::PlacedCell;
 using reportfile::TableCell;
 using TableRow = reportfile::FormRow;
 

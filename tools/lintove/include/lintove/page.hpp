@@ -35,6 +35,9 @@ inline constexpr double kGridBottom = kLineUnits - (kLineUnits - kGridEm) / 2;
 
 enum class Ink { Black, Marker };
 
+// The pen of a table's rules and of the page header's, about 0.2 mm.
+inline constexpr double kRulePen = 4.7;
+
 // A run of characters in one size and script. (x, bottom) is the lower-left
 // corner of the first character's em box; each character stands at its
 // offset along the text direction, which is turned by `angle` degrees
@@ -108,6 +111,7 @@ bool GridTextInks(double column, std::string_view text);
 // about the middle of its columns and of the line, so that no glyph meets
 // the rules around the cell. Characters keep their columns.
 inline constexpr double kTableScale = 0.85;
-void AppendTableText(std::vector<Item>& items, double top, double column, std::string_view text);
+void AppendTableText(std::vector<Item>& items, double top, double column, std::string_view text,
+                     Ink ink = Ink::Black);
 
 }  // namespace lintove
