@@ -74,7 +74,7 @@ void CBuildJob::BuildNodeAnalysisLoads(int deckMember, int end) {
         L[5][slot] = L[5][slot] == 0.0 ? L[5][slot] + momentFlag(1) * L[0][slot] * height(1) : sg * L[5][slot];
     }
     // The analysis cases of each design case by its kind.
-    for (int k = 0; k <= 8; ++k) {
+    for (int k = 0; k < exchange::kDesignCases; ++k) {
         int kind = n.LoadKind[k];
         if (kind < 0) continue;
         if (kind == 2 || kind == 3 || kind == 8 || kind == 9) {
@@ -91,12 +91,12 @@ void CBuildJob::BuildNodeAnalysisLoads(int deckMember, int end) {
             for (int c = 1; c < 6; ++c) A[c][kFirstDesignLessDeadCase + k] = L[c][k];
         } else if (kind == 0) {
             A[1][kFirstDesignLessDeadCase + k] = L[1][k];
-            if (k == 1 || k == 2) {
+            if (IsSeismicDesignCase(k) && !HasCraneOrMooringLoads(k)) {
                 A[0][SeismicLoadCaseOf(k)] = L[0][k];
                 A[5][SeismicLoadCaseOf(k)] = L[5][k];
             }
         }
-        if ((k == 5 || k == 6) && (kind == 0 || n.LoadState[k] == 0)) {
+        if (IsSeismicDesignCase(k) && HasCraneOrMooringLoads(k) && (kind == 0 || n.LoadState[k] == 0)) {
             A[0][SeismicLoadCaseOf(k)] = L[0][k];
             A[5][SeismicLoadCaseOf(k)] = L[5][k];
         }
@@ -110,8 +110,8 @@ void CBuildJob::BuildNodeAnalysisLoads(int deckMember, int end) {
                 A[c][a] -= A[c][kDeadLoadCase];
             }
         }
-    // Cases 0 to 8 are the design cases.
-    for (int a = 0; a <= 8; ++a)
+    // The first analysis cases are the design cases.
+    for (int a = 0; a < exchange::kDesignCases; ++a)
         for (int c = 0; c < 6; ++c) A[c][a] = L[c][a];
     // Every analysis load rounded to three decimals.
     for (auto& comp : A)
@@ -145,8 +145,7 @@ void CBuildJob::BuildMemberAnalysisLoads(int deckMember) {
     // is W'/(plan width) of it, not W'/B.
     const int pairs[4][2] = {
         {SeismicLoadCaseOf(1), 1}, {SeismicLoadCaseOf(2), 2}, {SeismicLoadCaseOf(5), 5}, {SeismicLoadCaseOf(6), 6}};
-    bool scale = basic.calc_direction != 0 && basic.pier_type != 0 && HorizontalSharingFlag != 0 &&
-                 SharingWidthAcross != 0.0;
+    const bool scale = HorizontalSharingFlag != 0;
     const double slab = m.SlabIntensity * m.LoadingWidth;
     const double slabShare = geometry.block_width != 0.0 ? HorizontalSharingWidth / geometry.block_width : 0.0;
     for (const auto& p : pairs)

@@ -144,13 +144,23 @@ double CBuildJob::ConnectingSlabLoad() const {
 
 double CBuildJob::ConnectingSlabFall() const { return std::sqrt(1.0 + (superstructure.connecting_slab.slope * 0.01) * (superstructure.connecting_slab.slope * 0.01)); }
 
+// A design case takes the uplift of the load case its group's map names,
+// in either direction and for either deck: the case slots carry the same
+// record's uplift (the load cases without uplift hold none, project/analysis_view.hpp).
+void CBuildJob::SetUpliftFlags(const int* maps) {
+    for (int k = 0; k < exchange::kDesignCases; ++k) {
+        const int c = maps[exchange::kStudyGroupOfCase[k]];
+        DesignCaseUpliftFlags[k] = c >= 0 && Loads->Cases[static_cast<std::size_t>(c)].uplift_switch != 0 ? 1 : 0;
+    }
+}
+
 void CBuildJob::ApplyConnectingSlabReaction() {
     if (basic.calc_direction != 0 || !(geometry.slab_width > 0.0) || geometry.slab_treatment != 1) return;
     ConnectingSlabWeight = Round(ConnectingSlabLoad() * ConnectingSlabFall() * SharingWidthAlong * geometry.slab_width * 0.5, 3);
     CModelNode* e = DeckMembers.back()->NodeJ;
     e->AnalysisLoads[1][kDeadLoadCases[0]] += ConnectingSlabWeight;
     e->AnalysisLoads[1][kDeadLoadCases[1]] += ConnectingSlabWeight;
-    for (int s = 0; s <= 8; ++s) e->CaseLoads[1][s] += ConnectingSlabWeight;
+    for (int s = 0; s < exchange::kDesignCases; ++s) e->CaseLoads[1][s] += ConnectingSlabWeight;
 }
 
 void CBuildJob::SpreadConnectingSlabAlongDeck(double loadWidth) {
@@ -192,11 +202,11 @@ void CBuildJob::AttachConnectingSlab(double width, double y, const int* maps) {
         L[0][s] = L[1][s] = L[4][s] = L[5][s] = 0.0;
         L[2][s] = L[3][s] = (u * S->SpanUpliftK * UpliftPressure + rec.surcharge + gc) * width;
     }
-    for (int s : {9, 10}) {
+    for (int s : {kDeadLoadCases[0], kDeadLoadCases[1]}) {
         L[0][s] = L[1][s] = L[4][s] = L[5][s] = 0.0;
         L[2][s] = L[3][s] = gc * width;
     }
-    for (int s : {30, 31}) L[2][s] = L[3][s] = -(S->SpanUpliftK * width * UpliftPressure);
+    for (int s : {kUpliftCase, kUpliftVariantCase}) L[2][s] = L[3][s] = -(S->SpanUpliftK * width * UpliftPressure);
     DeckMembers.push_back(S);
     CBuildPile* group = NewGroup();
     group->PileMembers.push_back(S);

@@ -69,7 +69,9 @@ void CBuildJob::FillGeneralConditions(exchange::GeneralConditions& g) const {
     g.MaterialFactor = factors.material_factor;
     for (std::size_t k = 0; k < 8; ++k) g.LoadFactors[k] = factors.load_factors[k];
     g.SeismicCoefficient = SeismicCoefficient;
-    // The three factors only when the coefficient is their product.
+    // The method the coefficient was taken by; the three factors only when
+    // it is their product.
+    g.SeismicByFactors = SeismicByFactors;
     if (SeismicByFactors) {
         g.RegionalCoefficient = seismic.coefficients[1];
         g.GroundCoefficient = seismic.coefficients[2];
@@ -346,7 +348,7 @@ void CBuildJob::FillLoadConditions(exchange::LoadConditions& l) const {
         const CLoadCaseData& R = Loads->Cases[static_cast<std::size_t>(c)];
         // Traction and berthing leave out their rows without a vertical load.
         int j = 0;
-        if (c == 4 || c == 5)
+        if (exchange::IsMooringGroup(exchange::StudyGroupOfLoadCase(c)))
             for (const CLoadRow& r : R.Rows) j += r.RowKind != 0 && r.V == 0.0;
         group.VerticalSum = R.VerticalSum;
         group.SeismicSum = R.SeismicSum;

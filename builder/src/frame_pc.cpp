@@ -347,7 +347,7 @@ void CBuildJob::FinishPcDeck(double W, double P, const int* maps, const HeadTest
     for (std::size_t k = 0; k < DeckMembers.size(); ++k) BuildNodeAnalysisLoads(static_cast<int>(k), 1);
     SpreadConnectingSlabAlongDeck(1.0);
     SetPcLengthsAndDeadLoadSlots(W);
-    SetPcUpliftFlags(maps);
+    SetUpliftFlags(maps);
     SetPcCaseSlots(W, maps);
     GroupDeckMembers(d == 0 ? StudyRowHeads : StudyColumnHeads, atHead);
     if (d == 0) AttachConnectingSlab(W, P, maps);
@@ -367,23 +367,11 @@ void CBuildJob::SetPcLengthsAndDeadLoadSlots(double W) {
             for (int s = 1; s <= 5; ++s) L[c][s] = L[c][0];
             L[c][kDeadLoadCases[0]] = L[c][kDeadLoadCases[1]] = L[c][0];
         }
-        for (int s : {30, 31}) {
+        for (int s : {kUpliftCase, kUpliftVariantCase}) {
             L[0][s] = L[1][s] = L[4][s] = L[5][s] = 0.0;
             L[2][s] = L[3][s] = -(W * m->SpanUpliftK * UpliftPressure);
         }
     }
-}
-
-// Uplift by the records that the maps name.
-void CBuildJob::SetPcUpliftFlags(const int* maps) {
-    auto uplift = [&](int s) {
-        int c = maps[s];
-        return c >= 0 && Loads->Cases[static_cast<std::size_t>(c)].uplift_switch != 0 ? 1 : 0;
-    };
-    DesignCaseUpliftFlags[0] = uplift(0);
-    DesignCaseUpliftFlags[7] = uplift(4);
-    DesignCaseUpliftFlags[8] = uplift(5);
-    for (int s = 1; s <= 3; ++s) DesignCaseUpliftFlags[2 * s - 1] = DesignCaseUpliftFlags[2 * s] = uplift(s);
 }
 
 // Load-case slots: surcharge less uplift over the bent's width, on top of the dead load.

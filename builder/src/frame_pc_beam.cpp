@@ -18,7 +18,6 @@ void CBuildJob::BuildPcFrameAlongBeam() {
     const int table = d == 0 ? 1 : 0;
     const int* maps = d == 0 ? CaseIndexPerp : CaseIndexPar;
 
-    superstructure.frame_model = 0;
     g.DeckStudyIndex = is;
     g.DeckStudySpan = f == g.girder_count ? f - 1 : f;
     if (is < 0 || is >= static_cast<int>(g.Beams.size())) {
@@ -40,7 +39,7 @@ void CBuildJob::BuildPcFrameAlongBeam() {
                             NewDeckNode(Round(DeckLineLength() - g.CurbCentroid[1], 3), zb)};
     for (int s = 0; s < 2; ++s) {
         double Q = Round(Wp * g.CurbLoad[s], 3);
-        for (int slot = 0; slot <= 8; ++slot) curbs[s]->CaseLoads[1][slot] = Q;
+        for (int slot = 0; slot < exchange::kDesignCases; ++slot) curbs[s]->CaseLoads[1][slot] = Q;
         curbs[s]->AnalysisLoads[1][kDeadLoadCases[0]] = curbs[s]->AnalysisLoads[1][kDeadLoadCases[1]] = Q;
         g.CurbLoad[s] = Q;
         curbs[s]->SplitFlag = 1;
@@ -249,7 +248,7 @@ bool CBuildJob::PlaceCurbLoads(CModelNode* const (&curbs)[2]) {
         double rp = Round(p, 3), ri = Round(Pos(*mm->NodeI), 3), rj = Round(Pos(*mm->NodeJ), 3);
         auto takeOver = [&](CModelNode& node) {
             node.SplitFlag = 1;
-            for (int slot = 0; slot <= 8; ++slot) node.CaseLoads[1][slot] = curbs[c]->CaseLoads[1][slot];
+            for (int slot = 0; slot < exchange::kDesignCases; ++slot) node.CaseLoads[1][slot] = curbs[c]->CaseLoads[1][slot];
             node.AnalysisLoads[1][kDeadLoadCases[0]] = node.AnalysisLoads[1][kDeadLoadCases[1]] = g.CurbLoad[c];
         };
         if (ri < rp && rp < rj) {

@@ -144,7 +144,6 @@ void CBuildJob::BuildRcFrame() {
     const int d = basic.calc_direction != 0 ? 1 : 0;
     const int* maps = d == 0 ? CaseIndexPerp : CaseIndexPar;
     const int table = d == 0 ? 1 : 0;
-    if (d == 1) superstructure.frame_model = 0;
 
     if (!LaySlabLine()) return;
     CollectWidthRanges();
@@ -174,7 +173,7 @@ void CBuildJob::BuildRcFrame() {
     for (std::size_t k = 0; k < DeckMembers.size(); ++k) BuildNodeAnalysisLoads(static_cast<int>(k), 1);
     SpreadConnectingSlabAlongDeck(SharingWidthAcross);
     SetRcLengthsAndDeadLoadSlots();
-    SetRcUpliftFlags(maps);
+    SetUpliftFlags(maps);
     SetRcCaseSlots(maps);
     GroupDeckMembers(heads, HeadIsNode);
     if (d == 0) AttachConnectingSlab(SharingWidthAlong, studyY, maps);
@@ -262,22 +261,10 @@ void CBuildJob::SetRcLengthsAndDeadLoadSlots() {
             for (int s = 1; s <= 5; ++s) L[c][s] = L[c][0];
             L[c][kDeadLoadCases[0]] = L[c][kDeadLoadCases[1]] = L[c][0] * m->LoadingWidth;
         }
-        for (int s : {30, 31}) {
+        for (int s : {kUpliftCase, kUpliftVariantCase}) {
             L[0][s] = L[1][s] = L[4][s] = L[5][s] = 0.0;
             L[2][s] = L[3][s] = -(m->LoadingWidth * m->SpanUpliftK * UpliftPressure);
         }
-    }
-}
-
-// The design cases with uplift.
-void CBuildJob::SetRcUpliftFlags(const int* maps) {
-    const auto& cases = Loads->Cases;
-    DesignCaseUpliftFlags[0] = cases[0].uplift_switch != 0;
-    DesignCaseUpliftFlags[7] = cases[4].uplift_switch != 0;
-    DesignCaseUpliftFlags[8] = cases[5].uplift_switch != 0;
-    for (int s = 1; s <= 3; ++s) {
-        int flag = cases[static_cast<std::size_t>(s)].uplift_switch != 0 && maps[s] != -1 ? 1 : 0;
-        DesignCaseUpliftFlags[2 * s - 1] = DesignCaseUpliftFlags[2 * s] = flag;
     }
 }
 

@@ -70,7 +70,7 @@ void CBuildJob::SetupLoadCases() {
 CBuildJob::RowSeismicForce CBuildJob::RowSeismic(const CLoadRow& r, int c) const {
     const double own = r.crane_state != 0 ? r.H * r.crane_state : 0.0;  // no -0 from a zero state
     const double inertia = Round(r.V * SeismicCoefficient, 3);
-    if (c == 3 || c == 9) {
+    if (exchange::IsSeismicLoadCase(c) && exchange::IsCraneGroup(exchange::StudyGroupOfLoadCase(c))) {
         if (r.crane_flag != 0 && r.crane_state != 0) return {};
         return {own, inertia};
     }

@@ -27,12 +27,12 @@ constexpr const char* kInputName = "VEK_WIN.CAL";
 // Cuts a name to what a 64-byte CP932 buffer holds, at a character boundary.
 std::string CutName(const std::string& utf8) { return common::CutToCp932Width(utf8, 63); }
 
-void CopyLoadCase(const harlune::External_Forces& e, int c, CLoadCaseData& to) {
+void CopyLoadCase(const harlune::External_Forces& e, const harlune::Analysis_View& view, int c, CLoadCaseData& to) {
     to.surcharge = e.surcharge[c];
     to.moment_switch = e.moment_switch[c];
     to.action_height = e.action_height[c];
-    // The reader held the switch to a 16-bit integer.
-    to.uplift_switch = static_cast<int>(e.uplift_switch[c]);
+    // The uplift where it acts (exchange::IsUpliftLoadCase), as the project decides it.
+    to.uplift_switch = view.uplift[static_cast<std::size_t>(c)] ? 1 : 0;
     to.Rows.assign(e.row_count[c], CLoadRow{});
     const auto& from = e.cases[c];
     for (std::size_t k = 0; k < to.Rows.size(); ++k) {
@@ -291,10 +291,12 @@ void CopyOtherLoads(const harlune::Project_Data& d, const harlune::Analysis_View
     const double factor = e.uplift_formula == 0 ? 2.0 : e.uplift_formula == 1 ? 4.0 : 1.0;
     job.UpliftPressure = common::RoundDecimal(e.sea_water_weight * e.wave_height * factor, 3, job.basic.rounding_method);
     job.Loads = std::make_unique<CExternalLoads>();
-    for (int c = 0; c < 10; ++c) CopyLoadCase(e, c, job.Loads->Cases[c]);
+    for (int c = 0; c < exchange::kLoadCases; ++c) CopyLoadCase(e, view, c, job.Loads->Cases[c]);
 
-    // Piles considered per pile line of the study position.
+    // Piles considered per pile line of the study position: the frame
+    // divides by them where 検討位置での杭諸元の変更 applies them.
     for (const auto& s : view.study_line_piles) job.Pile(s.row, s.column).pile_count = s.pile_count;
+    job.superstructure.position_pile_change = view.pile_counts.applied ? 1 : 0;
 
     // Uplift coefficients per span.
     for (int t = 0; t < 2; ++t) {
@@ -314,6 +316,11 @@ void CopyProject(const harlune::Project_Data& d, const harlune::Analysis_Values&
     CopyHead(d, view, job);
     CopyGridAndZones(d, view, job);
     job.superstructure = d.superstructure;
+    // The settings as the project applies them to this deck and direction.
+    job.superstructure.frame_model = view.whole_superstructure.applied ? 1 : 0;
+    if (view.section_width.applied) job.EnteredSectionWidth = view.section_width_value;
+    job.CrossSharePossible = view.cross_share_possible;
+    job.SpringSharePossible = view.spring_share_possible;
     if (job.basic.pier_type != 0)
         CopyRcDeck(d, job);
     else

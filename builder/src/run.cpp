@@ -42,6 +42,7 @@ CBuildJob::ModelStop CBuildJob::BuildModel() {
         return ModelStop::Input;
     }
     SetTributaryWidths();
+    ReadCrossDirectionResult();
     GeneratePileNodes();
     if (CheckPileData() != 0) return ModelStop::PileData;
     DistributeEccentricLoad();

@@ -118,7 +118,7 @@ int CBuildJob::BuildMemberSections() {
     // The deck. Set 0 is the first pile's top layer, so deck members
     // must name the blank set: the frame analysis would put them in soil.
     const int outOfSoil = soilSetNo(harlune::Pile_Soil_Layer{});
-    double width = geometry.loading_width_input != 0 ? geometry.loading_width : d == 0 ? SharingWidthAlong : SharingWidthAcross;
+    const double width = EnteredSectionWidth ? *EnteredSectionWidth : d == 0 ? SharingWidthAlong : SharingWidthAcross;
     int deckSectionNo = -1;
     if (basic.pier_type != 0) {
         for (CModelNode* n : DeckNodes[d]) addNode(n);

@@ -67,7 +67,7 @@ double CBuildJob::BentLoadingWidth() const {
     return across ? SharingWidthAcross : SharingWidthAlong;
 }
 
-int CBuildJob::SetTributaryWidths() {
+void CBuildJob::SetTributaryWidths() {
     bool found = false;
     double across = TributaryWidth(geometry.pile_positions[1], geometry.Pile_Line_Cnt[1], StudyColumn[0], found);
     if (found) SharingWidthAcross = across;
@@ -130,12 +130,10 @@ int CBuildJob::SetTributaryWidths() {
         SharingWidthAlong = geometry.block_length;
         SharingWidthAcross = geometry.block_width;
     }
-    return ReadCrossDirectionResult();
 }
 
 int CBuildJob::ReadCrossDirectionResult() {
     HorizontalSharingFlag = 0;
-    CrossDirectionFlag = 0;
     SharingRatio = 0.0;
     WidthSource = exchange::SharingWidthSource::OwnBent;
     if (basic.calc_direction == 0) return 1;
@@ -145,11 +143,20 @@ int CBuildJob::ReadCrossDirectionResult() {
     const exchange::ControlRead read = exchange::ReadCalRcHh(Folder, flags, &why);
     if (read == exchange::ControlRead::Missing) return 1;
     exchange::RefuseUnlessRead(read, exchange::kCalRcHhName, why);
-    HorizontalSharingFlag = flags.HorizontalSharing;
-    CrossDirectionFlag = flags.CrossDirection;
-    if (superstructure.frame_model != 0) HorizontalSharingFlag = 0;
-    if (CrossDirectionFlag == 0) return 1;
+    const int taken = flags.CrossDirection == 0 ? 1 : TakeCrossDirectionResult();
+    // The seismic share by the springs scales the deck's seismic loads from
+    // the bent's width across: an RC deck's alone, and only a width there is.
+    HorizontalSharingFlag = flags.HorizontalSharing != 0 && SpringSharePossible && SharingWidthAcross != 0.0 ? 1 : 0;
+    return taken;
+}
 
+int CBuildJob::TakeCrossDirectionResult() {
+    if (!CrossSharePossible) {
+        // A deck modelled whole carries the block's width: no share of it applies.
+        Warnings.push_back("法線直角方向の計算結果は使いません: 上部工全体で検討するため、鉛直荷重の分担幅は平面形状の幅です"
+                           "（CAL_RC_HH が法線直角方向の計算結果を使うとしています）");
+        return 1;
+    }
     // Asked for: until the result is taken, the width is the bent's own, and
     // the report says so.
     WidthSource = exchange::SharingWidthSource::CrossResultAbsent;

@@ -191,13 +191,13 @@ harlune::Project_Data Data(const Project& p) {
     d.seismic.coefficients = {p.kh, p.coefficients[0], p.coefficients[1], p.coefficients[2]};
 
     auto& s = d.superstructure;
+    s.frame_model = I16(p.whole);
     if (p.pierType != 0) {
         for (int dir = 0; dir < 2; ++dir) {
             FillRanges(s.slab.self_weight[dir + 1], p.selfWeight[dir]);
             FillRanges(s.slab.load_width[dir + 1], p.widthPoints[dir]);
         }
         s.slab.deck_slope = p.apron;
-        s.frame_model = I16(p.whole);
         s.slab.free_load_width = I16(p.freeLoadingWidth);
         // The writer writes the slab as the deck less the pavement.
         s.slab.pavement_thickness = p.deckTop - p.deckBottom - p.deckSlab;

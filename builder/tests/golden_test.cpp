@@ -9,6 +9,7 @@
 
 #include "builder/build_job.hpp"
 #include "common/refusal.hpp"
+#include "common/text_file.hpp"
 #include "fixture.hpp"
 
 using builder::CBuildJob;
@@ -21,7 +22,12 @@ namespace {
 // through the vertical piles at 2.0 and 12.0 m: their axes meet 5.0 / tan 12°
 // = 23.523 m below the heads, at -20.518, and CHK_DATA lists both clashes of
 // every row with the clear distance 0 - 0.4 - 0.4 = -0.800 m (checked by
-// hand; the listed levels come from the tips rounded to the mm).
+// hand; the listed levels come from the tips rounded to the mm). The waves'
+// uplift acts in the persistent and the crane cases of either direction,
+// where it belongs: P = 2 x 10.1 x 1.0 = 20.2 kN/m2, k = 1.0. Along the face
+// line over the bent's 5.0 m (the raked pair at 7.0 m between the columns
+// at 2.0 and 12.0) the uplift case carries -101.000 kN/m and the persistent
+// case's deck load drops from 194.000 to 93.000 (checked by hand).
 fixture::Project RcExample(int direction) {
     fixture::Project p;
     p.direction = direction;
@@ -73,13 +79,13 @@ fixture::Project RcExample(int direction) {
     p.berthingDistribution = 1;
     p.berthingTotal = 900.0;
     p.berthingEcc = -3.0;
-    p.cases[0] = {10.0, 0, 0.0, 0, {{3.0, 120.0, 0.0, 0.0, 0, 0}, {9.5, 80.0, 0.0, 0.0, 0, 0}}};
-    p.cases[1] = {5.0, 1, 1.2, 1, {{3.0, 120.0, 0.0, 0.0, 0, 0}}};
-    p.cases[2] = {10.0, 0, 0.0, 0, {{7.0, 400.0, 20.0, 15.0, 1, 1}, {11.0, 400.0, 20.0, 15.0, 1, 1}}};
+    p.cases[0] = {10.0, 0, 0.0, 1, {{3.0, 120.0, 0.0, 0.0, 0, 0}, {9.5, 80.0, 0.0, 0.0, 0, 0}}};
+    p.cases[1] = {5.0, 1, 1.2, 0, {{3.0, 120.0, 0.0, 0.0, 0, 0}}};
+    p.cases[2] = {10.0, 0, 0.0, 1, {{7.0, 400.0, 20.0, 15.0, 1, 1}, {11.0, 400.0, 20.0, 15.0, 1, 1}}};
     p.cases[3] = {5.0, 1, 1.2, 0, {{7.0, 400.0, 20.0, 15.0, 1, 0}}};
     p.cases[4] = {10.0, 0, 0.0, 0, {{4.0, 50.0, 0.0, 0.0, 0, 0}}};
-    p.cases[5] = {10.0, 0, 0.0, 1, {}};
-    p.cases[6] = {10.0, 0, 0.0, 0, {{6.0, 100.0, 0.0, 0.0, 0, 0}}};
+    p.cases[5] = {10.0, 0, 0.0, 0, {}};
+    p.cases[6] = {10.0, 0, 0.0, 1, {{6.0, 100.0, 0.0, 0.0, 0, 0}}};
     p.cases[7] = {5.0, 1, 1.0, 0, {{6.0, 100.0, 0.0, 0.0, 0, 0}}};
     p.cases[8] = {10.0, 0, 0.0, 0, {{14.0, 300.0, 12.0, 0.0, 1, 1}}};
     p.cases[9] = {5.0, 0, 0.0, 0, {{14.0, 300.0, 12.0, 0.0, 1, 0}}};
@@ -168,6 +174,51 @@ TEST(Golden, PcPierAlongTheGirders) {
     CBuildJob job(dir);
     ASSERT_TRUE(job.RunBuild());
     Compare(dir, "pc_girders", {"CHK_DATA", "WIN_VEK2.CAL", "shgn.csv"});
+}
+
+// CAL_RC_HH on a PC deck along the face line (the golden's frame along the
+// girders): the cross-direction result is taken as for an RC deck, 300 of
+// 400 kN on the study column, 0.750 of the block's 11.0 m, 8.250 m, where
+// the column's own width is (2.0 + 8.0) / 2 = 5.000 m; the seismic share by
+// the piles' springs is an RC deck's alone, so none is handed on and no
+// h_kaju.csv written. Modelled whole, the deck takes the block's width and
+// no share of it, and Brannet says the result is not used.
+TEST(Golden, PcPierAlongTheGirdersTakesTheCrossDirectionShareAlone) {
+    struct Case {
+        int whole;
+        const char* line13;
+        const char* warning;  // nullptr: none
+    } cases[] = {
+        {0, "8.250,0,1,0.750", nullptr},
+        {1, "11.000,0,0,0.000", "上部工全体で検討するため、鉛直荷重の分担幅は平面形状の幅です"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.whole);
+        auto dir = fixture::TempFolder("pc_cross_share");
+        fixture::Project p = PcExample(false);
+        p.whole = c.whole;
+        fixture::Write(dir, p);
+        fixture::WriteSideFiles(dir);
+        common::WriteTextLines(dir / "CAL_DATA", {"sample", dir.string() + "/"});
+        common::WriteTextLines(dir / "CAL_RC_HH", {"1 1"});
+        common::WriteTextLines(dir / "sample.pHT", {"2 0 0", "300 100", "0 0 400"});
+        CBuildJob job(dir);
+        ASSERT_TRUE(job.RunBuild());
+        std::vector<std::string> shgn;
+        ASSERT_TRUE(common::ReadTextLines(dir / "shgn.csv", shgn));
+        ASSERT_GT(shgn.size(), 12u);
+        EXPECT_EQ(shgn[12], c.line13);
+        EXPECT_FALSE(std::filesystem::exists(dir / "h_kaju.csv"));
+        std::vector<std::string> warned;
+        for (const std::string& w : job.Warnings)
+            if (w.find("法線直角方向の計算結果") != std::string::npos) warned.push_back(w);
+        if (!c.warning) {
+            EXPECT_TRUE(warned.empty()) << warned.front();
+        } else {
+            ASSERT_EQ(warned.size(), 1u);
+            EXPECT_NE(warned[0].find(c.warning), std::string::npos) << warned[0];
+        }
+    }
 }
 
 TEST(Golden, PcPierAlongAReceivingBeam) {

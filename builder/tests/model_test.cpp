@@ -136,6 +136,7 @@ TEST(Tributary, CrossDirectionFileSetsTheWidthAcross) {
         ASSERT_TRUE(job.ReadCalData(error));
         ASSERT_TRUE(job.ReadInputFile(error)) << error;
         job.SetTributaryWidths();
+        job.ReadCrossDirectionResult();
         EXPECT_DOUBLE_EQ(job.SharingWidthAcross, c.width);
         EXPECT_EQ(job.WidthSource, c.source);
         EXPECT_DOUBLE_EQ(job.SharingRatio, c.source == SharingWidthSource::CrossResult ? 0.6 : 0.0);
@@ -157,8 +158,9 @@ TEST(Tributary, CrossDirectionFileSetsTheWidthAcross) {
     std::string error;
     ASSERT_TRUE(job.ReadCalData(error));
     ASSERT_TRUE(job.ReadInputFile(error)) << error;
+    job.SetTributaryWidths();
     try {
-        job.SetTributaryWidths();
+        job.ReadCrossDirectionResult();
         ADD_FAILURE() << "CAL_RC_HH 1 0.5 taken";
     } catch (const common::Refusal& refusal) {
         EXPECT_STREQ(refusal.what(), "CAL_RC_HH の 1 行目: 2 番目の切替「0.5」は整数（-32768～32767）ではありません");

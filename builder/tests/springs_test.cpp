@@ -30,6 +30,7 @@ Prepared PrepareJob(const fixture::Project& p, const std::string& name, bool hh 
     EXPECT_TRUE(out.job->ReadCalData(error));
     EXPECT_TRUE(out.job->ReadInputFile(error)) << error;
     out.job->SetTributaryWidths();
+    out.job->ReadCrossDirectionResult();
     out.job->GeneratePileNodes();
     EXPECT_EQ(out.job->CheckPileData(), 0);
     return out;

@@ -121,12 +121,11 @@ void CopyOtherLoads(const harlune::Project_Data& d, const harlune::Analysis_View
     job.external = d.external;
     job.external.traction_force = view.traction_force;
     job.external.block_force[0] = view.block_force;
+    // The uplift where it acts, as the frame takes it.
+    for (std::size_t c = 0; c < view.uplift.size(); ++c) job.external.uplift_switch[c] = view.uplift[c] ? 1.0 : 0.0;
 
     // One setting per pile line of the study line, as the frame model takes them.
-    for (const auto& s : view.study_line_piles) {
-        job.piles[job.PileIndex(s.row, s.column)].pile_count = s.pile_count;
-        if (s.pile_count > 1) job.multiPileFlag = 1;
-    }
+    for (const auto& s : view.study_line_piles) job.piles[job.PileIndex(s.row, s.column)].pile_count = s.pile_count;
 }
 
 // What the check list prints of the project, into the job's records.
@@ -134,6 +133,9 @@ void CopyProject(const harlune::Project_Data& d, const harlune::Analysis_Values&
     const harlune::Analysis_View view = harlune::Make_Analysis_View(d, v);
     CopyHead(d, view, job);
     job.superstructure = d.superstructure;
+    job.pileCounts = view.pile_counts;
+    job.sectionWidth = view.section_width;
+    job.wholeSuperstructure = view.whole_superstructure;
     if (job.basic.pier_type != 0)
         CopyRcDeck(d, job);
     else

@@ -36,9 +36,9 @@ TEST(CalculationPages, FrameConditions) {
     job.seismic.seismic_method = 1;
     job.seismicByFactors = true;
     job.seismic.coefficients = {0.0, 0.15, 1.2, 1.0};
-    job.geometry.loading_width_input = 1;
     job.geometry.loading_width = 5.5;
-    job.multiPileFlag = 1;
+    job.sectionWidth = {true, true, ""};
+    job.pileCounts = {true, true, ""};
     job.studyRow = 1;
     job.piles[job.PileIndex(1, 2)].pile_count = 2;
     job.pile_conditions.worst_corrosion_check = 1;
@@ -59,6 +59,30 @@ TEST(CalculationPages, FrameConditions) {
     job.studyColumn = 2;
     EXPECT_EQ(test::LinesFrom(PrintedCalculation(job), " ◎ 使用する杭本数                  ", 4),
               (Lines{" ◎ 使用する杭本数                  ", "", "    杭 1列目       0 (本)", "    杭 2列目       2 (本)"}));
+}
+
+// A setting asked for where the calculation does not take it is printed as
+// not used, with why (project/applied_settings.hpp gives the reasons): the
+// model as the frame takes it, the width beside its reason, the counts by
+// their reason alone.
+TEST(CalculationPages, SettingsNotTakenSayWhy) {
+    CCheckListJob job = test::PiledJob(2, 3);
+    job.seismicCoefficient = 0.15;
+    job.geometry.loading_width = 3.0;
+    job.wholeSuperstructure = {true, false, "受梁に沿って計算するため使用しない"};
+    job.sectionWidth = {true, false, "ＰＣ横桟橋のため使用しない"};
+    job.pileCounts = {true, false, "検討位置での杭諸元の変更をしないため使用しない"};
+    job.piles[job.PileIndex(0, 1)].pile_count = 2;
+    EXPECT_EQ(test::LinesFrom(PrintedCalculation(job), "    ◇ フレームモデルの考え方      上部工を杭列毎に分担して検討(標準)", 6),
+              (Lines{"    ◇ フレームモデルの考え方      上部工を杭列毎に分担して検討(標準)",
+                     "                                  （上部工全体で検討は受梁に沿って計算するため使用しない）", "",
+                     " ◎ 上部工－断面諸元　幅　　　　　   3.000  (m)  ＰＣ横桟橋のため使用しない",
+                     " ◎ 使用する杭本数                  検討位置での杭諸元の変更をしないため使用しない",
+                     " ◎ 設計震度 　　　　　　　　　　　   0.150"}));
+    // Applied, the whole superstructure is the model printed, without a note.
+    job.wholeSuperstructure = {true, true, ""};
+    EXPECT_EQ(test::LinesFrom(PrintedCalculation(job), "    ◇ フレームモデルの考え方      上部工全体で検討", 2),
+              (Lines{"    ◇ フレームモデルの考え方      上部工全体で検討", ""}));
 }
 
 TEST(CalculationPages, BearingInputsByDrivingMethod) {

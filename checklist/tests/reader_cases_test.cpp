@@ -109,8 +109,8 @@ TEST(CheckInputCases, UpliftCoefficientsByWaveMode) {
     }
 }
 
-// The pile-number lines stand for both decks; only an RC deck keeps them,
-// on the piles of the study line.
+// The pile-number lines stand for both decks and sit on the piles of the
+// study line; 検討位置での杭諸元の変更 says whether the frame takes them.
 TEST(CheckInputCases, PileNumbersOfTheStudyLine) {
     auto setCounts = [](Project_Data& d) {
         for (auto& line : d.piles)
@@ -123,7 +123,8 @@ TEST(CheckInputCases, PileNumbersOfTheStudyLine) {
     };
     const CCheckListJob rc = ReadChanged("numbers_rc", true, setCounts);
     ASSERT_EQ(rc.basic.calc_direction, 0);
-    EXPECT_EQ(rc.multiPileFlag, 1);
+    EXPECT_TRUE(rc.pileCounts.asked);
+    EXPECT_EQ(rc.pileCounts.applied, rc.superstructure.position_pile_change != 0);
     EXPECT_EQ(rc.Pile(rc.studyRow, 1).pile_count, 2);
     EXPECT_EQ(rc.Pile(rc.studyRow, 0).pile_count, 1);
 
@@ -131,13 +132,13 @@ TEST(CheckInputCases, PileNumbersOfTheStudyLine) {
         setCounts(d);
         d.basic.calc_direction = 1;
     });
-    EXPECT_EQ(rc1.multiPileFlag, 1);
+    EXPECT_TRUE(rc1.pileCounts.asked);
     EXPECT_EQ(rc1.Pile(1, rc1.studyColumn).pile_count, 3);
 
     // A PC deck's frame model takes the counts as an RC deck's does.
     const CCheckListJob pc = ReadChanged("numbers_pc", false, setCounts);
     ASSERT_EQ(pc.basic.calc_direction, 1);  // along the study column, a count per row
-    EXPECT_EQ(pc.multiPileFlag, 1);
+    EXPECT_TRUE(pc.pileCounts.asked);
     for (int r = 0; r < pc.geometry.Pile_Line_Cnt[0]; ++r)
         for (int c = 0; c < pc.geometry.Pile_Line_Cnt[1]; ++c)
             EXPECT_EQ(pc.Pile(r, c).pile_count, c != pc.studyColumn ? 0 : r == 1 ? 3 : 1) << r << "," << c;

@@ -177,7 +177,8 @@ void ExpectLoads(const CCheckListJob& job, const Project_Data& d) {
             if (expected > 1) expectedFlag = 1;
         }
     }
-    EXPECT_EQ(job.multiPileFlag, expectedFlag);
+    EXPECT_EQ(job.pileCounts.asked, expectedFlag != 0);
+    EXPECT_EQ(job.pileCounts.applied, d.superstructure.position_pile_change != 0);
 }
 
 void ExpectSameAsProject(const CCheckListJob& job, const Project_Data& d) {

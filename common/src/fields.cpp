@@ -60,15 +60,8 @@ int TakeField(std::string& line, std::string& field, IsSeparator is_separator, b
 
 int NextField(std::string& line, std::string& field) { return TakeField(line, field, IsBlank{}, false); }
 
-int NextCsvField(std::string& line, std::string& field) { return TakeField(line, field, IsCsvSeparator{}, true); }
-
 std::string_view NextCsvFieldAt(std::string_view line, std::size_t& pos) {
     return FieldAt(line, pos, IsCsvSeparator{}, true);
-}
-
-void TrimNewline(std::string& buffer) {
-    std::size_t lf = buffer.find('\n');
-    if (lf != std::string::npos) buffer.erase(lf);
 }
 
 namespace {

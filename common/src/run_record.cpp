@@ -294,6 +294,9 @@ struct ReadDigests::Ledger {
     std::vector<RunRecord::File> files;
     std::vector<RunRecord::File> identity;  // VEK_WIN.CAL and TIMEDATE, apart from the record's reads
     std::vector<std::string> differing;     // read twice in the run, with other bytes
+    // There and not read (a file changed for a moment into a folder, one
+    // that could not be opened), with why; in no record.
+    std::vector<std::pair<std::string, std::string>> unread;
 };
 
 ReadDigests::ReadDigests(const fs::path& folder) : ledger_(std::make_shared<Ledger>()) {
@@ -358,10 +361,16 @@ void ReadDigests::Hold::Note(const fs::path& path, const Digester& digest) const
     NoteRead(*ledger_, std::move(f));
 }
 
-void ReadDigests::Hold::NoteNotThere(const fs::path& path) const {
-    RunRecord::File f{ReadName(ledger_->folder, path), RunRecord::kNotThere, 0};
+void ReadDigests::Hold::NoteFailed(const fs::path& path, bool notThere, const std::string& error) const {
+    std::string name = ReadName(ledger_->folder, path);
     const std::lock_guard<std::mutex> lock(ledger_->mutex);
-    NoteRead(*ledger_, std::move(f));
+    if (notThere) {
+        NoteRead(*ledger_, {std::move(name), RunRecord::kNotThere, 0});
+        return;
+    }
+    for (const auto& [known, why] : ledger_->unread)
+        if (known == name) return;
+    ledger_->unread.emplace_back(std::move(name), error);
 }
 
 std::optional<std::string> ReadDigests::CheckIdentity(const std::string& run) const {
@@ -379,34 +388,42 @@ std::optional<std::string> ReadDigests::CheckParsed(const std::vector<Producer>&
                                                     const std::vector<RunRecord::File>& written) const {
     std::vector<RunRecord::File> files;
     std::vector<std::string> differing;
+    std::vector<std::pair<std::string, std::string>> unread;
     {
         const std::lock_guard<std::mutex> lock(ledger_->mutex);
         files = ledger_->files;
         differing = ledger_->differing;
+        unread = ledger_->unread;
     }
     RunRecord own;
     own.files = written;
     const RecordedNames wrote(own);
-    for (const RunRecord::File& f : files) {
-        if (wrote.Contains(f.name)) continue;
-        const bool twice = std::find(differing.begin(), differing.end(), f.name) != differing.end();
-        bool listed = false;
+    // The entry of the first producer that lists the file, and as what.
+    const auto entryOf = [&](const std::string& name, std::string& as) -> const RunRecord::File* {
         for (const Producer& p : producers) {
             if (!p.record) continue;
-            const RunRecord::File* entry = f.name.find('/') == std::string::npos ? p.record->Find(f.name) : nullptr;
-            std::string as = p.name + " が書いたもの";
+            const RunRecord::File* entry = name.find('/') == std::string::npos ? p.record->Find(name) : nullptr;
+            as = p.name + " が書いたもの";
             if (!entry) {
                 as = p.name + " が読んだもの";
                 for (const RunRecord::File& r : p.record->read)
-                    if (r.name == f.name || (f.name.find('/') == std::string::npos && SameNoCase(r.name, f.name)))
-                        entry = &r;
+                    if (r.name == name || (name.find('/') == std::string::npos && SameNoCase(r.name, name))) entry = &r;
             }
-            if (!entry) continue;
-            listed = true;
-            if (twice || entry->digest != f.digest || entry->bytes != f.bytes) return ChangedWhileRead(f.name, as);
-            break;
+            if (entry) return entry;
         }
-        if (listed) continue;
+        return nullptr;
+    };
+    std::string as;
+    // What a record vouches for and a reader went without: its results lack it.
+    for (const auto& [name, why] : unread)
+        if (!wrote.Contains(name) && entryOf(name, as)) return why;
+    for (const RunRecord::File& f : files) {
+        if (wrote.Contains(f.name)) continue;
+        const bool twice = std::find(differing.begin(), differing.end(), f.name) != differing.end();
+        if (const RunRecord::File* entry = entryOf(f.name, as)) {
+            if (twice || entry->digest != f.digest || entry->bytes != f.bytes) return ChangedWhileRead(f.name, as);
+            continue;
+        }
         if (twice) return ChangedWhileRead(f.name, "先に読んだもの");
         if (restAsInFolder) {
             // No record vouches for it: it must be what the folder holds now.

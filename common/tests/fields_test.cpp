@@ -51,44 +51,24 @@ TEST(Fields, QuotedFields) {
     EXPECT_EQ(field, "'A B 9");
 }
 
-TEST(Fields, NextCsvField) {
-    std::string line = "12, 3.5 -,7";
-    std::string field;
-    EXPECT_EQ(NextCsvField(line, field), 1);
-    EXPECT_EQ(field, "12");
-    EXPECT_EQ(NextCsvField(line, field), 1);
-    EXPECT_EQ(field, "3.5");
-    EXPECT_EQ(NextCsvField(line, field), 0);
-    EXPECT_EQ(field, "-");
-    EXPECT_EQ(NextCsvField(line, field), 0);
-
-    line = "'ab,cd'";
-    EXPECT_EQ(NextCsvField(line, field), 1);
-    EXPECT_EQ(field, "'ab");
-    EXPECT_EQ(NextCsvField(line, field), 1);
-    EXPECT_EQ(field, "cd'");
-}
-
-// Walking a line by offset gives the fields cutting it gives, "-" that
-// stays and quotes that a comma ends included.
-TEST(Fields, NextCsvFieldAtWalksAsNextCsvFieldCuts) {
-    const char* lines[] = {"12, 3.5 -,7", "'ab,cd' 'e f',", " ,, 1,,2 , ", "", "-", "-5,-", "'open 4"};
-    for (const char* text : lines) {
-        std::string cut = text, field;
+// Blanks and commas part the fields; a "-" stays where it is; a quote runs
+// to its closing quote or to a comma.
+TEST(Fields, NextCsvFieldAtTakesEachFieldInTurn) {
+    struct Case {
+        const char* line;
+        const char* fields[6];
+    } cases[] = {
+        {"12, 3.5 -,7", {"12", "3.5", "-", "-", "-", "-"}},
+        {"'ab,cd' 'e f',", {"'ab", "cd'", "'e f'", "", "", ""}},
+        {" ,, 1,,2 , ", {"1", "2", "", "", "", ""}},
+        {"", {"", "", "", "", "", ""}},
+        {"-5,-", {"-5", "-", "-", "-", "-", "-"}},
+        {"'open 4", {"'open 4", "", "", "", "", ""}},
+    };
+    for (const Case& c : cases) {
         std::size_t pos = 0;
-        for (int k = 0; k < 6; ++k) {
-            NextCsvField(cut, field);
-            const std::string_view walked = NextCsvFieldAt(text, pos);
-            EXPECT_EQ(walked, field) << text << " field " << k;
-            EXPECT_EQ(std::string_view(text).substr(pos), cut) << text << " field " << k;
-        }
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(NextCsvFieldAt(c.line, pos), c.fields[k]) << c.line << " field " << k;
     }
-}
-
-TEST(Fields, TrimNewline) {
-    std::string s = "abc\n";
-    TrimNewline(s);
-    EXPECT_EQ(s, "abc");
 }
 
 TEST(Fields, ConversionsFollowTheCLibrary) {

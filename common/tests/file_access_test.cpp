@@ -406,7 +406,10 @@ TEST_F(ProgramFolder, ReadDigestsVouchForWhatTheRunRead) {
 // checked, not the folder. Each file as parsed against the record of the
 // program that wrote it or read it, one of no record against the folder
 // (when asked), and the run's identity against its digest; a file read
-// twice with other bytes is refused whatever the folder holds.
+// twice with other bytes is refused whatever the folder holds. One gone for
+// a reading is noted not there by that reading's open, however soon it is
+// back; one a record vouches for that could not be read (a folder for a
+// moment) is refused by its reader's message, and no record lists it.
 TEST_F(ProgramFolder, ReadDigestsRefuseWhatWasParsedOtherwise) {
     const std::map<std::string, std::string> folder = {
         {"VEK_WIN.CAL", "11302\r\n"}, {"TIMEDATE", "26/12/01\r\n09:05:33\r\n"},
@@ -419,9 +422,11 @@ TEST_F(ProgramFolder, ReadDigestsRefuseWhatWasParsedOtherwise) {
     const std::vector<ReadDigests::Producer> producers = {{"velmik", &velmik}, {"brannet", &brannet}};
     const std::vector<RunRecord::File> written = {{"KEKKA.DAT", DigestOf("1\r\n"), 3}};
     const std::string redo = "。計算をやり直してください";
+    const std::string kGone = "gone", kFolder = "folder";
     struct Case {
         const char* name;
-        std::vector<std::pair<std::string, std::string>> reads;  // file, bytes it is read with ("": the folder's)
+        // file, bytes it is read with ("": the folder's; kGone: none; kFolder: a folder's)
+        std::vector<std::pair<std::string, std::string>> reads;
         std::string parsed, asInFolder, identity;                // the refusals; "": none
     } cases[] = {
         {"every file as the folder holds it",
@@ -449,6 +454,22 @@ TEST_F(ProgramFolder, ReadDigestsRefuseWhatWasParsedOtherwise) {
          "CAL_DATA が読み込み中に変わりました（先に読んだものと違います）" + redo,
          "",
          ""},
+        {"a handed-on file gone for one reading",
+         {{"siji.csv", ""}, {"siji.csv", kGone}},
+         "siji.csv が読み込み中に変わりました（velmik が書いたものと違います）" + redo,
+         "",
+         ""},
+        {"a side file gone for its only reading",
+         {{"ZPr_Hoko", kGone}},
+         "ZPr_Hoko が読み込み中に変わりました（brannet が読んだものと違います）" + redo,
+         "",
+         ""},
+        {"a handed-on file a folder for one reading",
+         {{"siji.csv", kFolder}, {"siji.csv", ""}},
+         (dir / "siji.csv").string() + " は通常のファイルではありません（フォルダ）",
+         "",
+         ""},
+        {"a file of no record a folder for its reading", {{"CAL_DATA", kFolder}}, "", "", ""},
         {"the program's own file", {{"KEKKA.DAT", "2\r\n"}}, "", "", ""},
         {"the analysis copy",
          {{"VEK_WIN.CAL", "11303\r\n"}},
@@ -465,8 +486,11 @@ TEST_F(ProgramFolder, ReadDigestsRefuseWhatWasParsedOtherwise) {
         const ReadDigests ledger(dir);
         std::vector<std::string> lines;
         for (const auto& [name, bytes] : c.reads) {
-            if (!bytes.empty()) PutBytes(dir / name, bytes);
+            if (bytes == kGone || bytes == kFolder) fs::remove(dir / name);
+            if (bytes == kFolder) fs::create_directory(dir / name);
+            if (!bytes.empty() && bytes != kGone && bytes != kFolder) PutBytes(dir / name, bytes);
             ReadTextLines(dir / name, lines);
+            fs::remove(dir / name);
             PutBytes(dir / name, folder.at(name));
         }
         EXPECT_EQ(ledger.CheckParsed(producers, false, written).value_or(""), c.parsed) << c.name;
@@ -475,6 +499,10 @@ TEST_F(ProgramFolder, ReadDigestsRefuseWhatWasParsedOtherwise) {
         EXPECT_EQ(ledger.CheckIdentity(run).value_or(""), c.identity) << c.name;
         // The identity is noted apart from what the record lists as read.
         for (const RunRecord::File& f : ledger.Files()) EXPECT_TRUE(f.name != "VEK_WIN.CAL" && f.name != "TIMEDATE");
+        // What could not be read is in no record.
+        if (c.reads.size() == 1 && c.reads[0].second == kFolder) {
+            EXPECT_TRUE(ledger.Files().empty()) << c.name;
+        }
     }
 }
 

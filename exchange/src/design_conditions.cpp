@@ -53,8 +53,8 @@ void WriteGeneral(std::vector<std::string>& o, const GeneralConditions& g) {
         for (std::size_t k = 0; k < 8; ++k) factors[k] = g.LoadFactors[k][line];
         o.push_back(Joined("%.3f", factors));
     }
-    o.push_back(FormatPrintf("%.3f,%.3f,%.3f,%.3f", g.SeismicCoefficient, g.RegionalCoefficient, g.GroundCoefficient,
-                             g.ImportanceFactor));
+    o.push_back(FormatPrintf("%.3f,%.3f,%.3f,%.3f,%d", g.SeismicCoefficient, g.RegionalCoefficient,
+                             g.GroundCoefficient, g.ImportanceFactor, g.SeismicByFactors ? 1 : 0));
     o.push_back(FormatPrintf("%.3f,%.3f,%.3f,%.3f,%.3f,%d,%d,%d", g.PlanLength, g.PlanWidth, g.DeckTop, g.DeckBottom,
                              g.SlabWidth, g.SlabTreatment, g.SlabJointSea, g.SlabJointLand));
     o.push_back(
@@ -250,6 +250,10 @@ void ReadGeneral(InputFile& in, GeneralConditions& g) {
     g.RegionalCoefficient = in.Real();
     g.GroundCoefficient = in.Real();
     g.ImportanceFactor = in.Real();
+    const int method = in.Int();
+    if (method != 0 && method != 1)
+        in.Refuse("設計震度の算定方法 " + std::to_string(method) + " は 0 でも 1 でもありません");
+    g.SeismicByFactors = method != 0;
     in.Line("平面形状と上部工");
     g.PlanLength = in.Real(lim::kPlanDimension, "平面形状の延長");
     g.PlanWidth = in.Real(lim::kPlanDimension, "平面形状の幅");

@@ -119,7 +119,7 @@ void ReadConditions(common::ValueCursor& in, FrameConditions& g) {
     g.WorstCorrosionCheck = l[0].Int(15);
     g.SkinFrictionFactor = l[0].Int(16);
     g.StressCheckRange = l[0].Int(17);
-    for (int k = 0; k < 9; ++k) g.DesignCaseUpliftFlags[static_cast<std::size_t>(k)] = l[1].Int(k + 1);
+    for (int k = 0; k < kDesignCases; ++k) g.DesignCaseUpliftFlags[static_cast<std::size_t>(k)] = l[1].Int(k + 1);
     g.TractionMethod = l[1].Int(10);
     g.BerthingMethod = l[1].Int(11);
     g.WholeSuperstructurePiles = l[1].Int(12);

@@ -48,6 +48,7 @@ DesignConditions Full(int pierType, int direction, int beamPosition) {
     g.RegionalCoefficient = x.R();
     g.GroundCoefficient = x.R();
     g.ImportanceFactor = x.R();
+    g.SeismicByFactors = true;
     g.PlanLength = x.R();
     g.PlanWidth = x.R();
     g.DeckTop = x.R();
@@ -231,18 +232,29 @@ TEST_F(DesignConditionsFile, EveryFieldComesBack) {
     }
 }
 
-// A coefficient given leaves the three factors 0; any factor written says
-// the coefficient is their product, whichever of them it is.
-TEST(DesignConditionsSeismic, TheFactorsSayHowTheCoefficientWasMade) {
-    GeneralConditions g;
-    g.SeismicCoefficient = 0.15;
-    EXPECT_FALSE(SeismicByFactors(g));
-    for (double GeneralConditions::*factor :
-         {&GeneralConditions::RegionalCoefficient, &GeneralConditions::GroundCoefficient,
-          &GeneralConditions::ImportanceFactor}) {
-        GeneralConditions h = g;
-        h.*factor = 1.0;
-        EXPECT_TRUE(SeismicByFactors(h));
+// The method the coefficient was taken by travels as itself: three factors
+// of 0 whose product was taken still say so, and a code that is neither
+// method is refused by name.
+TEST_F(DesignConditionsFile, TheSeismicMethodIsHandedOnAsTaken) {
+    DesignConditions f = Full(1, 0, 0);
+    f.General.SeismicCoefficient = 0.0;
+    f.General.RegionalCoefficient = f.General.GroundCoefficient = f.General.ImportanceFactor = 0.0;
+    for (bool byFactors : {false, true}) {
+        f.General.SeismicByFactors = byFactors;
+        ASSERT_TRUE(WriteDesignConditions(dir, f));
+        EXPECT_EQ(ReadDesignConditions(dir).General.SeismicByFactors, byFactors);
+    }
+    ASSERT_EQ(DesignConditionLines(f)[8], "0.000,0.000,0.000,0.000,1");
+    std::string bytes = Bytes("shgn.csv");
+    const std::size_t at = bytes.find("\r\n0.000,0.000,0.000,0.000,1\r\n");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 26] = '2';
+    Put("shgn.csv", bytes);
+    try {
+        ReadDesignConditions(dir);
+        FAIL() << "method 2 was read";
+    } catch (const common::Refusal& e) {
+        EXPECT_NE(std::string(e.what()).find("設計震度の算定方法 2 は 0 でも 1 でもありません"), std::string::npos) << e.what();
     }
 }
 

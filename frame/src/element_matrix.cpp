@@ -1,20 +1,20 @@
 #include "frame/element_matrix.hpp"
 
+#include <array>
 #include <cmath>
+
+#include "exchange/design_cases.hpp"
 
 namespace frame {
 
 int CaseVariant(int c) {
-    switch (c) {
-    case 4: case 7: case 10: case 15: case 18: case 25: case 28: case 31:
-        return 1;
-    case 1: case 5: case 12: case 16: case 20: case 22: case 26: case 32:
-        return 2;
-    case 2: case 6: case 13: case 17: case 21: case 23: case 27: case 33:
-        return 3;
-    default:
-        return 0;
-    }
+    // Looked up for every member and case: the variants worked out once.
+    static constexpr auto kVariants = [] {
+        std::array<int, exchange::kAnalysisCases> v{};
+        for (int k = 0; k < exchange::kAnalysisCases; ++k) v[static_cast<std::size_t>(k)] = exchange::SpringVariantOf(k);
+        return v;
+    }();
+    return c >= 0 && c < exchange::kAnalysisCases ? kVariants[static_cast<std::size_t>(c)] : 0;
 }
 
 Mat12 Multiply(const Mat12& a, const Mat12& b) {

@@ -98,8 +98,9 @@ FrameMember::FrameMember(FrameNode* i, FrameNode* j, FrameSection* sec,
                          int kindValue, int pileFlagValue, double batterAngle, int hi, int hj)
     : ni(i), nj(j), section(sec), soil(soilSet), gp(params), kh(khValue), kind(kindValue),
       pileFlag(pileFlagValue), batter(batterAngle), hingeI(hi), hingeJ(hj) {
-    for (int c : {1, 5, 20, 22}) seismic[c] = kh;
-    for (int c : {2, 6, 21, 23}) seismic[c] = -kh;
+    // A seismic case and its horizontal loads act in the sense of the case.
+    for (int c : exchange::kSeismicDesignCases)
+        seismic[c] = seismic[exchange::SeismicLoadCaseOf(c)] = exchange::IsSecondSense(c) ? -kh : kh;
 
     E = sec->E;
     area = sec->A;
@@ -279,11 +280,8 @@ void FrameMember::ComputeLoadVectors() {
         const double khc = seismic[c];
         double e = weight * khc * sw;
         if (inSoil) e = 0.0;
-        int l = c;
-        if (c == 1) l = 20;
-        else if (c == 2) l = 21;
-        else if (c == 5) l = 22;
-        else if (c == 6) l = 23;
+        // A seismic case's intensity acts on the loads of its horizontal loads' case.
+        const int l = exchange::SeismicLoadCaseOf(c) >= 0 ? exchange::SeismicLoadCaseOf(c) : c;
         const double u = (loadIn[l][0] * s1 + loadIn[l][2] * c1) * khc;
         const double v = (loadIn[l][1] * s1 + loadIn[l][3] * c1) * khc;
         std::array<double, 6> si{u * c1, v * c1, -s1 * u, -s1 * v, 0.0, 0.0};

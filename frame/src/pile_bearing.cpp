@@ -143,12 +143,14 @@ void FrameAnalysis::CheckBearing(FramePile& p, int k) {
     const bool toeClass1 = first->soilBearing == 1;
     double fs;
     bool normal;
-    switch (k) {
-    case 0: case 3: case 4: normal = gp.designCaseUpliftFlags[k] == 0.0 || gp.upliftCasesIncreased == 0; break;
-    case 7: normal = gp.tractionMethod == 0; break;
-    case 8: normal = gp.berthingMethod == 0; break;
-    default: normal = false; break;
-    }
+    if (exchange::IsUpliftDesignCase(k))
+        normal = gp.designCaseUpliftFlags[k] == 0.0 || gp.upliftCasesIncreased == 0;
+    else if (k == exchange::kTractionCase)
+        normal = gp.tractionMethod == 0;
+    else if (k == exchange::kBerthingCase)
+        normal = gp.berthingMethod == 0;
+    else
+        normal = false;
     if (tension == 0) fs = normal ? 2.5 : (toeClass1 ? 1.5 : 2.0);
     else fs = normal ? 3.0 : 2.5;
     p.safety[k] = fs;

@@ -96,14 +96,10 @@ SignChange FindSignChange(const std::vector<FrameMember*>& el, int from, int to,
 
 bool AllowablesIncreased(const GlobalParams& gp, int k) {
     if (exchange::IsSeismicDesignCase(k)) return true;
-    switch (k) {
-    case 0:
-    case 3:
-    case 4: return gp.designCaseUpliftFlags[k] != 0.0 && gp.upliftCasesIncreased != 0;
-    case 7: return gp.tractionMethod != 0;
-    case 8: return gp.berthingMethod != 0;
-    default: return false;
-    }
+    if (exchange::IsUpliftDesignCase(k)) return gp.designCaseUpliftFlags[k] != 0.0 && gp.upliftCasesIncreased != 0;
+    if (k == exchange::kTractionCase) return gp.tractionMethod != 0;
+    if (k == exchange::kBerthingCase) return gp.berthingMethod != 0;
+    return false;
 }
 
 void FrameAnalysis::FindGoverningMoments(FramePile& p) {
@@ -447,7 +443,8 @@ void FrameAnalysis::CheckPileStress(FramePile& p, int k) {
     const common::SteelGrade* grade = common::SteelGradeOf(top->grade);
     if (!grade) throw FatalInputError(PileName(p) + ": 鋼材の種類が不正です");
     const bool up = AllowablesIncreased(gp, k);
-    const double l = (k == 2 || k == 4 || k == 6 || k == 7) ? p.buckling[1] : p.buckling[0];
+    // The buckling length of the sense the case loads the piles in.
+    const double l = exchange::IsSecondSense(k) ? p.buckling[1] : p.buckling[0];
     const int mode = gp.roundingMode;
     auto check = [&](double r, double A, double Z, double N, double M) {
         StressSlot s;

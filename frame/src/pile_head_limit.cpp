@@ -33,20 +33,15 @@ struct CaseComponents {
     int types[5];      // load type of each component
 };
 
+// The components of design case k: its dead load, the case less the dead
+// load, its seismic, its crane or mooring loads and its uplift
+// (exchange::PartsOf), each with the load type of its factors.
 CaseComponents CaseComponentsOf(int k) {
     using namespace exchange;
-    CaseComponents c{{-1, kFirstDesignLessDeadCase + k, -1, -1, -1}, {0, 1, 3, 4, 7}};
+    const DesignCaseParts p = PartsOf(k);
     const bool seismic = IsSeismicDesignCase(k);
-    // The dead load with the springs of this case.
-    c.cases[0] = kDeadLoadCases[CaseVariant(k)];
-    if (seismic) c.cases[2] = SeismicLoadCaseOf(k);
-    if (k >= 3) c.cases[3] = kFirstCraneOrMooringCase + k;
-    // Uplift: design case 4 combines the spring variant.
-    if (k == 0 || k == 3) c.cases[4] = kUpliftCase;
-    if (k == 4) c.cases[4] = kUpliftVariantCase;
-    c.types[1] = seismic ? 2 : 1;
-    c.types[3] = seismic ? 5 : (k == 7 || k == 8) ? 6 : 4;
-    return c;
+    return {{p.dead, p.lessDead, p.seismic, p.craneOrMooring, p.uplift},
+            {0, seismic ? 2 : 1, 3, seismic ? 5 : IsMooringDesignCase(k) ? 6 : 4, 7}};
 }
 
 // Largest and smallest of a force over the record's design cases.

@@ -53,7 +53,7 @@ void FrameAnalysis::TakeInput(const exchange::FrameInput& file) {
     gp.worstCorrosionCheck = g.WorstCorrosionCheck;
     gp.skinFrictionFactor = g.SkinFrictionFactor;
     gp.stressCheckRange = g.StressCheckRange;
-    for (std::size_t k = 0; k < 9; ++k) gp.designCaseUpliftFlags[k] = g.DesignCaseUpliftFlags[k];
+    for (std::size_t k = 0; k < exchange::kDesignCases; ++k) gp.designCaseUpliftFlags[k] = g.DesignCaseUpliftFlags[k];
     gp.tractionMethod = g.TractionMethod;
     gp.berthingMethod = g.BerthingMethod;
     gp.pileCountSetting = g.PileCountSetting;
@@ -95,9 +95,12 @@ void FrameAnalysis::TakeInput(const exchange::FrameInput& file) {
         s->Bearing = r.Bearing;
         soils.push_back(std::move(s));
     }
-    // Cases 32 and 33 take the load sets of cases 10 and 11.
+    // The dead load with the seismic springs takes the loads of the dead
+    // load with the normal springs of its sense: the frame input has none of its own.
     auto setOf = [](const exchange::CaseLoadSets& sets, int c) {
-        return sets[static_cast<std::size_t>(c < exchange::kFrameCaseSets ? c : (c == 32 ? 9 : 10))];
+        using exchange::kDeadLoadCases;
+        const int from = c < exchange::kFrameCaseSets ? c : kDeadLoadCases[c == kDeadLoadCases[2] ? 0 : 1];
+        return sets[static_cast<std::size_t>(from)];
     };
     for (const exchange::FrameNodeRow& r : file.Nodes) {
         auto n = std::make_unique<FrameNode>(r.X, r.Z, r.Y, r.TranslationType, r.FreeDirection, r.RotationType);

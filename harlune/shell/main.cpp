@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     forms::IniSettingsStore settings;
     forms::PosixProcessService processes([&view] { view.ProcessEvents(); });
     forms::XdgDesktopService desktop(folder);
-    forms_qt::QtHelpWindow help;
+    forms_qt::QtHelpWindow help(boxes);
     rt.services.messageBox = &boxes;
     rt.services.fileDialog = &dialogs;
     rt.services.settings = &settings;

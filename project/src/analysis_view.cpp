@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "exchange/design_cases.hpp"
+
 namespace harlune {
 
 std::vector<Pile_Soil_Layer> Pile_Soil_Layers(const Soil_Layers& soil) {
@@ -45,6 +47,16 @@ Analysis_View Make_Analysis_View(const Project_Data& data, const Analysis_Values
         for (int c = 0; c < g.Pile_Line_Cnt[1]; ++c)
             view.study_line_piles.push_back({view.Study_Row(), c, data.piles[0][c + 1].pile_count});
     }
+
+    view.pile_counts = Pile_Counts_Use(data);
+    view.section_width = Section_Width_Use(data);
+    if (view.section_width.applied) view.section_width_value = g.loading_width;
+    view.whole_superstructure = Whole_Superstructure_Use(data);
+    const auto& b = data.basic;
+    view.cross_share_possible = Cross_Share_Possible(b.calc_direction, view.whole_superstructure.applied);
+    view.spring_share_possible = Spring_Share_Possible(b.pier_type, b.calc_direction, view.whole_superstructure.applied);
+    for (int c = 0; c < Load_Case_Count; ++c)
+        view.uplift[static_cast<std::size_t>(c)] = exchange::IsUpliftLoadCase(c) && e.uplift_switch[static_cast<std::size_t>(c)] != 0;
     return view;
 }
 

@@ -9,6 +9,7 @@
 #include "common/format.hpp"
 #include "common/refusal.hpp"
 #include "common/text_file.hpp"
+#include "exchange/design_cases.hpp"
 #include "project/columns.hpp"
 #include "project/pile_lines.hpp"
 #include "project/project_file.hpp"
@@ -842,6 +843,13 @@ void Reader::External() {
                 std::int16_t item = 0;
                 I16(line, 1, item);
             }
+            // The waves' uplift belongs to some cases alone: a switch set on
+            // another would be taken by no program, so it is named until the
+            // page, showing that case, clears it.
+            if (e.uplift_switch[c] != 0 && !exchange::IsUpliftLoadCase(c))
+                Not_Taken(Load_Case_Name(c) +
+                          "の揚圧力の考慮が「する」です: 揚圧力は常時とクレーン設置時にだけ考慮します"
+                          "（他外力でこのケースを表示すると「しない」になります）");
         }
         Skip();  // $集中荷重
         e.row_count[c] = Count(Next(), 0, Max_Load_Rows, "集中荷重");

@@ -114,3 +114,74 @@ TEST(AnalysisView, StudyLinesAndThePileCountsAlongThem) {
     EXPECT_EQ(v.study_line_piles,
               (std::vector<Study_Line_Pile>{{1, 0, 21}, {1, 1, 22}, {1, 2, 23}, {1, 3, 24}}));
 }
+
+// Whether each setting applies, by deck, direction and beam direction, with
+// the reason a setting asked for and not taken is printed with.
+TEST(AnalysisView, WhichSettingsApplyToThisDeckAndDirection) {
+    struct Case {
+        const char* what;
+        int pier, direction, beams;
+        bool whole;                // 上部工全体で検討 taken
+        const char* wholeReason;   // why not, where asked
+        bool width;                // the entered section width taken
+        bool cross, springs;       // CAL_RC_HH's shares possible
+    } cases[] = {
+        {"RC across the face line", 1, 0, 0, true, "", true, false, false},
+        {"RC along the face line", 1, 1, 0, false, "法線平行方向に計算するため使用しない", true, true, true},
+        {"PC along its beams", 0, 0, 0, false, "受梁に沿って計算するため使用しない", false, false, false},
+        {"PC along its girders", 0, 1, 0, true, "", false, false, false},
+        {"PC along its girders, across", 0, 0, 1, true, "", false, false, false},
+        {"PC along its beams, along the face line", 0, 1, 1, false, "受梁に沿って計算するため使用しない", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Project_Data d = Grid(2, 2);
+        d.basic.pier_type = static_cast<std::int16_t>(c.pier);
+        d.basic.calc_direction = static_cast<std::int16_t>(c.direction);
+        d.geometry.beam_direction = static_cast<std::int16_t>(c.beams);
+        d.superstructure.frame_model = 1;
+        d.geometry.loading_width_input = 1;
+        d.geometry.loading_width = 3.0;
+        Analysis_View v = Make_Analysis_View(d, {});
+        EXPECT_TRUE(v.whole_superstructure.asked);
+        EXPECT_EQ(v.whole_superstructure.applied, c.whole);
+        EXPECT_STREQ(v.whole_superstructure.reason, c.wholeReason);
+        EXPECT_EQ(v.section_width.applied, c.width);
+        EXPECT_STREQ(v.section_width.reason, c.width ? "" : "ＰＣ横桟橋のため使用しない");
+        EXPECT_EQ(v.section_width_value, c.width ? 3.0 : 0.0);
+        // A deck modelled whole takes no share of itself.
+        EXPECT_EQ(v.cross_share_possible, c.cross);
+        EXPECT_EQ(v.spring_share_possible, c.springs);
+
+        d.superstructure.frame_model = 0;
+        d.geometry.loading_width_input = 0;
+        v = Make_Analysis_View(d, {});
+        EXPECT_FALSE(v.whole_superstructure.asked || v.whole_superstructure.applied);
+        EXPECT_FALSE(v.section_width.asked || v.section_width.applied);
+        EXPECT_EQ(v.cross_share_possible, c.direction == 1);
+        EXPECT_EQ(v.spring_share_possible, c.direction == 1 && c.pier == 1);
+    }
+}
+
+// The pile counts are asked for by a count above 1 on the lines of the
+// calculation direction and taken with 検討位置での杭諸元の変更 alone; the
+// uplift is taken on the cases it belongs to.
+TEST(AnalysisView, PileCountsAndUpliftAsTaken) {
+    Project_Data d = Grid(3, 2);
+    d.basic.calc_direction = 1;
+    d.pile(0, 1).pile_count = 3;  // a column's: not along the study column
+    EXPECT_FALSE(Make_Analysis_View(d, {}).pile_counts.asked);
+    d.pile(2, 0).pile_count = 2;
+    Analysis_View v = Make_Analysis_View(d, {});
+    EXPECT_TRUE(v.pile_counts.asked);
+    EXPECT_FALSE(v.pile_counts.applied);
+    EXPECT_STREQ(v.pile_counts.reason, "検討位置での杭諸元の変更をしないため使用しない");
+    d.superstructure.position_pile_change = 1;
+    v = Make_Analysis_View(d, {});
+    EXPECT_TRUE(v.pile_counts.applied);
+    EXPECT_STREQ(v.pile_counts.reason, "");
+
+    for (int c = 0; c < Load_Case_Count; ++c) d.external.uplift_switch[static_cast<std::size_t>(c)] = 1.0;
+    v = Make_Analysis_View(d, {});
+    for (int c = 0; c < Load_Case_Count; ++c) EXPECT_EQ(v.uplift[static_cast<std::size_t>(c)], c == 0 || c == 2 || c == 6 || c == 8) << c;
+}

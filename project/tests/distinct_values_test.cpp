@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "exchange/design_cases.hpp"
 #include "project/project_file.hpp"
 #include "sample_projects.hpp"
 
@@ -282,7 +283,8 @@ Project_Data Distinct_Project(const Config& c) {
         e.surcharge[cs2] = s.Quarter();
         e.moment_switch[cs2] = s.Int();
         e.action_height[cs2] = bounded.Eighth();
-        e.uplift_switch[cs2] = s.Whole();
+        // Set only where uplift belongs: elsewhere the file is listed and the analysis copy refused.
+        e.uplift_switch[cs2] = exchange::IsUpliftLoadCase(cs2) ? s.Whole() : 0.0;
         e.row_count[cs2] = static_cast<std::int16_t>(cs2 % 3);
         auto& lc = e.cases[cs2];
         for (int r = 1; r <= e.row_count[cs2]; ++r) {

@@ -2,6 +2,9 @@
 
 #include "report/job.hpp"
 
+#include <string>
+#include <vector>
+
 #include "common/numeric.hpp"
 #include "common/text_file.hpp"
 
@@ -16,8 +19,7 @@ constexpr std::size_t kNameBytes = 63;
 const char* const kShortCaseNames[kStudyGroups] = {"常時", "地震時", "クレーン時", "クレーン + 地震時", "牽引時", "接岸時"};
 const char* const kGroupTitles[kStudyGroups] = {"常時", "地震時", "クレーン時", "ク レ ー ン + 地震時", "牽引時", "接岸時"};
 
-// Analysis case names without their direction suffix; the suffix goes on
-// the cases of kSuffixA and kSuffixB.
+// Analysis case names without their direction suffix.
 const char* const kCaseNames[kAnalysisCases] = {
     "常時", "地震時", "地震時", "クレーン時", "クレーン時", "クレーン + 地震時", "クレーン + 地震時", "牽引時", "接岸時",
     "永久荷重", "永久荷重", "上載荷重　常時", "上載荷重　地震時", "上載荷重　地震時", "上載荷重　クレーン時",
@@ -25,23 +27,24 @@ const char* const kCaseNames[kAnalysisCases] = {
     "上載荷重　接岸時", "地震力", "地震力", "地震力　クレーン時", "地震力　クレーン時", "外力　クレーン",
     "外力　クレーン", "外力　クレーン + 地震時", "外力　クレーン + 地震時", "外力　牽引時", "外力　接岸時", "揚圧力",
     "揚圧力", "永久荷重", "永久荷重"};
-constexpr int kSuffixA[] = {1, 3, 5, 12, 14, 16, 20, 22, 24, 26};
-constexpr int kSuffixB[] = {2, 4, 6, 13, 15, 17, 21, 23, 25, 27};
 
-// Cases that take a custom name of load group g: design cases, surcharge
-// states ("上載荷重  "), external-force states ("外力  "), seismic-force
-// states ("地震力  ").
-struct CustomNameCases {
-    std::vector<int> design, surcharge, external, seismic;
+// The analysis cases that carry the sense of their design case: those of
+// a group studied in both senses, but its dead load and uplift, which act
+// alike in either sense.
+struct SensedCase {
+    int analysisCase;
+    bool second;
 };
-const CustomNameCases kCustomNameCases[kStudyGroups] = {
-    {{0}, {11}, {}, {}},
-    {{1, 2}, {12, 13}, {}, {}},
-    {{3, 4}, {14, 15}, {24, 25}, {}},
-    {{5, 6}, {16, 17}, {26, 27}, {22, 23}},
-    {{7}, {18}, {28}, {}},
-    {{8}, {19}, {29}, {}},
-};
+std::vector<SensedCase> SensedCases() {
+    std::vector<SensedCase> cases;
+    for (int k = 0; k < kDesignCases; ++k) {
+        if (!exchange::IsTwoSenseGroup(exchange::kStudyGroupOfCase[k])) continue;
+        const exchange::DesignCaseParts p = exchange::PartsOf(k);
+        for (int c : {k, p.lessDead, p.seismic, p.craneOrMooring})
+            if (c >= 0) cases.push_back({c, exchange::IsSecondSense(k)});
+    }
+    return cases;
+}
 
 }  // namespace
 
@@ -77,16 +80,16 @@ void CReportJob::FillCaseNames() {
         GroupTitles[g] = kGroupTitles[g];
     }
     for (std::size_t c = 0; c < kAnalysisCases; ++c) CaseNames[c] = kCaseNames[c];
-    for (int c : kSuffixA) CaseNames[static_cast<std::size_t>(c)] += suffixA;
-    for (int c : kSuffixB) CaseNames[static_cast<std::size_t>(c)] += suffixB;
+    for (const SensedCase& c : SensedCases())
+        CaseNames[static_cast<std::size_t>(c.analysisCase)] += c.second ? suffixB : suffixA;
     // The permanent load has no direction; its four states differ in the
     // ground springs they are analysed with: normal or seismic subgrade
     // reaction, a raked pile's batter factor for one sense of loading.
     const std::string senseA = across ? "海 → 陸" : "左 → 右", senseB = across ? "陸 → 海" : "右 → 左";
-    CaseNames[9] = "永久荷重　(常時の地盤ばね　" + senseA + ")";
-    CaseNames[10] = "永久荷重　(常時の地盤ばね　" + senseB + ")";
-    CaseNames[32] = "永久荷重　(地震時の地盤ばね　" + senseA + ")";
-    CaseNames[33] = "永久荷重　(地震時の地盤ばね　" + senseB + ")";
+    for (int variant = 0; variant < 4; ++variant)
+        CaseNames[static_cast<std::size_t>(exchange::kDeadLoadCases[variant])] =
+            std::string(variant < 2 ? "永久荷重　(常時の地盤ばね　" : "永久荷重　(地震時の地盤ばね　") +
+            (variant % 2 == 0 ? senseA : senseB) + ")";
 
     if (CustomCaseNamesFlag != 0)
         for (std::size_t g = 0; g < kStudyGroups; ++g) {
@@ -94,20 +97,23 @@ void CReportJob::FillCaseNames() {
             if (name.empty()) continue;
             ShortCaseNames[g] = common::CutToCp932Width(name, kShortNameBytes);
             GroupTitles[g] = common::CutToCp932Width(name, kNameBytes);
-            const CustomNameCases& cases = kCustomNameCases[g];
             // A long name is cut so that its prefix and direction stay readable.
             auto set = [&](int c, const std::string& prefix, const std::string& suffix) {
                 const std::size_t room = kNameBytes - common::Cp932Width(prefix) - common::Cp932Width(suffix);
                 CaseNames[static_cast<std::size_t>(c)] = prefix + common::CutToCp932Width(name, room) + suffix;
             };
-            for (int c : cases.design) set(c, "", "");
-            for (int c : cases.surcharge) set(c, "上載荷重  ", "");
-            for (int c : cases.external) set(c, "外力  ", "");
-            for (int c : cases.seismic) set(c, "地震力  ", "");
-            // The two design cases of a two-direction group keep their direction.
-            if (cases.design.size() == 2) {
-                set(cases.design[0], "", suffixA);
-                set(cases.design[1], "", suffixB);
+            // The group's design cases (of a two-sense group with their
+            // direction) and the parts named after the group: the surcharge,
+            // the crane and mooring loads, and the seismic loads where their
+            // name holds the crane's.
+            const bool twoSenses = exchange::IsTwoSenseGroup(static_cast<int>(g));
+            for (int k = 0; k < kDesignCases; ++k) {
+                if (exchange::kStudyGroupOfCase[k] != static_cast<int>(g)) continue;
+                const exchange::DesignCaseParts p = exchange::PartsOf(k);
+                set(k, "", twoSenses ? (exchange::IsSecondSense(k) ? suffixB : suffixA) : "");
+                set(p.lessDead, "上載荷重  ", "");
+                if (p.craneOrMooring >= 0) set(p.craneOrMooring, "外力  ", "");
+                if (p.seismic >= 0 && p.craneOrMooring >= 0) set(p.seismic, "地震力  ", "");
             }
         }
 }

@@ -40,7 +40,7 @@ void TakeGeneral(const exchange::GeneralConditions& g, CDesignConditions& d, int
     d.GroundCoefficient = g.GroundCoefficient;
     d.ImportanceFactor = g.ImportanceFactor;
     d.SeismicProduct = exchange::SeismicFactorProduct(g.RegionalCoefficient, g.GroundCoefficient, g.ImportanceFactor);
-    d.SeismicByFactors = exchange::SeismicByFactors(g);
+    d.SeismicByFactors = g.SeismicByFactors;
     d.PlanLength = g.PlanLength;
     d.PlanWidth = g.PlanWidth;
     d.DeckTop = g.DeckTop;

@@ -20,11 +20,15 @@
 namespace report::test {
 namespace {
 
-std::vector<std::string> CsvFields(std::string line) {
+std::vector<std::string> CsvFields(const std::string& line) {
     std::vector<std::string> fields;
-    std::string field;
-    // NextCsvField goes on giving empty fields at the end of a line.
-    while (line.find_first_not_of(" ,") != std::string::npos && common::NextCsvField(line, field)) fields.push_back(field);
+    std::size_t pos = 0;
+    // The walk goes on giving empty fields at the end of a line; a "-" stays and ends it.
+    while (line.find_first_not_of(" ,", pos) != std::string::npos) {
+        const std::string_view field = common::NextCsvFieldAt(line, pos);
+        if (field == "-") break;
+        fields.emplace_back(field);
+    }
     return fields;
 }
 

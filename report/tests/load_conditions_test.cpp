@@ -442,7 +442,8 @@ TEST(LoadConditions, CrossDirectionShareIsTheWidthHandedOn) {
 
 // The sharing Brannet applied: vertical share only, seismic share only,
 // both, the cross-direction result asked for but not there (the bent's own
-// width of 7.5 m named); a PC pier with both gets the forms but no section. Two pile lines of two piles,
+// width of 7.5 m named); a PC pier's vertical share is printed as an RC
+// pier's (Brannet hands on no seismic share for it). Two pile lines of two piles,
 // KH 1000 and 2000 kN/m: 3000.000 per line, 6000.000 in all; the ratio as
 // Brannet rounds it, 3000 / 6000 = 0.500, times W = 20 gives 10.000 (the
 // sharing width set below is 5.0 only to tell the fields apart).
@@ -450,7 +451,7 @@ TEST(LoadConditions, LoadSharingSectionByTheTwoSwitches) {
     struct Case {
         int pier, vertical, seismic;
     };
-    for (const Case c : {Case{1, 1, 0}, Case{1, 0, 1}, Case{1, 1, 1}, Case{0, 1, 1}, Case{1, 2, 0}}) {
+    for (const Case c : {Case{1, 1, 0}, Case{1, 0, 1}, Case{1, 1, 1}, Case{0, 1, 0}, Case{0, 2, 0}, Case{1, 2, 0}}) {
         SCOPED_TRACE(testing::Message() << c.pier << c.vertical << c.seismic);
         const fs::path dir = FolderWithSideFiles("gyk_share");
         CReportJob job = RcJob(dir, 1);
@@ -480,10 +481,7 @@ TEST(LoadConditions, LoadSharingSectionByTheTwoSwitches) {
         }
         const Script s = ReadScript(dir / "VEK_02GRYK.PDT");
         const std::vector<std::string> section = Section(s, "$M1 荷重分担幅の計算");
-        if (c.pier == 0) {
-            EXPECT_TRUE(section.empty());
-            continue;
-        }
+        ASSERT_FALSE(section.empty());
         EXPECT_EQ(section.at(0), "$0  VEK_GYK99.PFM");
         EXPECT_EQ(Has(section, "$M2 鉛直荷重の分担幅"), c.vertical != 0);
         EXPECT_EQ(Has(section, "$M2 地震力における鉛直荷重の分担幅"), c.seismic != 0);

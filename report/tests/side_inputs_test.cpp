@@ -122,51 +122,18 @@ TEST(NameTables, DirectionSuffixesAndCustomNames) {
     EXPECT_TRUE(job.CaseNames[26].starts_with("外力  a震"));
 }
 
-// Direction 1 of the PC example (its frame then runs along the girders,
-// across the receiving beams) with both sharing switches on and a
-// cross-direction file: Brannet and the report read the same inputs.
-TEST(LoadSharing, DirectionOneRunWithBothSwitches) {
-    const ChainRun run = RunChain(
-        "pc_pier", "sharing", [](harlune::Project_Data& p) { p.basic.calc_direction = 1; },
-        {{"CAL_RC_HH", {"$ h_kaju.csv, cross-direction ratio", "1 1"}},
-         {"pc_pier.pHT", {"4 0 0", "100.0 250.0 250.0 100.0", "0.0 0.0 700.0"}}});
+// The RC example along the face line (the shared run of rc_pier_soft_clay)
+// shares its seismic load by the piles' springs, as the shipped CAL_RC_HH
+// asks: h_kaju.csv holds one row per pile, line by line, whose total is their sum.
+TEST(LoadSharing, TheRcExampleAlongTheFaceLineSharesBySprings) {
+    const ChainRun run = RunChain("rc_pier_soft_clay", "spring_share");
     CReportJob job(run.folder);
     job.ReadCalData();
     job.ReadDesignConditions();
     EXPECT_EQ(job.ReadLoadSharingInput(), 0);
     const CDesignConditions& d = job.Conditions;
     ASSERT_EQ(d.Direction, 1);
-    EXPECT_EQ(d.WidthSource, exchange::SharingWidthSource::CrossResult);
-
-    // The deck loads in the layout across the beams: the girder table's spans.
-    ASSERT_TRUE(job.PcDeck.has_value());
-    const CPcDeckData& pc = *job.PcDeck;
-    ASSERT_FALSE(job.PcAlongBeam());
-    const std::vector<exchange::GirderSpan>& spans = pc.GirderWeights.Spans;
-    ASSERT_EQ(spans.size(), static_cast<std::size_t>(run.data.superstructure.girder_count));
-    for (std::size_t k = 0; k < spans.size(); ++k) {
-        EXPECT_DOUBLE_EQ(spans[k].KS, run.data.superstructure.girders[k + 1].KS) << "span " << k;
-        EXPECT_DOUBLE_EQ(spans[k].GL, run.data.superstructure.girders[k + 1].GL);
-    }
-    EXPECT_TRUE(pc.BeamWeights.DeckWeightRecords.empty()) << "only the weights of the frame's direction";
-
-    // Direction 1 numbers its cases from 6; traction and berthing are not studied.
-    for (std::size_t g = 0; g < 6; ++g)
-        EXPECT_EQ(d.GroupCase[g], g < 4 && run.data.study.flags[g] >= 1 ? static_cast<int>(g) : -7) << g;
-
-    // The ratio of the study column's pile line, and Brannet's bent width
-    // from the same file.
-    const double v[] = {100.0, 250.0, 250.0, 100.0};
-    const int first = d.StudyColumn[1];
-    double share = v[first];
-    if (d.StudyColumn[2] > 0) {
-        share = 0.0;
-        for (int k = first; k < first + d.StudyColumn[2]; ++k) share += v[k];
-    }
-    EXPECT_NEAR(d.SharingRatio, share / 700.0, 0.0005);
-    EXPECT_DOUBLE_EQ(d.LoadingWidth, job.RoundDecimal(d.SharingRatio * d.PlanWidth, 3));
-
-    // h_kaju.csv: one row per pile, line by line; the total is their sum.
+    ASSERT_EQ(d.ShareFromHkaju, 1);
     ASSERT_EQ(job.Sharing.Columns.size(), static_cast<std::size_t>(d.ColumnCount));
     double sum = 0.0;
     for (const exchange::SharingColumn& line : job.Sharing.Columns) {

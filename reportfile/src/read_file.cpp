@@ -1,7 +1,6 @@
 #include "reportfile/read_file.hpp"
 
 #include <algorithm>
-#include <system_error>
 
 #include "common/file_access.hpp"
 #include "common/run_record.hpp"
@@ -103,9 +102,7 @@ bool ReadReportFile(const fs::path& path, std::vector<std::string>& lines, std::
         const common::ReadDigests::Hold ledger = common::ReadDigests::For(path);
         common::InputFile in;
         if (!in.Open(path) || !in.ReadAll(data)) {
-            std::error_code ec;
-            if (ledger && !std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
-                ledger.NoteNotThere(path);
+            if (ledger) ledger.NoteFailed(path, in.NotThere(), in.error());
             if (why) {
                 // The file's own name, what is wrong with it past the path.
                 const std::string& error = in.error();

@@ -15,6 +15,20 @@ namespace {
 
 constexpr const char* kRedo = "。計算をやり直してください";
 
+std::string NoRecord() { return "帳票の完成の記録 " + common::RunRecordName("qantor") + " がありません" + kRedo; }
+
+// The chapter scripts the record lists, in reading order.
+std::vector<std::string> ScriptsOf(const common::RunRecord& record) {
+    std::vector<std::string> scripts;
+    for (const common::RunRecord::File& f : record.files)
+        if (f.name.size() > 4 && common::EndsWithNoCase(f.name, ".PDT")) scripts.push_back(f.name);
+    std::sort(scripts.begin(), scripts.end(), [](const std::string& a, const std::string& b) {
+        return ChapterOrderLess(a, b);
+    });
+    scripts.erase(std::unique(scripts.begin(), scripts.end()), scripts.end());
+    return scripts;
+}
+
 }  // namespace
 
 bool IsReportFileName(std::string_view name) {
@@ -50,7 +64,7 @@ std::optional<std::string> CheckWholeReport(const fs::path& folder) {
     const std::optional<common::RunRecord> record = common::ReadRunRecord(folder, "qantor", &why);
     if (!why.empty()) return why;
     // The check list alone, or chapters without their record, are no report.
-    if (!record) return "帳票の完成の記録 " + common::RunRecordName("qantor") + " がありません" + kRedo;
+    if (!record) return NoRecord();
     const common::RecordedNames listed(*record);
     if (!listed.Contains(kCheckListScript))
         return std::string("入力データチェックリスト ") + kCheckListScript + " がこの帳票にありません" + kRedo;
@@ -60,25 +74,29 @@ std::optional<std::string> CheckWholeReport(const fs::path& folder) {
     return common::CheckListed(folder, "qantor", *record);
 }
 
-std::optional<std::string> CheckReportAsRead(const fs::path& folder, const common::ReadDigests& read) {
+std::optional<std::string> CheckReportAsRead(const fs::path& folder, const common::ReadDigests& read,
+                                             const std::vector<std::string>& laidOut) {
     std::string why;
     const std::optional<common::RunRecord> record = common::ReadRunRecord(folder, "qantor", &why);
     if (!why.empty()) return why;
-    if (!record) return "帳票の完成の記録 " + common::RunRecordName("qantor") + " がありません" + kRedo;
-    return read.CheckParsed({{"qantor", &*record}});
+    if (!record) return NoRecord();
+    if (auto changed = read.CheckParsed({{"qantor", &*record}})) return changed;
+    // The layout's own reading of the record, gone or other bytes for a moment.
+    if (ScriptsOf(*record) != laidOut)
+        return common::RunRecordName("qantor") +
+               " が読み込み中に変わりました（ページを組んだ時に読んだものと違います）" + kRedo;
+    return std::nullopt;
 }
 
-std::vector<std::string> ReportScripts(const fs::path& folder) {
-    std::vector<std::string> scripts;
-    const std::optional<common::RunRecord> record = common::ReadRunRecord(folder, "qantor");
-    if (!record) return scripts;
-    for (const common::RunRecord::File& f : record->files)
-        if (f.name.size() > 4 && common::EndsWithNoCase(f.name, ".PDT")) scripts.push_back(f.name);
-    std::sort(scripts.begin(), scripts.end(), [](const std::string& a, const std::string& b) {
-        return ChapterOrderLess(a, b);
-    });
-    scripts.erase(std::unique(scripts.begin(), scripts.end()), scripts.end());
-    return scripts;
+std::vector<std::string> ReportScripts(const fs::path& folder, std::string* error) {
+    std::string why;
+    const std::optional<common::RunRecord> record = common::ReadRunRecord(folder, "qantor", &why);
+    if (!record) {
+        if (error) *error = !why.empty() ? why : NoRecord();
+        return {};
+    }
+    if (error) error->clear();
+    return ScriptsOf(*record);
 }
 
 std::optional<std::string> CheckCheckList(const fs::path& folder, const std::string& run,

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,11 @@ public:
     // The part of ReadInputFile after the reading: the analysis copy as the
     // project library parsed it into the job's records, and ZPr_Hoko.
     bool TakeInput(const harlune::Project_Data& project, const harlune::Analysis_Values& values, std::string& error);
-    int SetTributaryWidths();
+    void SetTributaryWidths();
+    // CAL_RC_HH and, where it asks and the deck takes it, the cross-direction
+    // result: 0 when the width across was taken from that result, else 1.
     int ReadCrossDirectionResult();
+    int TakeCrossDirectionResult();
     void GeneratePileNodes();
     void SetupLoadCases();
     // The horizontal force the seismic analysis applies for load row r of
@@ -136,9 +140,14 @@ public:
     int CaseIndexPar[6] = {-1, -1, -1, -1, -1, -1};
 
     // The superstructure as Brannet settles it: a PC deck has no RC slab
-    // (slab all 0), and frame_model is 0 where the whole superstructure
-    // cannot be studied (a PC deck along the beam, an RC deck parallel).
+    // (slab all 0); frame_model is 1 where the whole superstructure is
+    // studied and position_pile_change 1 where the pile counts are taken,
+    // each as the project applies it (0 where it does not apply: a PC deck
+    // along the beam, an RC deck parallel).
     harlune::Superstructure_Data superstructure;
+    // The width of the RC slab's section as entered, where it applies; else
+    // the bent's own.
+    std::optional<double> EnteredSectionWidth;
 
     // Pier geometry.
     // The report's case names, each cut to the report's 63 bytes; the
@@ -205,8 +214,13 @@ public:
     exchange::SharingWidthSource WidthSource = exchange::SharingWidthSource::OwnBent;
     double HorizontalSharingRatio = 0.0;
     double HorizontalSharingWidth = 0.0;
+    // The seismic share by the piles' springs as applied: CAL_RC_HH asks for
+    // it where it is possible (h_kaju.csv is written, the seismic loads scaled).
     int HorizontalSharingFlag = 0;
-    int CrossDirectionFlag = 0;
+    // Where CAL_RC_HH's shares can apply to this deck and direction, as the
+    // project decides it (project/applied_settings.hpp).
+    bool CrossSharePossible = false;
+    bool SpringSharePossible = false;
 
     // Piles of the grid, row by row.
     std::vector<std::unique_ptr<CBuildPile>> Piles;
@@ -267,7 +281,6 @@ public:
     bool AddReceivingBeamMembers(const std::vector<CBuildPile*>& lines, double W);
     void AddBeamZones(const std::vector<CBuildPile*>& lines, double zd);
     void SetPcLengthsAndDeadLoadSlots(double W);
-    void SetPcUpliftFlags(const int* maps);
     void SetPcCaseSlots(double W, const int* maps);
     void GroupDeckMembers(const std::vector<CModelNode*>& heads, const HeadTest& atHead);
     HeadTest HeadAtSamePosition() const;
@@ -292,6 +305,8 @@ public:
     using DeckCut = std::function<CModelMember*(int k, double p)>;
     bool PlacePointLoads(const int* maps, const PointLoadRule& rule, const DeckCut& cut);
     double ConnectingSlabLoad() const;  // slab and pavement weight per area
+    // The design cases the uplift acts in: the load cases the maps name, as either deck takes them.
+    void SetUpliftFlags(const int* maps);
     double ConnectingSlabFall() const;  // slope length per plan length
     void ApplyConnectingSlabReaction();
     // loadWidth: the width the deck loads are per (1 where they already hold the bent's width).
@@ -303,7 +318,6 @@ public:
     void CollectWidthRanges();
     bool JoinPileHeadsToSlab();
     void SetRcLengthsAndDeadLoadSlots();
-    void SetRcUpliftFlags(const int* maps);
     void SetRcCaseSlots(const int* maps);
     void LoadingWidthPass();
     std::vector<CBuildPile*> BentPiles();

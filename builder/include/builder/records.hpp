@@ -21,7 +21,10 @@ using exchange::kDeadLoadCases;
 using exchange::kFirstCraneOrMooringCase;
 using exchange::kFirstDesignLessDeadCase;
 using exchange::kUpliftCase;
+using exchange::kUpliftVariantCase;
 using exchange::SeismicLoadCaseOf;
+using exchange::IsSeismicDesignCase;
+using exchange::HasCraneOrMooringLoads;
 // The concrete's shear modulus over its Young's modulus: G = E / 2.4 (Poisson's ratio 0.2).
 constexpr double kShearModulusRatio = 0.4166666666666667;
 

@@ -91,9 +91,13 @@ public:
     harlune::Basic_Conditions basic;
     harlune::Pier_Geometry geometry;
     // The superstructure: the connecting slab, the RC deck's slab (pavement,
-    // deck_slope in %), frame_model (0 shared out to the pile lines, else the
-    // whole superstructure).
+    // deck_slope in %), frame_model as entered (wholeSuperstructure says
+    // whether it applies).
     harlune::Superstructure_Data superstructure;
+    // The settings as the calculation takes them (project/applied_settings.hpp),
+    // each asked for, applied, and why not: the study line's pile counts, the
+    // entered deck-section width (geometry.loading_width), 上部工全体で検討.
+    harlune::Setting_Use pileCounts, sectionWidth, wholeSuperstructure;
     // The design factors; the list prints load factors 0-7 (self weight,
     // live load normal and seismic, seismic force, crane normal and seismic,
     // traction, uplift) and a member factor where head_checks is 1.
@@ -133,7 +137,6 @@ public:
     // first four), rows 1 to row_count. Only uplift_formula 2 takes the
     // uplift coefficients per span as entered; the others take 1.
     harlune::External_Forces external;
-    int multiPileFlag = 0;  // 1 when a pile-number setting exceeds 1 (RC deck)
     // Piles whose surfaces come closer than zero below the deck, as Brannet
     // warns of them.
     std::vector<common::pile_check::PileClash> pileClashes;

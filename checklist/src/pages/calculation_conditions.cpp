@@ -23,7 +23,13 @@ const char* TipWords(int code) {
     return code == 0 ? "固定\n" : code == 1 ? "ピン\n" : "水平ローラー\n";
 }
 
+// The counts where they are taken; where they are set and not taken, why.
 void PrintPileNumbers(const CCheckListJob& job, CheckListFile& out) {
+    if (!job.pileCounts.asked) return;
+    if (!job.pileCounts.applied) {
+        out.Print(" ◎ 使用する杭本数                  %s\n", job.pileCounts.reason);
+        return;
+    }
     out.NewPage(3, Marker::Short);
     out.Print(" ◎ 使用する杭本数                  \n");
     out.Print("\n");
@@ -44,13 +50,20 @@ void PrintFrameConditions(const CCheckListJob& job, CheckListFile& out) {
     out.Put(TipWords(job.pile_conditions.tip_condition));
     out.Print(" ◎ 杭自重の考慮                   ");
     out.Put(ZeroOrOther(job.pile_conditions.self_weight_considered, "考慮しない\n", "考慮する\n"));
+    // The model the frame takes; 上部工全体で検討 asked where it does not apply, with why.
     out.Print("    ◇ フレームモデルの考え方      ");
-    out.Put(ZeroOrOther(job.superstructure.frame_model, "上部工を杭列毎に分担して検討(標準)\n", "上部工全体で検討\n"));
-    if (job.geometry.loading_width_input != 0) {
+    out.Put(job.wholeSuperstructure.applied ? "上部工全体で検討\n" : "上部工を杭列毎に分担して検討(標準)\n");
+    if (job.wholeSuperstructure.asked && !job.wholeSuperstructure.applied)
+        out.Print("                                  （上部工全体で検討は%s）\n", job.wholeSuperstructure.reason);
+    if (job.sectionWidth.asked) {
         out.Print("\n");
-        out.Print(" ◎ 上部工－断面諸元　幅　　　　　 %7.3f  (m)\n", job.geometry.loading_width);
+        if (job.sectionWidth.applied)
+            out.Print(" ◎ 上部工－断面諸元　幅　　　　　 %7.3f  (m)\n", job.geometry.loading_width);
+        else
+            out.Print(" ◎ 上部工－断面諸元　幅　　　　　 %7.3f  (m)  %s\n", job.geometry.loading_width,
+                      job.sectionWidth.reason);
     }
-    if (job.multiPileFlag != 0) PrintPileNumbers(job, out);
+    PrintPileNumbers(job, out);
     out.Print(" ◎ 設計震度 　　　　　　　　　　　");
     if (!job.seismicByFactors) {
         out.Print("%8.3f\n", job.seismicCoefficient);

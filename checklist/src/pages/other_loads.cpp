@@ -108,9 +108,9 @@ void CCheckListJob::PrintOtherLoads(CheckListFile& out) const {
         if (c < 0) continue;
         out.Put(kHeadings[k]);
         out.Print("　　◇ 上載荷重　　　　　　　　　　%8.3f　(kN/m$U2$Z)\n", external.surcharge.at(c));
-        if (k == 0 || k == 2) PrintUplift(*this, c, out);
+        if (exchange::IsUpliftGroup(k)) PrintUplift(*this, c, out);
         if (exchange::IsSeismicGroup(k)) PrintSeismicMoment(external, c, out);
-        PrintLoads(external, c, k == 2 || k == 3, out);
+        PrintLoads(external, c, exchange::IsCraneGroup(k), out);
         if (k == 4) PrintMooring(*this, 0, out);
         if (k == 5) PrintMooring(*this, 1, out);
         out.NewPage(11, CheckListFile::Marker::Full);

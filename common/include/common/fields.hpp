@@ -19,17 +19,11 @@ bool SkipCommentLines(std::string& line, LineReader& file);
 // A field opened by a single quote runs to the closing quote (kept).
 int NextField(std::string& line, std::string& field);
 
-// The same with blanks and commas both as separators; a quoted field ends
-// at its closing quote or at a comma.
-int NextCsvField(std::string& line, std::string& field);
-
-// The same field read from `pos` of `line` on, the line left whole: `pos`
-// moves past the field (stays on a "-"). The view points into `line`. A
-// long line so costs its length once, not once a field.
+// A field with blanks and commas both as separators, read from `pos` of
+// `line` on, the line left whole: `pos` moves past the field (stays on a
+// "-"); a quoted field ends at its closing quote or at a comma. The view
+// points into `line`. A long line so costs its length once, not once a field.
 std::string_view NextCsvFieldAt(std::string_view line, std::size_t& pos);
-
-// Cuts the string at its first line feed.
-void TrimNewline(std::string& buffer);
 
 // The C library's conversions, as the readers apply them to a field:
 // leading white space skipped, the longest numeric prefix taken, 0 when none

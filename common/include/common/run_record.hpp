@@ -132,9 +132,12 @@ private:
 // While one stands, every file a LineReader or the report's reader opens
 // (in its folder or elsewhere), but the run records of its folder, leaves
 // here the digest of its bytes as read, whole, and then parsed from memory,
-// or kNotThere when it is not there: the run's record (RecordRun's `read`)
-// vouches for what shaped the results. The run's identity (VEK_WIN.CAL,
-// TIMEDATE) is noted apart, for CheckIdentity. One at a time in a process.
+// or kNotThere when its open found nothing there: the run's record
+// (RecordRun's `read`) vouches for what shaped the results. A file that was
+// there and could not be read is noted apart: no record lists it, and a
+// check of what was parsed refuses it when a record vouches for it. The
+// run's identity (VEK_WIN.CAL, TIMEDATE) is noted apart, for CheckIdentity.
+// One at a time in a process.
 class ReadDigests {
 public:
     explicit ReadDigests(const std::filesystem::path& folder);
@@ -157,9 +160,10 @@ public:
     };
     // The files as parsed: each one a producer's record lists (a file it
     // wrote, as written; a file it read, as read) was read with those bytes
-    // every time; with `restAsInFolder`, every other one with the bytes the
-    // folder holds now (digested again), but those the program wrote
-    // (`written`). Nothing when all is well; else the message, naming the file.
+    // every time, and never failed to be read; with `restAsInFolder`, every
+    // other one with the bytes the folder holds now (digested again), but
+    // those the program wrote (`written`). Nothing when all is well; else
+    // the message, naming the file.
     std::optional<std::string> CheckParsed(const std::vector<Producer>& producers, bool restAsInFolder = false,
                                            const std::vector<RunRecord::File>& written = {}) const;
 
@@ -171,7 +175,11 @@ public:
     public:
         explicit operator bool() const { return ledger_ != nullptr; }
         void Note(const std::filesystem::path& path, const Digester& digest) const;
-        void NoteNotThere(const std::filesystem::path& path) const;
+        // A reading that failed: not there when its open found nothing
+        // (`notThere`, InputFile::NotThere: the open's own answer, since a
+        // look after it may find the file back); else unread, `error`
+        // naming the file and saying why.
+        void NoteFailed(const std::filesystem::path& path, bool notThere, const std::string& error) const;
 
     private:
         friend class ReadDigests;

@@ -59,7 +59,11 @@ struct GeneralConditions {
     std::array<double, 4> MemberFactors{};     // γb of the four pile-head checks
     std::array<std::array<double, 2>, 8> LoadFactors{};  // [factor][line]: lines 7 and 8
     double SeismicCoefficient = 0.0;
+    // The three factors, written only when the coefficient is their product.
     double RegionalCoefficient = 0.0, GroundCoefficient = 0.0, ImportanceFactor = 0.0;
+    // The coefficient is the product of the three factors (else it was given):
+    // the method the calculation took, whatever the factors are.
+    bool SeismicByFactors = false;
     double PlanLength = 0.0, PlanWidth = 0.0;
     double DeckTop = 0.0, DeckBottom = 0.0;
     double SlabWidth = 0.0;  // the connecting slab; > 0: its line follows the deck
@@ -82,12 +86,6 @@ struct GeneralConditions {
     SharingWidthSource WidthSource = SharingWidthSource::OwnBent;
     double SharingRatio = 0.0;
 };
-
-// Whether the seismic coefficient is the product of the three factors: the
-// file carries the factors only then, all three 0 when it was given.
-inline bool SeismicByFactors(const GeneralConditions& g) {
-    return g.RegionalCoefficient != 0.0 || g.GroundCoefficient != 0.0 || g.ImportanceFactor != 0.0;
-}
 
 // The design seismic coefficient from its three factors: their product
 // (SeismicFactorProduct, the operand the report prints) rounded to 2

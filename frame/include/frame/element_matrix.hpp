@@ -67,7 +67,7 @@ private:
     std::vector<Mat12> result_, work_;
 };
 
-// Stiffness variant (0..3) of an analysis case.
+// Stiffness variant (0..3) of an analysis case (exchange::SpringVariantOf).
 int CaseVariant(int loadCase);
 
 Mat12 Multiply(const Mat12& a, const Mat12& b);

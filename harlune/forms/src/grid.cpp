@@ -86,6 +86,7 @@ void FlexGrid::Resized() {
   fixedCols_ = std::min(fixedCols_, Cols());
   row_ = std::clamp(row_, 0, std::max(0, Rows() - 1));
   col_ = std::clamp(col_, 0, std::max(0, Cols() - 1));
+  if (!cells_.Valid(pointRow_, pointCol_)) pointed_ = false;
   Changed();
 }
 
@@ -130,10 +131,32 @@ void FlexGrid::SetCol(int c) { SetCurrent(row_, c); }
 
 void FlexGrid::SetCurrent(int r, int c) {
   if (!cells_.Valid(r, c)) throw std::out_of_range(CellName(*this, r, c));
+  if (pointed_) {
+    pointed_ = false;
+    Changed();
+  }
   if (r == row_ && c == col_) return;
   row_ = r, col_ = c;
   Changed();
   RaiseRowColChange(*this);
+}
+
+void FlexGrid::Choose(int r, int c) {
+  if (!cells_.Valid(r, c)) throw std::out_of_range(CellName(*this, r, c));
+  if (!IsFixed(r, c)) return SetCurrent(r, c);
+  if (pointed_ && pointRow_ == r && pointCol_ == c) return;
+  pointed_ = true;
+  pointRow_ = r, pointCol_ = c;
+  Changed();
+}
+
+void FlexGrid::RefuseFixedEntry(const std::string& typed) {
+  if (!ChoseFixedCell() || !EffectiveEnabled()) return;
+  bool cancel = true;
+  const int index = Index(), r = ChosenRow(), c = ChosenCol();
+  Raise("ValidateEdit", [&](Handlers& h) {
+    if (h.ValidateEdit) h.ValidateEdit(index, r, c, typed, cancel);
+  });
 }
 
 double FlexGrid::ColWidth(int c) const {
@@ -402,12 +425,39 @@ void ZebGrid::SetCurrent(int r, int c) {
 
 void ZebGrid::MoveDown() {
   if (Rows() <= fixedRows_ || Cols() <= fixedCols_) return;
-  int r = std::max(row_, fixedRows_) + 1, c = std::max(col_, fixedCols_);
+  // From a title the first row below it.
+  int r = row_ < fixedRows_ ? fixedRows_ : row_ + 1, c = std::max(col_, fixedCols_);
   if (r >= Rows()) {
     r = fixedRows_;
     if (++c >= Cols()) c = fixedCols_;
   }
   SetCurrent(r, c);
+}
+
+bool ZebGrid::MoveAcross(bool backwards) {
+  // The rows entered and the empty row below them: a grid of twenty empty
+  // layers is not twenty rows of Tabs to leave.
+  int last = fixedRows_;
+  for (int r = Rows() - 1; r >= fixedRows_ && last == fixedRows_; --r)
+    for (int c = fixedCols_; c < Cols(); ++c)
+      if (!cells_.Text(r, c).empty()) {
+        last = std::min(r + 1, Rows() - 1);
+        break;
+      }
+  last = std::max(last, std::min(row_, Rows() - 1));
+  const int width = Cols() - fixedCols_;
+  if (width <= 0 || Rows() <= fixedRows_) return false;
+  // Cells numbered in reading order from the first cell that takes typing.
+  auto at = [&](int k) { return std::pair{fixedRows_ + k / width, fixedCols_ + k % width}; };
+  const int count = (last - fixedRows_ + 1) * width;
+  int k = (std::max(row_, fixedRows_) - fixedRows_) * width + (std::max(col_, fixedCols_) - fixedCols_);
+  for (k += backwards ? -1 : 1; k >= 0 && k < count; k += backwards ? -1 : 1) {
+    const auto [r, c] = at(k);
+    if (!IsEditable(r, c)) continue;
+    SetCurrent(r, c);
+    return true;
+  }
+  return false;
 }
 
 std::optional<std::string> ZebGrid::AcceptedText(int r, int c, const std::string& input) const {

@@ -100,6 +100,7 @@ bool UserInput::DblClick(Control& c) {
 
 bool UserInput::SecondClick(Control& c) {
   if (!Accepts(c)) return false;
+  if (c.kind() == Kind::FlexGrid && static_cast<FlexGrid&>(c).ChoseFixedCell()) return true;
   RaiseIndexed(c, "DblClick", &Handlers::DblClick);
   return true;
 }
@@ -117,6 +118,12 @@ bool UserInput::Key(int code) {
     return true;
   }
   if (!c || !rt_.IsAlive(c)) return true;
+  // A key on a fixed cell chosen in a flex grid reaches no cell: the page
+  // hears of it as an entry refused there, never as a key for the current cell.
+  if (c->kind() == Kind::FlexGrid && static_cast<FlexGrid*>(c)->ChoseFixedCell()) {
+    if (code >= 32 && code != 127) static_cast<FlexGrid*>(c)->RefuseFixedEntry(Utf8FromCode(code));
+    return true;
+  }
   int index = c->Index();
   // A control whose code takes no keys of its own gets the ordinary ones.
   const bool ownKeys = static_cast<bool>(c->handlers().KeyPress);
@@ -224,8 +231,31 @@ bool UserInput::Type(Control& c, std::string_view utf8) {
   return true;
 }
 
+bool UserInput::TabWithin(Control& c, bool backwards) {
+  if (c.handlers().TabKey) {
+    bool within = false;
+    const int index = c.Index();
+    c.Raise(
+        "TabKey",
+        [&](Handlers& h) {
+          if (h.TabKey) h.TabKey(index, backwards, within);
+        },
+        backwards ? "back" : "");
+    return within;
+  }
+  if (c.kind() != Kind::ZebGrid || c.handlers().KeyPress) return false;
+  auto& g = static_cast<ZebGrid&>(c);
+  // A refused entry keeps the cell, to be typed again, as Enter does.
+  if (g.Editing() && !g.FinishEdit()) return true;
+  return rt_.IsAlive(&g) && g.MoveAcross(backwards);
+}
+
 bool UserInput::Tab(bool backwards) {
   Form* form = rt_.ActiveForm();
+  if (!form || !rt_.AcceptsInput(*form)) return false;
+  if (Control* c = form->ActiveControl(); c && rt_.IsAlive(c) && TabWithin(*c, backwards)) return true;
+  // The control may have handed the focus on (a cell editor to its grid).
+  form = rt_.ActiveForm();
   if (!form || !rt_.AcceptsInput(*form)) return false;
   std::vector<Control*> stops;
   for (auto* c : form->TabOrder()) {
@@ -312,14 +342,28 @@ bool UserInput::ScrollStep(ScrollBar& s, int steps) { return Scroll(s, s.Value()
 bool UserInput::ClickCell(FlexGrid& g, int row, int col) {
   if (row < 0 || col < 0 || row >= g.Rows() || col >= g.Cols()) return false;
   if (!Focus(g)) return false;
-  if (row >= g.FixedRows() && col >= g.FixedCols()) g.SetCurrent(row, col);
+  g.Choose(row, col);
   RaiseIndexed(g, "Click", &Handlers::Click);
   return true;
 }
 
 bool UserInput::DblClickCell(FlexGrid& g, int row, int col) {
   if (!ClickCell(g, row, col)) return false;
-  RaiseIndexed(g, "DblClick", &Handlers::DblClick);
+  // A double-click on a fixed cell would open the current cell, elsewhere.
+  if (rt_.IsAlive(&g) && !g.ChoseFixedCell()) RaiseIndexed(g, "DblClick", &Handlers::DblClick);
+  return true;
+}
+
+bool UserInput::MoveToCell(FlexGrid& g, int row, int col) {
+  if (row < 0 || col < 0 || row >= g.Rows() || col >= g.Cols() || !Accepts(g)) return false;
+  g.Choose(row, col);
+  return true;
+}
+
+bool UserInput::MoveToCell(ZebGrid& g, int row, int col) {
+  // An open edit is committed by the view's editor as it closes.
+  if (row < 0 || col < 0 || row >= g.Rows() || col >= g.Cols() || !Accepts(g) || g.Editing()) return false;
+  g.SetCurrent(row, col);
   return true;
 }
 

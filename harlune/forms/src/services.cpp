@@ -202,6 +202,13 @@ bool IsWebAddress(const std::string& target) {
   });
 }
 
+bool IsInsideFolder(const fs::path& folder, const fs::path& path) {
+  auto r = folder.begin(), q = path.begin();
+  for (; r != folder.end(); ++r, ++q)
+    if (q == path.end() || *r != *q) return false;
+  return true;
+}
+
 XdgDesktopService::XdgDesktopService(fs::path installationFolder, std::string opener)
     : folder_(std::move(installationFolder)), opener_(std::move(opener)) {}
 
@@ -216,9 +223,7 @@ std::string XdgDesktopService::Resolve(const std::string& target) const {
   if (p.is_relative()) p = root / p;
   fs::path real = fs::canonical(p, ec);
   if (ec || !fs::is_regular_file(real, ec)) return {};
-  auto r = root.begin(), q = real.begin();
-  for (; r != root.end(); ++r, ++q)
-    if (q == real.end() || *r != *q) return {};
+  if (!IsInsideFolder(root, real)) return {};
   return real.string();
 }
 

@@ -292,6 +292,107 @@ TEST_F(Events_, GridClickComesBeforeDblClick) {
   EXPECT_EQ(Log(), (V{"1:Grid.Click", "1:Grid.DblClick"}));
 }
 
+// A click on a fixed cell of a flex grid chooses that cell alone: the
+// current cell, which the page's code reads, stays, and what is typed or
+// double-clicked there reaches no cell; a key is told to the page as an
+// entry refused on the cell chosen. The caret keys and a click on a cell
+// that takes typing make the current cell the cell chosen again.
+TEST_F(Events_, AKeyOnAFixedCellOfAFlexGridReachesNoCell) {
+  auto& g = form.Grid();
+  std::vector<std::string> heard;
+  form.Grid.handlers.KeyPress = [&](int, int& key) {
+    heard.push_back("key " + std::string(1, static_cast<char>(key)) + " at " + std::to_string(g.Row()) + "," +
+                    std::to_string(g.Col()));
+  };
+  form.Grid.handlers.DblClick = [&](int) { heard.push_back("open " + std::to_string(g.Row()) + "," + std::to_string(g.Col())); };
+  form.Grid.handlers.ValidateEdit = [&](int, int r, int c, const std::string& text, bool& cancel) {
+    heard.push_back("refused " + text + " at " + std::to_string(r) + "," + std::to_string(c) + (cancel ? "" : " not cancelled"));
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::vector<std::string> heard;
+    int chosenRow, chosenCol;
+  };
+  const Step steps[] = {
+      {"a body cell", [&] { sim.ClickCell(g, 2, 2); sim.Key(g, '5'); }, {"key 5 at 2,2"}, 2, 2},
+      {"a row title", [&] { sim.ClickCell(g, 3, 0); sim.Key(g, '7'); sim.Key(g, vbKeyReturn); }, {"refused 7 at 3,0"}, 3, 0},
+      {"a column title", [&] { sim.DblClickCell(g, 0, 1); sim.Key(g, '8'); }, {"refused 8 at 0,1"}, 0, 1},
+      {"the caret keys", [&] { sim.MoveToCell(g, 1, 1); sim.Key(g, '9'); }, {"key 9 at 1,1"}, 1, 1},
+      {"a body cell again", [&] { sim.ClickCell(g, 3, 0); sim.DblClickCell(g, 3, 2); }, {"open 3,2"}, 3, 2},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.what);
+    heard.clear();
+    s.act();
+    EXPECT_EQ(heard, s.heard);
+    EXPECT_EQ(g.ChosenRow(), s.chosenRow);
+    EXPECT_EQ(g.ChosenCol(), s.chosenCol);
+    EXPECT_FALSE(g.IsFixed(g.Row(), g.Col()));
+  }
+  // A current cell a fixed column has been widened over is a fixed cell too.
+  g.SetFixedCols(3);
+  heard.clear();
+  sim.Key(g, '1');
+  EXPECT_EQ(heard, (V{"refused 1 at 3,2"}));
+}
+
+// Tab in an editable grid commits the cell and moves right, from the end of
+// a row to the start of the next, over the rows that hold anything and the
+// empty row below them, past the cells that take no typing; from the last
+// such cell it leaves the grid, and Shift+Tab from the first. A refused
+// entry keeps its cell. A control of the page's own cells (TabKey) moves
+// itself.
+TEST_F(Events_, TabInAGridMovesAcrossItsCellsThenLeaves) {
+  auto& g = form.Zeb();
+  g.SetRows(5);
+  g.SetCols(4);
+  g.SetFixedRows(1);
+  g.SetFixedCols(1);
+  for (int c : {1, 2, 3}) g.SetColFormat(c, "#0.0");
+  g.SetColKind(2, 1);
+  g.SetColList(2, "直接|仮想");
+  g.AddLockRule("仮想", 2, 3);
+  g.SetRowText(1, "1\t1.0\t仮想\t");
+  ASSERT_TRUE(sim.ClickCell(g, 1, 1));
+  struct Step {
+    const char* typed;
+    bool back;
+    int row, col;  // then; 0, 0: the grid left
+  };
+  const Step steps[] = {
+      {"", false, 1, 2},   {"", false, 2, 1},  // row 1's value is locked
+      {"x", false, 2, 1},                       // refused: the cell stays
+      {"4", false, 2, 2},  {"", false, 2, 3},  {"", false, 3, 1},  // the row below the rows entered
+      {"", true, 2, 3},    {"", false, 3, 1},  {"", false, 3, 2},  {"", false, 3, 3},
+      {"", false, 0, 0},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(::testing::Message() << s.row << "," << s.col);
+    for (const char* p = s.typed; *p; ++p) sim.Key(g, *p);
+    EXPECT_TRUE(sim.Tab(s.back));
+    if (s.row == 0) {
+      EXPECT_NE(form.ActiveControl(), &g);
+      continue;
+    }
+    EXPECT_EQ(form.ActiveControl(), &g);
+    EXPECT_EQ(g.Row(), s.row);
+    EXPECT_EQ(g.Col(), s.col);
+  }
+  EXPECT_EQ(g.CellText(2, 1), "4.0");
+  ASSERT_TRUE(sim.ClickCell(g, 1, 1));
+  sim.Tab(true);
+  EXPECT_NE(form.ActiveControl(), &g);
+
+  int moves = 0;
+  form.Grid.handlers.TabKey = [&](int, bool back, bool& within) { within = !back && ++moves < 2; };
+  ASSERT_TRUE(sim.Focus(form.Grid()));
+  sim.Tab();
+  EXPECT_EQ(form.ActiveControl(), &form.Grid());
+  sim.Tab();
+  EXPECT_NE(form.ActiveControl(), &form.Grid());
+}
+
 TEST_F(Events_, TabControlClickHasThePreviousTab) {
   int previous = -1;
   form.Tab.handlers.TabClick = [&](int, int prev) { previous = prev; };

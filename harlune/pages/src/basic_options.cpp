@@ -8,6 +8,7 @@
 #include "common/format.hpp"
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/text_rules.hpp"
+#include "project/applied_settings.hpp"
 
 namespace harlune::pages {
 
@@ -24,7 +25,22 @@ enum class Property {
     Load_Direction,  // the external-force page's load direction -1 or 0
 };
 
-enum class When { Perp, Par, RC, PC, PC_Beam_Perp, PC_Beam_Par, LS, Study_Not_Beam };
+// Section_Width, Section_Width_Entered and Whole_Superstructure ask the
+// project whether page 8's settings apply to the deck and direction shown
+// (project/applied_settings.hpp), as the calculation will take them.
+enum class When {
+    Perp,
+    Par,
+    RC,
+    PC,
+    PC_Beam_Perp,
+    PC_Beam_Par,
+    LS,
+    Study_Not_Beam,
+    Section_Width,
+    Section_Width_Entered,
+    Whole_Superstructure
+};
 
 struct Rule {
     int step;
@@ -50,10 +66,10 @@ constexpr Rule kRules[] = {
     {6, E, When::Par, "Lbl_gm1", 110},
     {7, E, When::Perp, "Cmb_gm010", 1},
     {7, E, When::Perp, "Lbl_gm1", 111},
-    {8, E, When::RC, "Frm_gm1", 24},
-    {8, E, When::RC, "Chk_gm10"},
-    {8, E, When::RC, "Txt_gm03", 35},
-    {8, E, When::RC, "Lbl_gm1", 115},
+    {8, E, When::Section_Width, "Frm_gm1", 24},
+    {8, E, When::Section_Width, "Chk_gm10"},
+    {8, E, When::Section_Width_Entered, "Txt_gm03", 35},
+    {8, E, When::Section_Width_Entered, "Lbl_gm1", 115},
     {9, E, When::LS, "Frm_gm3", 0},
     {9, E, When::LS, "Frm_gm1", 17, 20},
     {10, E, When::LS, "Lbl_gm1", 121},
@@ -68,6 +84,7 @@ constexpr Rule kRules[] = {
     {13, T, When::PC, "Tab_gm", 2, -1, 4},
     {14, E, When::Study_Not_Beam, "Frm_gm2", 10},
     {14, E, When::Study_Not_Beam, "Op_gm21", 0, 2},
+    {14, E, When::Whole_Superstructure, "Op_gm3", 22},
     {15, E, When::RC, "Frm_gm2", 0},
     {16, E, When::Perp, "Op_gm6", 0},
     {17, E, When::Par, "Op_gm6", 1},
@@ -86,17 +103,23 @@ constexpr Rule kRules[] = {
     {19, E, When::PC, "Op_gm1", 2, 3},
 };
 
-// The option states the rules read.
+// The option states the rules read, and the width's tick.
 struct Options {
-    bool pc, rc, ls, par, perp, beamPerp, beamPar;
+    bool pc, rc, ls, par, perp, beamPerp, beamPar, widthTicked;
 };
 
 Options Read_Options(const PageControls& c) {
     auto set = [](const ControlArray<OptionButton>& a, int i) { return a.Exists(i) && a(i).Value(); };
     const auto& op0 = c.main.Op_gm0;
-    return {set(op0, 0),  set(op0, 1),        set(op0, 9),       set(op0, 11),
-            set(op0, 12), set(c.Op_gm1, 2),   set(c.Op_gm1, 3)};
+    return {set(op0, 0),  set(op0, 1),      set(op0, 9),      set(op0, 11),
+            set(op0, 12), set(c.Op_gm1, 2), set(c.Op_gm1, 3), c.Chk_gm10().Value() == 1};
 }
+
+// The pier type, direction and beam direction the options show, as the
+// project holds them (no pier type set reads as neither deck's: 0, and the
+// deck questions answer no).
+int Pier_Type(const Options& o) { return o.rc ? 1 : 0; }
+bool Width_Applies(const Options& o) { return (o.rc || o.pc) && Section_Width_Applies(Pier_Type(o)); }
 
 bool Holds(When w, const Options& o) {
     switch (w) {
@@ -109,6 +132,10 @@ bool Holds(When w, const Options& o) {
     case When::LS: return o.ls;
     // Exactly one of the two set: the study and the beams run differently.
     case When::Study_Not_Beam: return o.perp != o.beamPerp;
+    case When::Section_Width: return Width_Applies(o);
+    case When::Section_Width_Entered: return Width_Applies(o) && o.widthTicked;
+    case When::Whole_Superstructure:
+        return (o.rc || o.pc) && Whole_Superstructure_Possible(Pier_Type(o), o.par ? 1 : 0, o.beamPar ? 1 : 0);
     }
     return false;
 }
@@ -184,6 +211,8 @@ void Keep_Factor_Coefficient(Pages& pages) {
 }
 
 }  // namespace
+
+bool Shown_Section_Width_Applies(const PageControls& controls) { return Width_Applies(Read_Options(controls)); }
 
 void Op_gm0_Click(Pages& pages, int) {
     const Options o = Read_Options(pages.controls());

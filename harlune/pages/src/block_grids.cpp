@@ -116,15 +116,18 @@ int Foot_Row(FlexGrid& g) {
 }
 
 // Enter's step from the cell (row, col): down the column to the foot row,
-// then to the top of the other column. A row just emptied has gone, the
-// rows below moved up: the cell stays, now showing the next row.
-void Step_Down(Pages& pages, int kind, int row, int col, bool rowGone) {
+// then to the top of the other column; Tab's across the rows to the foot
+// row's last cell. A row just emptied has gone, the rows below moved up:
+// the cell stays, now showing the next row. False when Tab leaves the grid.
+bool Step_On(Pages& pages, int kind, int row, int col, bool rowGone, Grid_Move move) {
     auto& s = pages.state();
     FlexGrid& g = Block_Grid(pages.controls(), kind);
-    const Grid_Cell next = rowGone ? Grid_Cell{row, col} : Next_Cell_Down(row, col, Foot_Row(g), 1, 2);
-    s.Block.Row = static_cast<std::int16_t>(next.row);
-    s.Block.Col = static_cast<std::int16_t>(next.col);
-    g.SetCurrent(next.row, next.col);
+    const auto next = rowGone ? Grid_Cell{row, col} : Next_Cell(move, row, col, Foot_Row(g), 1, 2);
+    if (!next) return false;
+    s.Block.Row = static_cast<std::int16_t>(next->row);
+    s.Block.Col = static_cast<std::int16_t>(next->col);
+    g.SetCurrent(next->row, next->col);
+    return true;
 }
 
 void Grid_DblClick(Pages& pages, int kind) {
@@ -144,7 +147,8 @@ void Grid_KeyPress(Pages& pages, int kind, int& key) {
     if (key == forms::vbKeyEscape) return;
     if (key == forms::vbKeyReturn) {
         const FlexGrid& g = Block_Grid(pages.controls(), kind);
-        return Step_Down(pages, kind, g.Row(), g.Col(), false);
+        Step_On(pages, kind, g.Row(), g.Col(), false, Grid_Move::Down);
+        return;
     }
     Grid_DblClick(pages, kind);
     auto& c = pages.controls();
@@ -154,23 +158,34 @@ void Grid_KeyPress(Pages& pages, int kind, int& key) {
     pages.state().Grid_Entry_Mode = 20;
 }
 
-void Editor_KeyPress(Pages& pages, int kind, int& key) {
-    if (Escape_Entry(pages, Block_Grid(pages.controls(), kind), key)) return;
-    if (key != forms::vbKeyReturn) return;
+// The editor's entry taken by Enter or Tab: refused, it is dropped and the
+// cell stays; stored, the grid moves on. False when Tab goes past the
+// grid's last cell: the grid has the focus for Tab to leave it.
+bool Enter_Entry(Pages& pages, int kind, Grid_Move move) {
     auto& c = pages.controls();
     auto& s = pages.state();
     FlexGrid& g = Block_Grid(c, kind);
     const std::string text = Block_Editor(c, kind).Text();
     const int row = s.Block.Row, col = s.Block.Col;
-    key = 0;
-    if (const auto refusal = Entry_Refusal(pages, kind, g, row, col, text)) return Refuse_Entry(pages, g, *refusal);
+    if (const auto refusal = Entry_Refusal(pages, kind, g, row, col, text)) {
+        Refuse_Entry(pages, g, *refusal);
+        return true;
+    }
     const double v = shell::TextValue(text);
     g.SetTextMatrix(row, col, text.empty() ? "" : common::FormatPattern(v, "0.000"));
     const bool rowGone = Blank_Row(g, row) && row < Last_Filled(g);
     Pack_GridofBlock(g);
-    Step_Down(pages, kind, row, col, rowGone);
+    const bool moved = Step_On(pages, kind, row, col, rowGone, move);
     s.Enter_Close_Flg = 10;
     g.SetFocus();
+    return moved;
+}
+
+void Editor_KeyPress(Pages& pages, int kind, int& key) {
+    if (Escape_Entry(pages, Block_Grid(pages.controls(), kind), key)) return;
+    if (key != forms::vbKeyReturn) return;
+    key = 0;
+    Enter_Entry(pages, kind, Grid_Move::Down);
 }
 
 void Editor_LostFocus(Pages& pages, int kind) {
@@ -204,12 +219,14 @@ void Init_GridofBlock(FlexGrid& g, int kind) {
     g.SetFixedRows(1);
     g.SetFixedCols(1);
     for (int col = 0; col < 3; ++col) g.SetFixedAlignment(col, 4);
-    g.SetTextMatrix(0, 1, "(m)");
-    g.SetTextMatrix(0, 2, kind == 0 ? "(kN/m2)" : "載荷幅(m)");
+    // Each column by its name and unit, on two lines.
+    g.SetTextMatrix(0, 1, "範囲上限\n(m)");
+    g.SetTextMatrix(0, 2, kind == 0 ? "床版自重\n(kN/m2)" : "載荷幅\n(m)");
+    g.SetRowHeight(0, 2 * g.RowHeight(1));
     const double w = g.ColWidth(1);
     g.SetColWidth(0, 400);
     g.SetWidth(2 * w + 490);
-    g.SetHeight(kShownRows * g.RowHeight(1) + 336);
+    g.SetHeight((kShownRows + 1) * g.RowHeight(1) + 336);
 }
 
 void Set_GridofBlock_Data(Pages& pages, FlexGrid& g, Range_Record& table, int kind) {
@@ -311,7 +328,14 @@ void Wire_Block_Grids(Pages& pages) {
             pages.figures().Draw_Block(-1);
             pages.figures().Draw_Block_Loads(Block_Grid(pages.controls(), kind), kind);
         };
+        grid.handlers.TabKey = [&pages, kind](int, bool back, bool& within) {
+            const FlexGrid& g = Block_Grid(pages.controls(), kind);
+            within = Step_On(pages, kind, g.ChosenRow(), g.ChosenCol(), false, Tab_Move(back));
+        };
         editor.handlers.KeyPress = [&pages, kind](int, int& key) { Editor_KeyPress(pages, kind, key); };
+        editor.handlers.TabKey = [&pages, kind](int, bool back, bool& within) {
+            within = Enter_Entry(pages, kind, Tab_Move(back));
+        };
         editor.handlers.LostFocus = [&pages, kind](int) { Editor_LostFocus(pages, kind); };
     }
 }

@@ -95,7 +95,7 @@ void Wire_Bulk_Copies(Pages& pages) {
     c.Bt_gm3.handlers.Click = [&pages](int index) { Bt_gm3_Click(pages, index); };
     c.Bt_gm4.handlers.Click = [&pages](int index) { Bt_gm4_Click(pages, index); };
     c.Bt_gm1.handlers.MouseMove = [&c](int, int, int, double, double) { c.main.Hint_General(0, 6, 1); };
-    c.Bt_gm3.handlers.MouseMove = [&c](int, int, int, double, double) { c.main.Hint_Pile(0, 1, 1); };
+    c.Bt_gm3.handlers.MouseMove = [&c](int index, int, int, double, double) { c.main.Hint_Pile(index, 1, 1); };
     c.Bt_gm4.handlers.MouseMove = [&c](int, int, int, double, double) { c.main.Hint_PileDriving(0, 1, 1); };
 }
 

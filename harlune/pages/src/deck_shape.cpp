@@ -168,17 +168,14 @@ bool Size_Keeps_Loads(Pages& pages, forms::TextBox& box, int i) {
     if (size >= before) return true;
     const auto& data = pages.controls().main.session().data;
     const int direction = i == 1 ? 0 : 1;
-    std::vector<std::string> rows;
+    std::vector<Outside_Load> loads;
     for (const auto& load : Loads_Outside_Block(data, i == 1 ? size : data.geometry.block_width,
                                                 i == 0 ? size : data.geometry.block_length))
-        if (load.direction == direction) rows.push_back(load.row);
-    if (rows.empty()) return true;
+        if (load.direction == direction) loads.push_back(load);
+    if (loads.empty()) return true;
     const char* what = i == 1 ? "幅" : "延長";
     std::string question = std::string("ブロックの") + what + "を " + common::FormatPattern(size, "#0.000") +
-                           " m にすると、次の集中荷重がブロックの範囲外になります。";
-    constexpr std::size_t kListed = 8;
-    for (std::size_t k = 0; k < rows.size() && k < kListed; ++k) question += "\r　　" + rows[k];
-    if (rows.size() > kListed) question += "\r　　ほか " + std::to_string(rows.size() - kListed) + " 件";
+                           " m にすると、次の集中荷重がブロックの範囲外になります。" + Listed_Loads(loads);
     question += std::string("\rこのまま") + what +
                 "を変更しますか？（計算の前に荷重の位置を直して下さい）\r（いいえ：" + what + "を元の値に戻します）";
     return pages.controls().main.runtime().MsgBox(question, forms::vbYesNo + forms::vbQuestion, "確認") == forms::vbYes;

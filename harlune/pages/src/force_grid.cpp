@@ -173,21 +173,46 @@ int Foot_Row(Pages& p) {
 }
 
 // Enter's step from the cell (row, col): down the column to the foot row,
-// then to the top of the next column the case enters. A row just emptied
-// has gone, the rows below moved up: the cell stays, now showing the next.
-void Step_Down(Pages& p, int row, int col, bool rowGone) {
+// then to the top of the next column the case enters; Tab's across the
+// columns the case enters to the foot row's last. A row just emptied has
+// gone, the rows below moved up: the cell stays, now showing the next.
+// False when Tab leaves the grid.
+bool Step_On(Pages& p, int row, int col, bool rowGone, Grid_Move move) {
     auto& s = p.state().GPow;
     const int last = Is_Crane_Case(Shown_Case(p)) ? 6 : 2;
-    const Grid_Cell next = rowGone ? Grid_Cell{row, col} : Next_Cell_Down(row, col, Foot_Row(p), 1, last);
-    s.Row = static_cast<std::int16_t>(next.row);
-    s.Col = static_cast<std::int16_t>(next.col);
-    Grid(p).SetCurrent(next.row, next.col);
+    const auto next = rowGone ? Grid_Cell{row, col} : Next_Cell(move, row, col, Foot_Row(p), 1, last);
+    if (!next) return false;
+    s.Row = static_cast<std::int16_t>(next->row);
+    s.Col = static_cast<std::int16_t>(next->col);
+    Grid(p).SetCurrent(next->row, next->col);
+    return true;
+}
+
+// Why a cell of a load's row takes no typing, or none: the crane columns
+// outside the crane cases, the state of a row without a crane, H and M of
+// a crane at rest.
+const char* Closed_Cell(Pages& p, int row, int col) {
+    const FlexGrid& g = Grid(p);
+    if (row < 1 || row >= g.Rows() || col < 3) return nullptr;
+    if (!Is_Crane_Case(Shown_Case(p)))
+        return "クレーン・状態・H・M は、クレーン設置時と\rクレーン設置時＋地震時のケースで入力します";
+    // The crane column offers "no crane" among its own entries.
+    if (col == 3 || g.TextMatrix(row, col) != kNoCrane) return nullptr;
+    return col == 4 ? "クレーンのない行では状態を選べません。先にクレーンを選んで下さい"
+                    : "H・M は状態が作業時のクレーンの行で入力します";
 }
 
 void Grid_KeyPress(Pages& p, int& key) {
     // Esc on the grid has no entry to drop: it opens nothing.
     if (key == forms::vbKeyEscape) return;
-    if (key == forms::vbKeyReturn) return Step_Down(p, Grid(p).Row(), Grid(p).Col(), false);
+    if (key == forms::vbKeyReturn) {
+        Step_On(p, Grid(p).Row(), Grid(p).Col(), false, Grid_Move::Down);
+        return;
+    }
+    if (const char* closed = Closed_Cell(p, Grid(p).Row(), Grid(p).Col())) {
+        p.controls().main.runtime().MsgBox(closed, forms::vbOKOnly);
+        return;
+    }
     Grid_DblClick(p);
     const int col = p.state().GPow.Col;
     if (col != 1 && col != 2 && col != 5 && col != 6) return;
@@ -226,16 +251,17 @@ std::optional<std::string> Entry_Refusal(Pages& p, int row, int col, const std::
     return std::nullopt;
 }
 
-void Editor_KeyPress(Pages& p, int& key) {
-    if (Escape_Entry(p, Grid(p), key)) return;
-    if (key != forms::vbKeyReturn) return;
-    key = 0;
+// The editor's entry taken by Enter or Tab (see the block grids').
+bool Enter_Entry(Pages& p, Grid_Move move) {
     auto& s = p.state();
     FlexGrid& g = Grid(p);
     TextBox& editor = p.controls().Txt_gm600();
     const std::string text = editor.Text();
     const int row = s.GPow.Row, col = s.GPow.Col;
-    if (const auto refusal = Entry_Refusal(p, row, col, text)) return Refuse_Entry(p, g, *refusal);
+    if (const auto refusal = Entry_Refusal(p, row, col, text)) {
+        Refuse_Entry(p, g, *refusal);
+        return true;
+    }
     if (text.empty()) {
         Store_Cell(p, s.GPow.EditRow, s.GPow.EditCol, text);
     } else {
@@ -243,9 +269,17 @@ void Editor_KeyPress(Pages& p, int& key) {
     }
     const bool rowGone = Packed_Away(g, row);
     Pack_GridofGPow(p);
-    Step_Down(p, row, col, rowGone);
+    const bool moved = Step_On(p, row, col, rowGone, move);
     g.SetFocus();
     s.Enter_Close_Flg = 10;
+    return moved;
+}
+
+void Editor_KeyPress(Pages& p, int& key) {
+    if (Escape_Entry(p, Grid(p), key)) return;
+    if (key != forms::vbKeyReturn) return;
+    key = 0;
+    Enter_Entry(p, Grid_Move::Down);
 }
 
 void Editor_LostFocus(Pages& p) {
@@ -294,15 +328,21 @@ void List_Commit(Pages& p) {
     }
 }
 
+// The list's choice taken by Enter or Tab.
+bool Enter_Choice(Pages& p, Grid_Move move) {
+    auto& s = p.state();
+    List_Commit(p);
+    const bool moved = Step_On(p, s.GPow.Row, s.GPow.Col, false, move);
+    Grid(p).SetFocus();
+    s.Enter_Close_Flg = 10;
+    return moved;
+}
+
 void List_KeyPress(Pages& p, int& key) {
     if (Escape_Entry(p, Grid(p), key)) return;
     if (key != forms::vbKeyReturn) return;
     key = 0;
-    auto& s = p.state();
-    List_Commit(p);
-    Step_Down(p, s.GPow.Row, s.GPow.Col, false);
-    Grid(p).SetFocus();
-    s.Enter_Close_Flg = 10;
+    Enter_Choice(p, Grid_Move::Down);
 }
 
 void List_LostFocus(Pages& p) {
@@ -317,7 +357,6 @@ void List_LostFocus(Pages& p) {
 }  // namespace
 
 bool Is_Crane_Case(int k) { return k == 2 || k == 3 || (k >= 8 && k <= 11); }
-bool Is_Uplift_Case(int k) { return k == 0 || k == 2 || k == 6 || k == 8; }
 
 void Init_GridofGPow(Pages& p, int k) {
     auto& c = p.controls();
@@ -402,7 +441,12 @@ void Wire_Force_Grid(Pages& p) {
     c.Txt_gm600.handlers.GotFocus = [&p](int) { Editor_GotFocus(p, p.controls().Txt_gm600()); };
     c.Txt_gm600.handlers.KeyPress = [&p](int, int& key) { Editor_KeyPress(p, key); };
     c.Txt_gm600.handlers.LostFocus = [&p](int) { Editor_LostFocus(p); };
+    c.GridofGPow.handlers.TabKey = [&p](int, bool back, bool& within) {
+        within = Step_On(p, Grid(p).ChosenRow(), Grid(p).ChosenCol(), false, Tab_Move(back));
+    };
+    c.Txt_gm600.handlers.TabKey = [&p](int, bool back, bool& within) { within = Enter_Entry(p, Tab_Move(back)); };
     c.Cmb_gm600.handlers.KeyPress = [&p](int, int& key) { List_KeyPress(p, key); };
+    c.Cmb_gm600.handlers.TabKey = [&p](int, bool back, bool& within) { within = Enter_Choice(p, Tab_Move(back)); };
     c.Cmb_gm600.handlers.LostFocus = [&p](int) { List_LostFocus(p); };
     c.Cmb_gm61.handlers.Click = [&p](int) {
         auto& list = p.controls().Cmb_gm61();

@@ -17,16 +17,20 @@ int Shown_Case(const Pages& pages);
 std::optional<std::string> Half_Filled_Load(const Project_Data& data);
 // A case's loads that lie outside the block: 法線直角方向 beyond its width,
 // 法線平行方向 beyond its length. Each names the case and row as page 6
-// does; the first one is the run's refusal.
+// does.
 struct Outside_Load {
     std::string row;  // 他外力の常時（法線直角方向）の集中荷重の2行目（作用位置 x 22.000 m）
     int direction = 0;  // 0 法線直角方向, 1 法線平行方向
 };
 std::vector<Outside_Load> Loads_Outside_Block(const Project_Data& data, double width, double length);
+// The loads one line each ("\r　　" before each), as many as a message
+// shows whole and the count of the rest: the question before a narrowing
+// and the run's refusal list them alike.
+std::string Listed_Loads(const std::vector<Outside_Load>& loads);
+// The run's refusal: every load outside the block and the range of each
+// direction they lie outside of.
 std::optional<std::string> Load_Outside_Block(const Project_Data& data);
 bool Is_Crane_Case(int k);
-// Cases 0, 2, 6, 8 may consider uplift.
-bool Is_Uplift_Case(int k);
 
 // --- The force grid
 // Columns, titles, widths and the covers of the crane titles for case k.

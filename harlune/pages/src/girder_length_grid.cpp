@@ -44,13 +44,19 @@ void DblClick(Pages& pages) {
     s.Grid_Entry_Mode = 10;
 }
 
-// Enter's step: down the beams, from the last to the first.
-void Step_Down(Pages& pages) {
+// Enter's step: down the beams, from the last to the first; Tab's down to
+// the last beam, false after it (Tab leaves the grid).
+bool Step_On(Pages& pages, int row, Grid_Move move) {
     auto& s = pages.state();
     FlexGrid& g = pages.controls().GridofGLength();
-    s.GLength.Row = static_cast<std::int16_t>(Next_Cell_Down(s.GLength.Row, 1, g.Rows() - 1, 1, 1).row);
-    g.SetCurrent(s.GLength.Row, s.GLength.Col);
+    const auto next = Next_Cell(move, row, move == Grid_Move::Down ? 1 : g.ChosenCol(), g.Rows() - 1, 1, 1);
+    if (!next) return false;
+    s.GLength.Row = static_cast<std::int16_t>(next->row);
+    s.GLength.Col = static_cast<std::int16_t>(next->col);
+    g.SetCurrent(next->row, next->col);
+    return true;
 }
+void Step_Down(Pages& pages) { Step_On(pages, pages.state().GLength.Row, Grid_Move::Down); }
 
 void KeyPress(Pages& pages, int key) {
     // Esc on the grid has no entry to drop: it opens nothing.
@@ -84,23 +90,30 @@ bool Unchanged(Pages& pages, const TextBox& editor) {
     return editor.Text() == pages.controls().GridofGLength().TextMatrix(s.GLength.EditRow, s.GLength.EditCol);
 }
 
-void Editor_KeyPress(Pages& pages, int& key) {
-    if (Escape_Entry(pages, pages.controls().GridofGLength(), key)) return;
-    if (key != forms::vbKeyReturn) return;
-    key = 0;
+// The editor's entry taken by Enter or Tab (see the block grids').
+bool Enter_Entry(Pages& pages, Grid_Move move) {
     auto& c = pages.controls();
     auto& s = pages.state();
     FlexGrid& g = c.GridofGLength();
     const auto reading = shell::ReadNumber(c.Txt_gm300().Text(), kDepth);
-    if (!reading.value && Unchanged(pages, c.Txt_gm300())) {
-        Close_Editor(c.Txt_gm300());
-        Step_Down(pages);
-        return g.SetFocus();
+    if (!reading.value && !Unchanged(pages, c.Txt_gm300())) {
+        Refuse_Entry(pages, g, reading.refusal);
+        return true;
     }
-    if (!reading.value) return Refuse_Entry(pages, g, reading.refusal);
-    g.SetTextMatrix(s.GLength.Row, s.GLength.Col, common::FormatPattern(*reading.value, "#0.000"));
-    Step_Down(pages);
+    if (reading.value)
+        g.SetTextMatrix(s.GLength.Row, s.GLength.Col, common::FormatPattern(*reading.value, "#0.000"));
+    else
+        Close_Editor(c.Txt_gm300());
+    const bool moved = Step_On(pages, s.GLength.Row, move);
     g.SetFocus();
+    return moved;
+}
+
+void Editor_KeyPress(Pages& pages, int& key) {
+    if (Escape_Entry(pages, pages.controls().GridofGLength(), key)) return;
+    if (key != forms::vbKeyReturn) return;
+    key = 0;
+    Enter_Entry(pages, Grid_Move::Down);
 }
 
 void Editor_LostFocus(Pages& pages) {
@@ -184,7 +197,11 @@ void Wire_GridofGLength(Pages& pages) {
     c.GridofGLength.handlers.KeyPress = [&pages](int, int& key) { KeyPress(pages, key); };
     c.GridofGLength.handlers.LostFocus = [&pages](int) { Grid_LostFocus(pages); };
     c.Txt_gm300.handlers.GotFocus = [&pages](int) { Editor_GotFocus(pages, pages.controls().Txt_gm300()); };
+    c.GridofGLength.handlers.TabKey = [&pages](int, bool back, bool& within) {
+        within = Step_On(pages, pages.controls().GridofGLength().ChosenRow(), Tab_Move(back));
+    };
     c.Txt_gm300.handlers.KeyPress = [&pages](int, int& key) { Editor_KeyPress(pages, key); };
+    c.Txt_gm300.handlers.TabKey = [&pages](int, bool back, bool& within) { within = Enter_Entry(pages, Tab_Move(back)); };
     c.Txt_gm300.handlers.LostFocus = [&pages](int) { Editor_LostFocus(pages); };
 }
 

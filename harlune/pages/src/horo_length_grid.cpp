@@ -2,6 +2,7 @@
 // between neighbouring receiving beams. SL comes from the beam-line spacing,
 // GL and KS are derived here, L1 to Q2 are entered.
 #include <algorithm>
+#include <memory>
 
 #include "common/format.hpp"
 #include "harlune/shell/text_rules.hpp"
@@ -40,9 +41,11 @@ void Take_Cell(Pages& pages) {
     s.Col = s.EditCol = static_cast<std::int16_t>(g.Col());
 }
 
+// The span and column clicked singled out, a worked-out one (SL, GL, KS) too.
 void Click(Pages& pages) {
     Take_Cell(pages);
-    Redraw_Horo_Length(pages, pages.state().HoroLen.Row, pages.state().HoroLen.Col);
+    const FlexGrid& g = pages.controls().GridofHoroLen();
+    Redraw_Horo_Length(pages, g.ChosenRow(), g.ChosenCol());
 }
 
 bool Entered_Column(const FlexGrid& g) { return g.Col() >= kFirstEntered && g.Col() < kCols; }
@@ -59,15 +62,19 @@ void DblClick(Pages& pages) {
 }
 
 // Enter's step: down the spans, from the last span to the first of the
-// next entered column.
-void Step_Down(Pages& pages) {
+// next entered column; Tab's across the entered columns of each span,
+// false after the last span's last (Tab leaves the grid).
+bool Step_On(Pages& pages, int row, int col, Grid_Move move) {
     auto& s = pages.state().HoroLen;
     FlexGrid& g = pages.controls().GridofHoroLen();
-    const Grid_Cell next = Next_Cell_Down(s.Row, s.Col, g.Rows() - 1, kFirstEntered, kCols - 1);
-    s.Row = static_cast<std::int16_t>(next.row);
-    s.Col = static_cast<std::int16_t>(next.col);
-    g.SetCurrent(next.row, next.col);
+    const auto next = Next_Cell(move, row, col, g.Rows() - 1, kFirstEntered, kCols - 1);
+    if (!next) return false;
+    s.Row = static_cast<std::int16_t>(next->row);
+    s.Col = static_cast<std::int16_t>(next->col);
+    g.SetCurrent(next->row, next->col);
+    return true;
 }
+void Step_Down(Pages& pages) { Step_On(pages, pages.state().HoroLen.Row, pages.state().HoroLen.Col, Grid_Move::Down); }
 
 void KeyPress(Pages& pages, int key) {
     // Esc on the grid has no entry to drop: it opens nothing.
@@ -92,18 +99,39 @@ shell::NumberRange Column_Range(int col) {
     return {&common::limits::kPlanDimension, names[std::clamp(col - kFirstEntered, 0, 5)]};
 }
 
-void Editor_KeyPress(Pages& pages, int& key) {
-    if (Escape_Entry(pages, pages.controls().GridofHoroLen(), key)) return;
-    if (key != forms::vbKeyReturn) return;
-    key = 0;
+// The editor's entry taken by Enter or Tab (see the block grids').
+bool Enter_Entry(Pages& pages, Grid_Move move) {
     auto& c = pages.controls();
     auto& s = pages.state().HoroLen;
     FlexGrid& g = c.GridofHoroLen();
     const auto reading = shell::ReadNumber(c.Txt_gm200().Text(), Column_Range(s.Col));
-    if (!reading.value) return Refuse_Entry(pages, g, reading.refusal);
+    if (!reading.value) {
+        Refuse_Entry(pages, g, reading.refusal);
+        return true;
+    }
     g.SetTextMatrix(s.Row, s.Col, common::FormatPattern(*reading.value, "#0.00"));
-    Step_Down(pages);
+    const bool moved = Step_On(pages, s.Row, s.Col, move);
     g.SetFocus();
+    return moved;
+}
+
+void Editor_KeyPress(Pages& pages, int& key) {
+    if (Escape_Entry(pages, pages.controls().GridofHoroLen(), key)) return;
+    if (key != forms::vbKeyReturn) return;
+    key = 0;
+    Enter_Entry(pages, Grid_Move::Down);
+}
+
+// SL, GL and KS are worked out here from the pile lines and the beams: a
+// key typed on them says so, once until a cell is clicked again (not for
+// every digit of "13.50"), and changes no cell. A title takes nothing.
+void Refuse_Worked_Out(Pages& pages, bool& told, int row, int col) {
+    if (row < 1 || col < 1 || col >= kFirstEntered || told) return;
+    told = true;
+    pages.controls().main.runtime().MsgBox(
+        "SL、GL、KS は杭列の間隔、杭径と受梁の h から求める値で、ここでは入力できません。\r"
+        "桁長は L1～Q2 に入力して下さい",
+        forms::vbOKOnly);
 }
 
 void Editor_LostFocus(Pages& pages) {
@@ -169,6 +197,8 @@ void Layout_GridofHoroLen(Pages& pages, shell::frmMain& main, int d) {
         g.SetTextMatrix(i, 0, "区間" + std::to_string(i));
         for (int col = 1; col < kCols; ++col) g.SetTextMatrix(i, col, common::FormatPattern(Girder_Field(r, col), "##0.00"));
     }
+    // The cursor starts on the first length entered, not on SL.
+    if (n > 1 && g.IsFixed(g.Row(), g.Col())) g.SetCurrent(1, kFirstEntered);
     pages.state().HoroLen_Laid = true;
 }
 
@@ -209,9 +239,20 @@ void Set_HoroLen_Tab(Pages& pages, shell::frmMain& main) {
 void Wire_GridofHoroLen(Pages& pages) {
     auto& c = pages.controls();
     auto& h = c.GridofHoroLen.handlers;
-    h.Click = [&pages](int) { Click(pages); };
+    auto told = std::make_shared<bool>(false);
+    h.Click = [&pages, told](int) {
+        *told = false;
+        Click(pages);
+    };
     h.DblClick = [&pages](int) { DblClick(pages); };
     h.KeyPress = [&pages](int, int& key) { KeyPress(pages, key); };
+    h.ValidateEdit = [&pages, told](int, int row, int col, const std::string&, bool&) {
+        Refuse_Worked_Out(pages, *told, row, col);
+    };
+    h.TabKey = [&pages](int, bool back, bool& within) {
+        const FlexGrid& g = pages.controls().GridofHoroLen();
+        within = Step_On(pages, g.ChosenRow(), g.ChosenCol(), Tab_Move(back));
+    };
     h.LostFocus = [&pages](int) { Redraw_Horo_Length(pages, pages.state().HoroLen.Row, 0); };
     h.RowColChange = [&pages](int) {
         const FlexGrid& g = pages.controls().GridofHoroLen();
@@ -219,6 +260,7 @@ void Wire_GridofHoroLen(Pages& pages) {
     };
     c.Txt_gm200.handlers.GotFocus = [&pages](int) { Editor_GotFocus(pages, pages.controls().Txt_gm200()); };
     c.Txt_gm200.handlers.KeyPress = [&pages](int, int& key) { Editor_KeyPress(pages, key); };
+    c.Txt_gm200.handlers.TabKey = [&pages](int, bool back, bool& within) { within = Enter_Entry(pages, Tab_Move(back)); };
     c.Txt_gm200.handlers.LostFocus = [&pages](int) { Editor_LostFocus(pages); };
 }
 

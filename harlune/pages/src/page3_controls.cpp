@@ -16,12 +16,12 @@ constexpr auto F = Control_Kind::Frame, L = Control_Kind::Label, T = Control_Kin
 // ブロック: the RC slab's self weight and loading width by range (two grids at
 // one place), the deck slope and pavement, and the connecting slab.
 constexpr Row kBlock[] = {
-    {F, "Frm_gm2", 0, {}, "ブロック諸元", 60, 60, 5280, 4860},
+    {F, "Frm_gm2", 0, {}, "ブロック諸元", 60, 60, 5280, 5100},
     {L, "Lbl_gm1", 6, {"Frm_gm2", 0}, "RC床板自重", 120, 300, 1200, kLabelH},
     {C, "Chk_gm0200", kOne, {"Frm_gm2", 0}, "入力の切替", 1380, 270, 1560, kOptionH},
     {C, "Chk_gm0201", kOne, {"Frm_gm2", 0}, "載荷幅の任意入力", 3000, 270, 2160, kOptionH},
-    {G, "GridofJijyu", kOne, {"Frm_gm2", 0}, "", 120, 600, 2566, 4176},
-    {G, "GridofSaika", kOne, {"Frm_gm2", 0}, "", 120, 600, 2566, 4176},
+    {G, "GridofJijyu", kOne, {"Frm_gm2", 0}, "", 120, 600, 2566, 4416},
+    {G, "GridofSaika", kOne, {"Frm_gm2", 0}, "", 120, 600, 2566, 4416},
     {T, "Txt_gm100", kOne, {"Frm_gm2", 0}, "", 520, 840, 960, kLabelH, kHidden | kNumber},
     {T, "Txt_gm101", kOne, {"Frm_gm2", 0}, "", 520, 840, 960, kLabelH, kHidden | kNumber},
     {L, "Lbl_gm1", 51, {"Frm_gm2", 0}, "上部工勾配", 2820, 660, 1080, kLabelH},

@@ -55,6 +55,31 @@ void Refuse_On_Leave(Pages& pages, forms::TextBox& editor, const std::string& me
     pages.controls().main.runtime().MsgBox(message, forms::vbOKOnly);
 }
 
+std::optional<Grid_Cell> Next_Cell_Across(int row, int col, int lastRow, int firstCol, int lastCol, bool back) {
+    const int width = lastCol - firstCol + 1;
+    if (lastRow < 1 || width < 1) return std::nullopt;
+    // Cells numbered in reading order at even places; a fixed cell chosen
+    // takes the odd place beside its row's entered cells.
+    int at;
+    if (row < 1)
+        at = -1;
+    else if (col < firstCol)
+        at = 2 * (row - 1) * width - 1;
+    else if (col > lastCol)
+        at = 2 * (row * width - 1) + 1;
+    else
+        at = 2 * ((row - 1) * width + col - firstCol);
+    const int next = back ? (at % 2 == 0 ? at - 2 : at - 1) : (at % 2 == 0 ? at + 2 : at + 1);
+    const int k = next / 2;
+    if (next < 0 || k >= lastRow * width) return std::nullopt;
+    return Grid_Cell{1 + k / width, firstCol + k % width};
+}
+
+std::optional<Grid_Cell> Next_Cell(Grid_Move move, int row, int col, int lastRow, int firstCol, int lastCol) {
+    if (move == Grid_Move::Down) return Next_Cell_Down(row, col, lastRow, firstCol, lastCol);
+    return Next_Cell_Across(row, col, lastRow, firstCol, lastCol, move == Grid_Move::Left);
+}
+
 void Setup_Page3_Grids(Pages& pages) {
     auto& c = pages.controls();
     Init_GridofBlock(c.GridofJijyu(), 0);

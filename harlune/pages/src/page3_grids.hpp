@@ -51,6 +51,19 @@ inline Grid_Cell Next_Cell_Down(int row, int col, int lastRow, int firstCol, int
     return {1, col >= firstCol && col < lastCol ? col + 1 : firstCol};
 }
 
+// Where Tab goes in such a grid: the next entered cell to the right
+// (`back`: to the left), from the end of a row the start of the next; none
+// past the last cell (backwards the first), where Tab leaves the grid. A
+// fixed cell chosen stands before its row's entered cells (after them when
+// it lies to their right), a title cell before the first row.
+std::optional<Grid_Cell> Next_Cell_Across(int row, int col, int lastRow, int firstCol, int lastCol, bool back);
+
+// How an entry moves on: Enter down, Tab right, Shift+Tab left.
+enum class Grid_Move { Down, Right, Left };
+inline Grid_Move Tab_Move(bool backwards) { return backwards ? Grid_Move::Left : Grid_Move::Right; }
+// The next cell by the move; none when Tab goes past the grid's end.
+std::optional<Grid_Cell> Next_Cell(Grid_Move move, int row, int col, int lastRow, int firstCol, int lastCol);
+
 // --- Block self weight (kind 0) and loading width (kind 1)
 void Init_GridofBlock(forms::FlexGrid& grid, int kind);
 void Set_GridofBlock_Data(Pages& pages, forms::FlexGrid& grid, Range_Record& table, int kind);

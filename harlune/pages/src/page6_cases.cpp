@@ -295,14 +295,32 @@ std::vector<Outside_Load> Loads_Outside_Block(const Project_Data& data, double w
     return out;
 }
 
+std::string Listed_Loads(const std::vector<Outside_Load>& loads) {
+    // As many as a message shows whole; the rest counted.
+    constexpr std::size_t kListed = 8;
+    std::string out;
+    for (std::size_t k = 0; k < loads.size() && k < kListed; ++k) out += "\r　　" + loads[k].row;
+    if (loads.size() > kListed) out += "\r　　ほか " + std::to_string(loads.size() - kListed) + " 件";
+    return out;
+}
+
 std::optional<std::string> Load_Outside_Block(const Project_Data& data) {
     const auto& g = data.geometry;
     const auto outside = Loads_Outside_Block(data, g.block_width, g.block_length);
     if (outside.empty()) return std::nullopt;
-    const bool across = outside.front().direction == 0;
-    return "集中荷重の作用位置がブロックの範囲外にあります\r　　" + outside.front().row + "\r　　作用位置 x を 0～" +
-           common::FormatPattern(across ? g.block_width : g.block_length, "#0.000") + " m（" +
-           (across ? "ブロック幅" : "ブロック長") + "）の範囲に直すか、行を消して下さい";
+    auto has = [&](int direction) {
+        return std::any_of(outside.begin(), outside.end(), [&](const Outside_Load& l) { return l.direction == direction; });
+    };
+    auto range = [&](bool across) {
+        return "0～" + common::FormatPattern(across ? g.block_width : g.block_length, "#0.000") + " m（" +
+               (across ? "ブロック幅" : "ブロック長") + "）";
+    };
+    // The range of each direction a load lies outside of; one direction
+    // needs no name, the loads listed say it.
+    const std::string ranges = has(0) && has(1) ? "法線直角方向は " + range(true) + "、法線平行方向は " + range(false)
+                                                : range(has(0));
+    return "集中荷重の作用位置がブロックの範囲外にあります" + Listed_Loads(outside) + "\r　　作用位置 x を " + ranges +
+           "の範囲に直すか、行を消して下さい";
 }
 
 int Shown_Case(const Pages& p) { return std::clamp<int>(p.controls().main.Cur_Case, 0, Load_Case_Count - 1); }
@@ -398,12 +416,13 @@ void Set_GPow_Data(Pages& p) {
     Show_Box(run, "block_perpendicular");
     Show_Box(run, "eccentricity_perpendicular");
     Select(c.Op_gm6, ext.calc_method[0] == 0 ? 10 : 11);
-    Select(c.Op_gm6, Is_Uplift_Case(k) && ext.uplift_switch[k] != 0 ? 5 : 4);
+    // Uplift is offered on the cases it belongs to (exchange::IsUpliftLoadCase) alone.
+    Select(c.Op_gm6, exchange::IsUpliftLoadCase(k) && ext.uplift_switch[k] != 0 ? 5 : 4);
     Select(c.Op_gm60, ext.uplift_treatment == 0 ? 0 : 1);
     if (k == 4) Select(c.Op_gm6, ext.treatment[0] == 0 ? 12 : 13);
     if (k == 5) Select(c.Op_gm6, ext.treatment[1] == 0 ? 7 : 6);
 
-    Enable_Uplift(p, Is_Uplift_Case(k));
+    Enable_Uplift(p, exchange::IsUpliftLoadCase(k));
     const bool seismic = exchange::IsSeismicLoadCase(k);
     c.Chk_gm60().SetEnabled(seismic);
     c.main.Txt_gm5(7).SetEnabled(seismic);

@@ -1,6 +1,7 @@
 // Page 8's enabling rules, the pile-head checks and the hints of its controls.
 #include "page8_handlers.hpp"
 
+#include "basic_options.hpp"
 #include "harlune/pages/pages.hpp"
 #include "pile_grids.hpp"
 
@@ -45,7 +46,8 @@ void Chk_gm07_Click(Pages& pages) {
 
 void Chk_gm10_Click(Pages& pages) {
     auto& c = pages.controls();
-    const bool entered = c.Chk_gm10().Value() == 1;
+    // The box takes the width where the deck shown takes it, ticked.
+    const bool entered = c.Chk_gm10().Value() == 1 && Shown_Section_Width_Applies(c);
     c.main.Txt_gm03(35).SetEnabled(entered);
     c.Lbl_gm1(115).SetEnabled(entered);
 }

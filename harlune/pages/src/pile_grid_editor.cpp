@@ -183,6 +183,41 @@ void Step_Down(Grid_Ctx& x, int from) {
     x.Grid().SetRow(next);
 }
 
+// Tab's step from the cell (row, col) (a line's name or the title chosen
+// stands before its spacing): the next line's spacing down, false after
+// the last (Tab leaves the grid); Shift+Tab the line above.
+bool Step_Across(Grid_Ctx& x, int row, int col, bool back) {
+    const auto next = Next_Cell_Across(row, col, x.Count(), 1, 1, back);
+    if (!next) return false;
+    x.st.Pile_Grid_Row[x.d] = static_cast<std::int16_t>(next->row);
+    x.Grid().SetCurrent(next->row, 1);
+    return true;
+}
+
+// The editor's spacing taken by Enter (down, from the last line to the
+// first) or Tab: refused, it is dropped and the line stays. False when Tab
+// goes past the last line: the grid has the focus for Tab to leave it.
+bool Enter_Entry(Grid_Ctx& x, std::optional<bool> tabBack) {
+    auto& editor = x.Editor();
+    const shell::Reading c = Check(x);
+    if (!c.value) {
+        x.Message(c.refusal);
+        Drop_Entry(x);
+        return true;
+    }
+    Store(x, *c.value);
+    bool moved = true;
+    if (tabBack)
+        moved = Step_Across(x, x.Row(), 1, *tabBack);
+    else
+        Step_Down(x, x.Row());
+    x.Grid().SetFocus();
+    x.st.Enter_Flg = kEnterCommit;
+    editor.SetVisible(false);
+    editor.SetEnabled(false);
+    return moved;
+}
+
 void Editor_KeyPress(Grid_Ctx& x, int& key) {
     if (key == forms::vbKeyEscape) {
         key = 0;
@@ -190,18 +225,7 @@ void Editor_KeyPress(Grid_Ctx& x, int& key) {
     }
     if (key != forms::vbKeyReturn) return;
     key = 0;
-    auto& editor = x.Editor();
-    const shell::Reading c = Check(x);
-    if (!c.value) {
-        x.Message(c.refusal);
-        return Drop_Entry(x);
-    }
-    Store(x, *c.value);
-    Step_Down(x, x.Row());
-    x.Grid().SetFocus();
-    x.st.Enter_Flg = kEnterCommit;
-    editor.SetVisible(false);
-    editor.SetEnabled(false);
+    Enter_Entry(x, std::nullopt);
 }
 
 void Editor_LostFocus(Grid_Ctx& x) {
@@ -267,6 +291,14 @@ void Wire_Pile_Grids(Pages& pages) {
     c.GridofPile.handlers.KeyPress = [&pages](int d, int& key) {
         Grid_Ctx x(pages, d);
         Grid_KeyPress(x, key);
+    };
+    c.GridofPile.handlers.TabKey = [&pages](int d, bool back, bool& within) {
+        Grid_Ctx x(pages, d);
+        within = Step_Across(x, x.Grid().ChosenRow(), x.Grid().ChosenCol(), back);
+    };
+    c.Txt_gm021.handlers.TabKey = [&pages](int d, bool back, bool& within) {
+        Grid_Ctx x(pages, d);
+        within = Enter_Entry(x, back);
     };
     c.GridofPile.handlers.LostFocus = [&pages](int d) {
         pages.controls().Lbl_gm01().SetVisible(false);

@@ -164,17 +164,22 @@ void Wire_Page3_Figures(Pages& pages) {
     c.main.Op_gm2.handlers.Click = [&pages](int index) { pages.figures().Draw_Curb(-1, index < 2 ? 0 : 1); };
     // The section values are the catalogue's: a key typed on them says so,
     // once while the grid holds the focus, not for every digit of "1200".
+    // The row names too, which the runtime tells as an entry refused there.
     auto told = std::make_shared<bool>(false);
-    c.GridofHoro.handlers.GotFocus = [told](int) { *told = false; };
-    c.GridofHoro.handlers.KeyPress = [&pages, told](int, int& key) {
-        if (key < 32 || key == 127) return;
-        key = 0;
+    auto tell = [&pages, told] {
         if (*told) return;
         *told = true;
         pages.controls().main.runtime().MsgBox(
             "ホロー桁の断面諸元はカタログの値で、ここでは入力できません。\r桁の種類を一覧から選んで下さい",
             forms::vbOKOnly);
     };
+    c.GridofHoro.handlers.GotFocus = [told](int) { *told = false; };
+    c.GridofHoro.handlers.KeyPress = [tell](int, int& key) {
+        if (key < 32 || key == 127) return;
+        key = 0;
+        tell();
+    };
+    c.GridofHoro.handlers.ValidateEdit = [tell](int, int, int, const std::string&, bool&) { tell(); };
 }
 
 }  // namespace harlune::pages

@@ -27,6 +27,9 @@ bool Ls(const Combo& c) { return c.ls; }
 bool PcBeamPerp(const Combo& c) { return c.pc && c.beamPerp; }
 bool PcBeamPar(const Combo& c) { return c.pc && !c.beamPerp; }
 bool StudyAcrossBeams(const Combo& c) { return !c.par != c.beamPerp; }
+// 上部工全体で検討 is offered where the frame takes it: an RC deck across the
+// face line, a PC deck along its girders (across the receiving beams).
+bool WholeSuperstructure(const Combo& c) { return c.pc ? StudyAcrossBeams(c) : !c.par; }
 
 const Expected kExpected[] = {
     // Page 1: the traction and berthing conditions, the study positions, the pier sketches.
@@ -56,11 +59,15 @@ const Expected kExpected[] = {
     // Page 6: the load direction follows the study direction.
     {"Op_gm6", 0, 0, Expected::Enabled, Perp},
     {"Op_gm6", 1, 1, Expected::Enabled, Par},
-    // Page 8: the entered width for an RC pier, the partial factors for the limit state.
+    // Page 8: the entered width for an RC pier (its box ticked), the whole
+    // superstructure where the frame takes it, the partial factors for the
+    // limit state.
     {"Frm_gm1", 24, 24, Expected::Enabled, Rc},
     {"Chk_gm10", -1, -1, Expected::Enabled, Rc},
     {"Txt_gm03", 35, 35, Expected::Enabled, Rc},
     {"Lbl_gm1", 115, 115, Expected::Enabled, Rc},
+    {"Op_gm3", 21, 21, Expected::Enabled, [](const Combo&) { return true; }},
+    {"Op_gm3", 22, 22, Expected::Enabled, WholeSuperstructure},
     {"Frm_gm3", 0, 0, Expected::Enabled, Ls},
     {"Frm_gm1", 17, 20, Expected::Enabled, Ls},
     {"Lbl_gm1", 121, 121, Expected::Enabled, Ls},
@@ -89,6 +96,9 @@ protected:
 };
 
 TEST_F(BasicOptions, EveryCombinationEnablesWhatItsRulesSay) {
+    // The entered width ticked: its box then follows the deck.
+    Op0(1).SetValue(true);
+    pages.controls().Chk_gm10().SetValue(1);
     for (int bits = 0; bits < 16; ++bits) {
         // Walked in Gray-code order, so one option changes at a time, as a user changes them.
         const int g = bits ^ (bits >> 1);

@@ -473,6 +473,9 @@ TEST_F(DrivingPage, TheDimensionCopiesWriteEveryRowByTheGridsRules) {
         Set_GridofKuiSun_Data(pages, 1);
         Grid(1).SetTextMatrix(6, 1, "1.500");
         Grid(1).SetTextMatrix(7, 1, "2.500");
+        // The status bar names what this button copies: the pile heads.
+        ASSERT_TRUE(sim.Hover(Control("Bt_gm3", 1)));
+        EXPECT_EQ(main.StatusBar1->PanelText(1), "各杭の杭頭部諸元データを現在表示している杭頭部諸元データでコピーします");
         sim.AnswerNextMessageBox(
             forms::vbYes,
             "表示している各杭の杭頭部諸元データを、法線平行方向のすべての杭列の同じ位置の杭にコピーします。");

@@ -6,6 +6,7 @@
 
 #include "common/format.hpp"
 #include "entry_scripts.hpp"
+#include "exchange/design_cases.hpp"
 #include "force_page.hpp"
 #include "project/project_file.hpp"
 #include "pages_fixture.hpp"
@@ -38,6 +39,43 @@ Project_Data Force_Project(std::array<int, 6> ticked = {1, 1, 1, 1, 1, 1}, int d
     d.load_direction = static_cast<std::int16_t>(direction == 0 ? 0 : -1);
     d.external.row_count = {};
     return d;
+}
+
+// The run's refusal of loads off the block names every one the question
+// before a narrowing listed, nine and more as eight and a count, and the
+// range of each direction they lie off (20 m wide, 30 m long).
+TEST(LoadsOffTheBlock, TheRefusalNamesEveryLoadAndTheRangeOfItsDirection) {
+    const std::string across = "\r　　作用位置 x を 0～20.000 m（ブロック幅）の範囲に直すか、行を消して下さい";
+    struct Case {
+        std::vector<double> perpendicular, parallel;  // 常時: positions of its loads each way
+        std::string listed, ranges;
+    };
+    auto row = [](const char* way, int i, const char* x) {
+        return std::string("\r　　他外力の常時（") + way + "）の集中荷重の" + std::to_string(i) + "行目（作用位置 x " + x +
+               " m）";
+    };
+    const Case cases[] = {
+        {{5, 22, 25}, {}, row("法線直角方向", 2, "22.000") + row("法線直角方向", 3, "25.000"), across},
+        {{-1}, {31}, row("法線直角方向", 1, "-1.000") + row("法線平行方向", 1, "31.000"),
+         "\r　　作用位置 x を 法線直角方向は 0～20.000 m（ブロック幅）、法線平行方向は 0～30.000 m（ブロック長）"
+         "の範囲に直すか、行を消して下さい"},
+        {{21, 22, 23, 24, 25, 26, 27, 28, 29, 30}, {},
+         row("法線直角方向", 1, "21.000") + row("法線直角方向", 2, "22.000") + row("法線直角方向", 3, "23.000") +
+             row("法線直角方向", 4, "24.000") + row("法線直角方向", 5, "25.000") + row("法線直角方向", 6, "26.000") +
+             row("法線直角方向", 7, "27.000") + row("法線直角方向", 8, "28.000") + "\r　　ほか 2 件",
+         across},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.listed);
+        Project_Data d = Force_Project();
+        for (const auto& [slot, xs] : {std::pair{0, k.perpendicular}, std::pair{6, k.parallel}}) {
+            auto& lc = d.external.cases[static_cast<std::size_t>(slot)];
+            d.external.row_count[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(xs.size());
+            for (std::size_t i = 0; i < xs.size(); ++i) lc.x[i + 1] = xs[i], lc.V[i + 1] = 10;
+        }
+        EXPECT_EQ(Load_Outside_Block(d), "集中荷重の作用位置がブロックの範囲外にあります" + k.listed + k.ranges);
+    }
+    EXPECT_FALSE(Load_Outside_Block(Force_Project()).has_value());
 }
 
 class ForcePage : public PagesTest {
@@ -363,9 +401,12 @@ TEST_F(ForcePage, KeysOpenTheEditorsOnlyOnEditableCells) {
     EXPECT_EQ(g.Row(), 2);
     EXPECT_EQ(g.TextMatrix(1, 1), "2.000");
     ASSERT_TRUE(sim.ClickCell(g, 2, 2));
-    // The crane columns of case 0 carry the fixed colour: nothing opens.
+    // The crane columns of case 0 carry the fixed colour: nothing opens,
+    // and a key says why.
     ASSERT_TRUE(sim.DblClickCell(g, 1, 3));
+    sim.AnswerNextMessageBox(forms::vbOK, "クレーン設置時＋地震時のケースで入力します");
     ASSERT_TRUE(sim.Key(g, '5'));
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
     EXPECT_FALSE(editor.Visible());
     EXPECT_FALSE(c().Cmb_gm600().Visible());
     EXPECT_EQ(g.TextMatrix(1, 3), "");
@@ -467,7 +508,9 @@ TEST_F(ForcePage, APositionUnderALoadIsKeptAndARowGoesOnlyWithItsLoad) {
 TEST_F(ForcePage, EachCaseEnablesItsOwnInputs) {
     Project_Data d = Force_Project();
     d.external.uplift_formula = 2;
-    for (int k = 0; k < Load_Case_Count; ++k) d.external.uplift_switch[k] = 1.0;
+    // Set wherever it belongs: a file that sets it elsewhere opens listed
+    // (UpliftPage.ASwitchWhereUpliftHasNoPlace...).
+    for (int k = 0; k < Load_Case_Count; ++k) d.external.uplift_switch[k] = exchange::IsUpliftLoadCase(k) ? 1.0 : 0.0;
     Open(d);
     Show_Page6();
     auto& m = main;
@@ -517,7 +560,7 @@ TEST_F(ForcePage, EveryCaseOfBothExamplesShowsAndStoresAsItWas) {
             Get_GPow_Data(pages);
             // Only an uplift case shows its uplift switch.
             External_Forces expected = before;
-            if (!Is_Uplift_Case(k)) expected.uplift_switch[k] = 0;
+            if (!exchange::IsUpliftLoadCase(k)) expected.uplift_switch[k] = 0;
             EXPECT_TRUE(Ext() == expected) << "case " << k;
         }
         Leave_Page6();

@@ -22,6 +22,12 @@ TEST_F(PagesTest, PageSixShowsACraneCaseWithItsListOpenAnUpliftCaseAndTheCoeffic
     ASSERT_TRUE(sim.Click(c.Op_gm6(5)));
     ASSERT_TRUE(sim.Click(c.Op_gm61(2)));
     Save_Window(view, main, "harlune_page6_uplift.png");
+    // A key on a crane column outside the crane cases says why it takes none.
+    sim.AnswerNextMessageBox(forms::vbOK, "クレーン設置時＋地震時のケースで入力します");
+    ASSERT_TRUE(sim.ClickCell(c.GridofGPow(), 1, 5));
+    ASSERT_TRUE(sim.Key(c.GridofGPow(), '5'));
+    Save_Window(view, main, "harlune_page6_crane_cell_chosen.png");
+    Photograph_Last_Message(sim, "harlune_page6_crane_cell_message.png");
 
     // The crane case with the crane list open over row 1.
     ASSERT_TRUE(sim.Choose(c.Cmb_gm60(), "クレーン設置時"));

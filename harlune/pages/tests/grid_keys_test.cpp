@@ -1,8 +1,11 @@
 // The keyboard on the pages as an engineer types: values entered with Enter
 // land one after the other in every grid, and each page and sub-tab shown
 // gives the focus to its first box, so that typed digits land there.
+#include "force_page.hpp"
+#include "ksel_dialog.hpp"
 #include "pages_fixture.hpp"
 #include "pile_fixture.hpp"
+#include "uplift_dialog.hpp"
 
 namespace harlune::pages::testing {
 namespace {
@@ -58,6 +61,8 @@ protected:
         main.Switch_Page(place.page);
         EXPECT_TRUE(sim.ClickTab(main.Tab_gm(main.Cur_Page - 1), place.tab));
         forms::Control* grid = main.Find(place.grid, place.index);
+        // -2: the one of the array the page shows.
+        for (int k = 0; place.index == -2 && k < 8 && !(grid && sim.Accepts(*grid)); ++k) grid = main.Find(place.grid, k);
         if (!grid) return nullptr;
         const bool clicked = grid->kind() == forms::Kind::ZebGrid
                                  ? sim.ClickCell(static_cast<forms::ZebGrid&>(*grid), at.row, at.col)
@@ -124,6 +129,144 @@ TEST_F(GridKeys, EveryGridTakesThreeValuesTypedWithEnter) {
         EXPECT_EQ(Cursor(*grid).row, k.after.row);
         EXPECT_EQ(Cursor(*grid).col, k.after.col);
     }
+}
+
+// Every cell text of a grid of either kind, row by row.
+std::vector<std::vector<std::string>> Texts(forms::Control& grid) {
+    std::vector<std::vector<std::string>> out;
+    const bool zeb = grid.kind() == forms::Kind::ZebGrid;
+    const int rows = zeb ? static_cast<forms::ZebGrid&>(grid).Rows() : static_cast<forms::FlexGrid&>(grid).Rows();
+    const int cols = zeb ? static_cast<forms::ZebGrid&>(grid).Cols() : static_cast<forms::FlexGrid&>(grid).Cols();
+    for (int r = 0; r < rows; ++r) {
+        out.emplace_back();
+        for (int c = 0; c < cols; ++c) out.back().push_back(Cell_Text(grid, r, c));
+    }
+    return out;
+}
+
+// One cell of a grid clicked, a value typed and Enter pressed.
+struct Typed_Cell {
+    Cell at;  // row -1: the grid's last row
+    const char* keys;
+    const char* shown;    // the cell's text after; nullptr: no cell of the grid changes
+    const char* message;  // the start of the message the keys bring; nullptr: none
+};
+
+class TypedCells : public GridKeys {
+protected:
+    // The cell clicked takes the value or says why it takes none; no other
+    // cell of the grid changes, whatever the current cell was.
+    void Expect_Typed(forms::Control& grid, const Typed_Cell& k, Cell at) {
+        SCOPED_TRACE(::testing::Message() << grid.Label() << " " << at.row << "," << at.col << " \"" << k.keys << "\"");
+        auto expected = Texts(grid);
+        if (k.shown) expected[static_cast<std::size_t>(at.row)][static_cast<std::size_t>(at.col)] = k.shown;
+        if (k.message) sim.AnswerNextMessageBox(forms::vbOK, k.message);
+        Keys(std::string(k.keys) + "\n");
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+        const auto after = Texts(grid);
+        // Rows a grid grows by below its rows are empty.
+        for (std::size_t r = 0; r < expected.size() && r < after.size(); ++r) EXPECT_EQ(after[r], expected[r]) << "row " << r;
+    }
+};
+
+// Every grid of the pages and of their dialogs, each kind of cell clicked
+// and typed into: a cell that takes typing takes the value; one whose value
+// the program works out (SL, GL, KS; the girder's catalogue values; a
+// crane column outside the crane cases), a locked cell and a list that does
+// not offer the key say why and take nothing; a title or a row's name takes
+// nothing. No key reaches the cell that was current before the click.
+// rc_pier.vek: layer 1's Kh method is 3, no load in 常時; pc_pier.vek: four
+// beams, three spans.
+TEST_F(TypedCells, TypingGoesOnlyToTheCellClicked) {
+    struct Case {
+        Grid_Place place;
+        Cell before;  // the current cell first
+        Typed_Cell typed;
+    };
+    constexpr const char* kKhList = "Kh値の計算方法は一覧（1、2、3、4、5、6）から選んで下さい";
+    constexpr const char* kWorkedOut = "SL、GL、KS は杭列の間隔、杭径と受梁の h から求める値で、ここでは入力できません。";
+    constexpr const char* kCatalogue = "ホロー桁の断面諸元はカタログの値で、ここでは入力できません。";
+    const Grid_Place soil{"rc_pier.vek", "doso", 0, "GridofDoso", -1}, fsk{"rc_pier.vek", "kui_sun", 1, "GridofFsk", -1},
+        spacing{"rc_pier.vek", "kihon", 1, "GridofPile", 0}, block{"rc_pier.vek", "jobuko", 0, "GridofJijyu", -1},
+        loads{"rc_pier.vek", "gai", 0, "GridofGPow", -1}, piles{"rc_pier.vek", "kui_sun", 0, "GridofKuiSun", 0},
+        supports{"rc_pier.vek", "cal_pil", 1, "GridofKuiSeko", -2},
+        depths{"pc_pier.vek", "jobuko", 1, "GridofGLength", -1}, girders{"pc_pier.vek", "jobuko", 3, "GridofHoroLen", -1},
+        section{"pc_pier.vek", "jobuko", 2, "GridofHoro", 0};
+    const Case cases[] = {
+        {soil, {2, 7}, {{1, 7}, "12", "12.00", nullptr}},
+        {soil, {2, 7}, {{1, 6}, "7", nullptr, kKhList}},
+        {soil, {2, 7}, {{1, 8}, "5", nullptr, "地盤反力係数（Kh）は Kh値の計算方法が 1（Kh値直接入力）の層で入力します"}},
+        {soil, {2, 7}, {{0, 3}, "5", nullptr, nullptr}},
+        {soil, {2, 7}, {{2, 0}, "5", nullptr, nullptr}},
+        {fsk, {1, 3}, {{1, 3}, "0.05", "0.050", nullptr}},
+        {fsk, {1, 3}, {{1, 1}, "x", nullptr, "範囲上限の指定方法は一覧（直接入力、仮想地表面）から選んで下さい"}},
+        {fsk, {1, 3}, {{0, 2}, "5", nullptr, nullptr}},
+        {spacing, {1, 1}, {{-1, 1}, "1", "1.000", nullptr}},
+        {spacing, {1, 1}, {{2, 0}, "5", nullptr, nullptr}},
+        {spacing, {1, 1}, {{0, 1}, "5", nullptr, nullptr}},
+        {block, {1, 1}, {{1, 2}, "30", "30.000", nullptr}},
+        {block, {1, 2}, {{2, 0}, "5", nullptr, nullptr}},
+        {block, {1, 2}, {{0, 1}, "5", nullptr, nullptr}},
+        {loads, {1, 2}, {{1, 1}, "3", "3.000", nullptr}},
+        {loads, {1, 1}, {{1, 4}, "5", nullptr, "クレーン設置時＋地震時のケースで入力します"}},
+        {loads, {1, 1}, {{0, 2}, "5", nullptr, nullptr}},
+        {piles, {1, 1}, {{2, 1}, "5", nullptr, nullptr}},
+        {piles, {1, 1}, {{0, 2}, "5", nullptr, nullptr}},
+        {supports, {1, 1}, {{1, 1}, "5", nullptr, nullptr}},
+        {supports, {1, 1}, {{1, 0}, "5", nullptr, nullptr}},
+        {depths, {2, 1}, {{1, 1}, "0.5", "0.500", nullptr}},
+        {depths, {1, 1}, {{2, 0}, "5", nullptr, nullptr}},
+        {girders, {2, 5}, {{2, 4}, "2.45", "2.45", nullptr}},
+        {girders, {1, 4}, {{2, 1}, "13.50", nullptr, kWorkedOut}},
+        {girders, {1, 4}, {{3, 3}, "1", nullptr, kWorkedOut}},
+        {girders, {1, 4}, {{0, 5}, "5", nullptr, nullptr}},
+        {girders, {1, 4}, {{2, 0}, "5", nullptr, nullptr}},
+        {section, {1, 1}, {{1, 1}, "5", nullptr, kCatalogue}},
+        {section, {1, 1}, {{2, 0}, "5", nullptr, kCatalogue}},
+    };
+    for (const auto& k : cases) {
+        forms::Control* grid = Click_Grid(k.place, k.before);
+        ASSERT_NE(grid, nullptr) << k.place.grid;
+        const int rows = static_cast<int>(Texts(*grid).size());
+        const Cell at{k.typed.at.row < 0 ? rows - 1 : k.typed.at.row, k.typed.at.col};
+        const bool clicked = grid->kind() == forms::Kind::ZebGrid
+                                 ? sim.ClickCell(static_cast<forms::ZebGrid&>(*grid), at.row, at.col)
+                                 : sim.ClickCell(static_cast<forms::FlexGrid&>(*grid), at.row, at.col);
+        ASSERT_TRUE(clicked) << k.place.grid;
+        Expect_Typed(*grid, k.typed, at);
+        sim.Key(forms::vbKeyEscape);
+    }
+}
+
+// The grids of the pile-count and uplift dialogs alike.
+TEST_F(TypedCells, TypingInTheDialogGridsGoesOnlyToTheCellClicked) {
+    auto drive = [&](forms::ZebGrid& g, const char* taken) {
+        const Typed_Cell cells[] = {
+            {{1, 1}, "2", taken, nullptr},
+            {{0, 1}, "5", nullptr, nullptr},
+            {{2, 0}, "5", nullptr, nullptr},
+        };
+        for (const auto& k : cells) {
+            ASSERT_TRUE(sim.ClickCell(g, 2, 1));
+            ASSERT_TRUE(sim.ClickCell(g, k.at.row, k.at.col));
+            Expect_Typed(g, k, k.at);
+        }
+    };
+    sim.OnNextModal([&](forms::Form& f) {
+        drive(dynamic_cast<frmKSel&>(f).GridofKSel(), "2");
+        ASSERT_TRUE(sim.Click(dynamic_cast<frmKSel&>(f).CB_Cancel()));
+    });
+    Show_KSel(pages);
+    auto& ext = session.data.external;
+    const int d = main.Op_gm0(11).Value() ? 0 : 1;
+    ext.Span_Cnt[d] = 3;
+    ext.Uplift_K[d] = {0, 1, 1, 1};
+    sim.OnNextModal([&](forms::Form& f) {
+        drive(dynamic_cast<frmPYat&>(f).GridofPYat(), "2.0");
+        ASSERT_TRUE(sim.Click(dynamic_cast<frmPYat&>(f).CB_Cancel()));
+    });
+    Show_PYat(pages);
+    EXPECT_TRUE(sim.host.AllRun());
 }
 
 // Enter with nothing typed opens no editor in any grid: it moves on by the

@@ -2,6 +2,7 @@
 // page shown has the focus and shows it, Enter applies what was typed,
 // typing into a grid cell starts its edit, Esc closes the editors.
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -339,6 +340,133 @@ TEST_F(Keyboard, ABlockTableTypedWithEnterAloneFillsDownEachColumn) {
     EXPECT_EQ(grid.Col(), 1);
     EXPECT_EQ(Focused(view), &grid);
     Save_Window(view, main, "harlune_block_grid_filled_by_enter.png");
+}
+
+// A grid cell clicked through the view: its centre pressed and released.
+void Click_Cell(forms_qt::View& view, forms::Control& grid, int row, int col) {
+    view.Flush();
+    QApplication::processEvents();
+    auto* table = static_cast<QTableWidget*>(view.WidgetOf(grid));
+    const QRect cell = table->visualRect(table->model()->index(row, col));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QApplication::processEvents();
+    view.Flush();
+}
+
+// ホロー桁(桁長): L1 of span 1 clicked, then SL of span 2 (worked out, grey):
+// "13.50" typed then lands nowhere. The view marks SL of span 2 as the
+// cell chosen, and the first key says why; L1 of span 1 keeps 2.45.
+TEST_F(Keyboard, TypingOnAGreyGirderCellSaysWhyAndLandsNowhere) {
+    Open_Program_Example("pc_pier.vek");
+    main.Switch_Page("jobuko");
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(2), 3));
+    view.Flush();
+    auto& grid = pages.controls().GridofHoroLen();
+    auto* table = static_cast<QTableWidget*>(view.WidgetOf(grid));
+    const std::string l1 = grid.TextMatrix(1, 4);
+    Click_Cell(view, grid, 1, 4);
+    ASSERT_EQ(grid.Row(), 1);
+    Click_Cell(view, grid, 2, 1);
+    EXPECT_EQ(table->currentRow(), 2);
+    EXPECT_EQ(table->currentColumn(), 1);
+    sim.AnswerNextMessageBox(forms::vbOK, "SL、GL、KS は杭列の間隔、杭径と受梁の h から求める値で");
+    QTest::keyClicks(table, "13.50");
+    QTest::keyClick(table, Qt::Key_Return);
+    QApplication::processEvents();
+    view.Flush();
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_EQ(sim.messageBoxes.Log().size(), 1u);
+    EXPECT_FALSE(pages.controls().Txt_gm200().Visible());
+    EXPECT_EQ(grid.TextMatrix(1, 4), l1);
+    EXPECT_EQ(grid.TextMatrix(2, 1), "13.00");
+    Save_Window(view, main, "harlune_girder_grey_cell_chosen.png");
+    // Tab from the grey cell goes on to L1 of its span, where typing lands.
+    QTest::keyClick(table, Qt::Key_Tab);
+    QApplication::processEvents();
+    view.Flush();
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.Col(), 4);
+    Type_With_Enter({"2.45"});
+    EXPECT_EQ(grid.TextMatrix(2, 4), "2.45");
+    EXPECT_EQ(grid.TextMatrix(1, 4), l1);
+    EXPECT_EQ(sim.messageBoxes.Log().size(), 1u);
+    Photograph_Last_Message(sim, "harlune_girder_grey_cell_message.png");
+}
+
+// The Kh method's list: a key not in it, typed on the list opened by a
+// double-click, says which entries it takes, and the cell keeps its method.
+// After the caret keys move the cursor, typing goes to the cell moved to,
+// not to the Kh method clicked before.
+TEST_F(Keyboard, AKhMethodOutsideTheListSaysWhyAndTheCaretKeysMoveTheEntry) {
+    Open_Program_Example("rc_pier.vek");
+    Fill_Pile_Lists(pages);
+    main.Switch_Page("doso");
+    view.Flush();
+    auto& grid = pages.controls().GridofDoso();
+    auto* table = static_cast<QTableWidget*>(view.WidgetOf(grid));
+    const std::string method = grid.CellText(1, 6), n = grid.CellText(1, 7);
+    const QRect cell = table->visualRect(table->model()->index(1, 6));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QApplication::processEvents();
+    auto* list = table->findChild<QComboBox*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(grid.Editing());
+    sim.AnswerNextMessageBox(forms::vbOK, "Kh値の計算方法は一覧（1、2、3、4、5、6）から選んで下さい");
+    QTest::keyClick(list, '7');
+    QApplication::processEvents();
+    view.Flush();
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_FALSE(grid.Editing());
+    EXPECT_EQ(grid.CellText(1, 6), method);
+
+    Click_Cell(view, grid, 1, 6);
+    QTest::keyClick(table, Qt::Key_Right);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.Col(), 7);
+    QTest::keyClick(table, '2');
+    QApplication::processEvents();
+    ASSERT_TRUE(grid.Editing());
+    EXPECT_EQ(grid.EditCol(), 7);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    view.Flush();
+    EXPECT_EQ(grid.CellText(1, 6), method);
+    EXPECT_EQ(grid.CellText(1, 7), "2.00");
+    EXPECT_NE(n, "2.00");
+    EXPECT_EQ(sim.messageBoxes.Log().size(), 1u);
+    Photograph_Last_Message(sim, "harlune_kh_method_outside_list.png");
+}
+
+// The block grid through the view: a position typed, Tab, a weight typed:
+// the weight lands beside the position, not in 上部工勾配, whose 0 % stays.
+TEST_F(Keyboard, TabInTheBlockGridGoesToTheNextCellNotTheSlope) {
+    Open_Program_Example("rc_pier.vek");
+    main.Switch_Page("jobuko");
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(2), 0));
+    auto& grid = pages.controls().GridofJijyu();
+    const std::string slope = main.Txt_gm11(0).Text();
+    Click_Cell(view, grid, 2, 1);
+    for (const char* keys : {"5"}) QTest::keyClicks(QApplication::focusWidget(), keys);
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    view.Flush();
+    EXPECT_EQ(Focused(view), &grid);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.Col(), 2);
+    Type_With_Enter({"36"});
+    EXPECT_EQ(grid.TextMatrix(2, 1), "5.000");
+    EXPECT_EQ(grid.TextMatrix(2, 2), "36.000");
+    EXPECT_EQ(main.Txt_gm11(0).Text(), slope);
+    EXPECT_TRUE(sim.messageBoxes.Texts().empty());
+    Save_Window(view, main, "harlune_block_grid_tab.png");
+    // From the empty row below the ranges Tab leaves the grid.
+    Click_Cell(view, grid, 3, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    view.Flush();
+    EXPECT_EQ(Focused(view), &main.Txt_gm11(0));
 }
 
 }  // namespace

@@ -104,9 +104,9 @@ TEST_F(Page8Binding, TheLoadRunsTheHandlersInItsOrderAndLeavesTheRulesEnabling) 
         Leave();
         EXPECT_EQ(Clicks(), v == 1 ? to1 : to0);
         Expect_Enabling(session.data);
-        // The rounding option's Click enables an RC pier's width box last,
-        // whatever the check box says.
-        EXPECT_TRUE(main.Txt_gm03(35).Enabled());
+        // The rounding option's Click runs the rules last: an RC pier's
+        // width box follows its check box all the same.
+        EXPECT_EQ(main.Txt_gm03(35).Enabled(), v == 1);
     }
     // Nothing changed: only the three rules the load calls itself run.
     Show();

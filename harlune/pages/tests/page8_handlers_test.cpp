@@ -71,12 +71,23 @@ TEST_F(Page8Handlers, EachRuleEnablesItsControlsExactlyWhileItsChoiceHolds) {
         for (int n = 0; n <= 6; ++n) EXPECT_EQ(c().Txt_gm001(n).Enabled(), k == 1) << n;
         for (int l : labels) EXPECT_EQ(Label(l).Enabled(), k == 1) << l;
     }
-    // The width box of an RC pier follows the last of its two rules: a
-    // rounding option enables it with the check box cleared.
+    // The width box follows its check box on an RC pier, whichever of its
+    // two rules runs last (a rounding option's Click runs the basic page's);
+    // a PC deck takes no entered width (harlune::Section_Width_Applies), so
+    // its box stays disabled ticked.
     ASSERT_FALSE(main.Txt_gm03(35).Enabled());
     ASSERT_TRUE(sim.Click(main.Op_gm0(8)));
-    EXPECT_TRUE(main.Txt_gm03(35).Enabled());
+    EXPECT_FALSE(main.Txt_gm03(35).Enabled());
     EXPECT_EQ(c().Chk_gm10().Value(), 0);
+    Sub(0);
+    ASSERT_TRUE(sim.Click(c().Chk_gm10()));
+    EXPECT_TRUE(main.Txt_gm03(35).Enabled());
+    main.Op_gm0(0).SetValue(true);  // a PC deck, as page 1 sets it
+    EXPECT_FALSE(c().Chk_gm10().Enabled());
+    EXPECT_FALSE(main.Txt_gm03(35).Enabled());
+    c().Chk_gm10().SetValue(0);
+    c().Chk_gm10().SetValue(1);
+    EXPECT_FALSE(main.Txt_gm03(35).Enabled());
 }
 
 TEST_F(Page8Handlers, ThePileHeadChecksEnableTheirSubTabAndGreyWhatNoneUses) {

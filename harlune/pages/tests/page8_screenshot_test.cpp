@@ -23,6 +23,11 @@ TEST_F(PagesTest, TheFiveSubTabsOfPageEightArePhotographed) {
         ASSERT_TRUE(sim.ClickTab(main.Tab_gm(7), tab)) << tab;
         Save_Window(view, main, "harlune_page8_subtab" + std::to_string(tab) + ".png");
     }
+    // The pile-head sub-tab's bulk copy names what it copies in the status bar.
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(7), 3));
+    ASSERT_TRUE(sim.Hover(c.Bt_gm3(1)));
+    EXPECT_EQ(main.StatusBar1->PanelText(1), "各杭の杭頭部諸元データを現在表示している杭頭部諸元データでコピーします");
+    Save_Window(view, main, "harlune_page8_pile_head_copy_hint.png");
     rt.SetHost(&sim.host);
 }
 

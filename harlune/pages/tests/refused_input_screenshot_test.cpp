@@ -408,14 +408,37 @@ TEST_F(RefusedInputShots, TheErrorWindowNamesTheValueOutOfRangeByItsPage) {
     rt.SetHost(&sim.host);
 }
 
-// The run's refusal of a load off the block, in the error window.
-TEST_F(RefusedInputShots, TheErrorWindowNamesTheLoadOffTheBlock) {
+// The error window after its help is shown: the ring is back on OK, which
+// Enter presses, not the help once more.
+TEST_F(RefusedInputShots, AfterTheHelpEnterAnswersTheErrorWindow) {
     forms_qt::View view(rt);
     rt.SetHost(&view);
-    main.Input_Error =
-        "集中荷重の作用位置がブロックの範囲外にあります\r"
-        "　　他外力のクレーン設置時（法線直角方向）の集中荷重の2行目（作用位置 x 22.000 m）\r"
-        "　　作用位置 x を 0～20.000 m（ブロック幅）の範囲に直すか、行を消して下さい";
+    main.Input_Error = "横桟橋の上部工天端高・上部工下端高の入力が正しくありません";
+    auto& error = main.errorWindow();
+    error.Show(forms::vbModeless, &main);
+    view.Flush();
+    ASSERT_TRUE(sim.Click(error.CB_Help()));
+    ASSERT_EQ(sim.help.log.size(), 1u);
+    view.Flush();
+    EXPECT_TRUE(error.CB_Exit->HasFocus());
+    Save_Window(view, error, "harlune_error_after_help.png");
+    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    EXPECT_EQ(sim.help.log.size(), 1u);
+    EXPECT_FALSE(error.Loaded());
+    rt.SetHost(&sim.host);
+}
+
+// The run's refusal of the loads off a block narrowed to 20 m, in the error
+// window: both crane loads at 22 m, as the question before the narrowing
+// named them.
+TEST_F(RefusedInputShots, TheErrorWindowNamesTheLoadsOffTheBlock) {
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    Open_Program_Example("rc_pier.vek");
+    session.data.geometry.block_width = 20;
+    ASSERT_TRUE(pages.Load_Outside_Block(main).has_value());
+    main.Input_Error = *pages.Load_Outside_Block(main);
+    EXPECT_NE(main.Input_Error.find("クレーン設置時＋地震時"), std::string::npos) << main.Input_Error;
     main.errorWindow().Show(forms::vbModeless, &main);
     Save_Window(view, main.errorWindow(), "harlune_error_load_off_block.png");
     main.errorWindow().Unload();

@@ -601,8 +601,9 @@ TEST_F(RefusedInput, EnteredSpacingsStayWhereTheyFitAndAreReplacedOnlyWhenAsked)
 
 // rc_pier's crane cases load the deck at 22 m. Narrowing the 24 m block to
 // 20 m names those loads before it takes the width: No keeps 24 m; Yes takes
-// 20 m, Save keeps the loads where they were, and the run refuses the first
-// by its case and row before any batch program starts.
+// 20 m, Save keeps the loads where they were, and the run refuses them,
+// every one the question named, by case and row before any batch program
+// starts.
 TEST_F(RefusedInput, NarrowingTheBlockNamesTheLoadsItLeavesOutside) {
     const fs::path file = Open_Copy("rc_pier.vek");
     const std::string outside = "ブロックの幅を 20.000 m にすると、次の集中荷重がブロックの範囲外になります。";
@@ -632,10 +633,11 @@ TEST_F(RefusedInput, NarrowingTheBlockNamesTheLoadsItLeavesOutside) {
     sim.OnNextModal([&](forms::Form&) { sim.Click(main.errorWindow().CB_Exit()); });
     ASSERT_TRUE(sim.ClickMenu(main.Menu_RunCal()));
     EXPECT_TRUE(sim.host.AllRun());
-    EXPECT_EQ(main.Input_Error,
-              "集中荷重の作用位置がブロックの範囲外にあります\r"
-              "　　他外力のクレーン設置時（法線直角方向）の集中荷重の2行目（作用位置 x 22.000 m）\r"
-              "　　作用位置 x を 0～20.000 m（ブロック幅）の範囲に直すか、行を消して下さい");
+    const std::string loads = "\r　　他外力のクレーン設置時（法線直角方向）の集中荷重の2行目（作用位置 x 22.000 m）"
+                              "\r　　他外力のクレーン設置時＋地震時（法線直角方向）の集中荷重の2行目（作用位置 x 22.000 m）";
+    EXPECT_NE(question.find(loads), std::string::npos) << question;
+    EXPECT_EQ(main.Input_Error, "集中荷重の作用位置がブロックの範囲外にあります" + loads +
+                                    "\r　　作用位置 x を 0～20.000 m（ブロック幅）の範囲に直すか、行を消して下さい");
     EXPECT_TRUE(sim.processes.Log().empty());
     EXPECT_FALSE(fs::exists(folder / "VEK_WIN.CAL"));
 }

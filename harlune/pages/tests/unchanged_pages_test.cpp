@@ -188,21 +188,26 @@ protected:
         }
     }
 
-    // A floating cell editor opened by typing on a grid's first cell, a
-    // mistake typed, then Esc: the grid takes the focus back, the cell as it was.
+    // A floating cell editor opened by typing on a grid's first cell that
+    // takes typing, a mistake typed, then Esc: the grid takes the focus
+    // back, the cell as it was.
     void Escape_In_Grids() {
-        for (const char* name : {"GridofPile", "GridofJijyu", "GridofSaika", "GridofGLength", "GridofHoroLen",
-                                 "GridofGPow"})
+        const struct {
+            const char* name;
+            int col;
+        } grids[] = {{"GridofPile", 1},    {"GridofJijyu", 1},   {"GridofSaika", 1},
+                     {"GridofGLength", 1}, {"GridofHoroLen", 4}, {"GridofGPow", 1}};
+        for (const auto& [name, col] : grids)
             for (int index : {-1, 0, 1}) {
                 auto* grid = dynamic_cast<forms::FlexGrid*>(main.Find(name, index));
-                if (!grid || !sim.Accepts(*grid) || grid->Rows() < 2 || grid->Cols() < 2) continue;
-                const std::string held = grid->TextMatrix(1, 1);
-                ASSERT_TRUE(sim.ClickCell(*grid, 1, 1)) << name;
+                if (!grid || !sim.Accepts(*grid) || grid->Rows() < 2 || grid->Cols() <= col) continue;
+                const std::string held = grid->TextMatrix(1, col);
+                ASSERT_TRUE(sim.ClickCell(*grid, 1, col)) << name;
                 ASSERT_TRUE(sim.Type(*grid, "9x"));
                 ASSERT_TRUE(sim.Key(forms::vbKeyEscape));
                 EXPECT_EQ(main.ActiveControl(), grid) << name;
                 ASSERT_TRUE(sim.Tab());
-                EXPECT_EQ(grid->TextMatrix(1, 1), held) << name;
+                EXPECT_EQ(grid->TextMatrix(1, col), held) << name;
             }
     }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/format.hpp"
+#include "exchange/design_cases.hpp"
 #include "harlune/results/frm_rkl.hpp"
 
 namespace harlune::results {
@@ -197,8 +198,8 @@ void frmRKL::Show_Skin_Friction(int pile) {
         for (int i = 0; i < 6; ++i) Lbl_Re_S3(i).SetCaption("");
         return;
     }
-    // The governing case as the fixed list spells it; a case outside 0..8 has no name.
-    Lbl_Re_M3(0).SetCaption(C.Nf_Case >= 0 && C.Nf_Case <= 8 ? s_.Case_Name[C.Nf_Case + 1] : std::string());
+    // The governing case as the fixed list spells it; a case no design case has no name.
+    Lbl_Re_M3(0).SetCaption(C.Nf_Case >= 0 && C.Nf_Case < exchange::kDesignCases ? s_.Case_Name[C.Nf_Case + 1] : std::string());
     const std::string ra = "Ra = " + Fmt(R.Nf_Val[0], "#0.0");
     Lbl_Re_S3(0).SetCaption(ra);
     Lbl_Re_S3(2).SetCaption(Fmt(R.Nf_Val[1], "#0.0"));

@@ -78,7 +78,9 @@ const std::vector<Hint>& Table() {
             {F::Superstructure, 1, true, 12, 12, "ホロー桁・桁間コンクリートのヤング係数を入力します"},
             {F::Superstructure, 1, true, 13, 13, "ホロー桁の諸元（桁長）を入力します"},
 
-            {F::Pile, 1, true, kAny, kAny, "各杭の寸法データを現在表示している寸法データでコピーします"},
+            // The bulk copy of page 2 (index 0) and of the pile-head sub-tab of page 8 (1).
+            {F::Pile, 1, true, 0, 0, "各杭の寸法データを現在表示している寸法データでコピーします"},
+            {F::Pile, 1, true, 1, 1, "各杭の杭頭部諸元データを現在表示している杭頭部諸元データでコピーします"},
             {F::Pile, 2, true, kAny, kAny, "杭径・杭厚さをカタログ値で指定します"},
             {F::Pile, 3, true, 2, 2, "杭の先端条件を指定します"},
             {F::Pile, 3, true, 3, 3, "上部工内の杭頭部を水平にカットするかどうか指定します"},

@@ -14,7 +14,11 @@ using namespace forms;
 
 frmError::frmError(Runtime& rt, frmMain& main) : Form(rt, "frmError"), main_(main) {
     CB_Exit.handlers.Click = [this](int) { Unload(); };
-    CB_Help.handlers.Click = [this](int) { main_.Show_Help(HelpPath(Help_Topic)); };
+    // The help shown, Enter answers the window again: OK, not the help once more.
+    CB_Help.handlers.Click = [this](int) {
+        main_.Show_Help(HelpPath(Help_Topic));
+        if (Loaded()) CB_Exit->SetFocus();
+    };
 }
 
 void frmError::Design() {

@@ -65,8 +65,11 @@ TEST_F(RunFromWindow, InputErrorIsShownInTheErrorWindowWithItsHelpPage) {
         EXPECT_EQ(error.Caption(), "入力値エラー");
         EXPECT_EQ(error.Lbl_gm->Caption(), "横桟橋の上部工天端高・上部工下端高の入力が正しくありません");
         EXPECT_EQ(error.Width(), 9 * 29 * 20 + 1200);
+        // After the help, Enter is OK again.
         sim.Click(error.CB_Help());
-        sim.Click(error.CB_Exit());
+        EXPECT_TRUE(error.CB_Exit->HasFocus());
+        sim.Key(forms::vbKeyReturn);
+        EXPECT_FALSE(error.Visible());
     });
     main.Menu_RunCal_Click();
     EXPECT_EQ(sim.help.log,

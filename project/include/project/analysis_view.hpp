@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "project/applied_settings.hpp"
 #include "project/project_data.hpp"
 #include "project/project_file.hpp"
 
@@ -34,7 +35,7 @@ std::vector<Pile_Soil_Layer> Pile_Soil_Layers(const Soil_Layers& soil);
 // along the study column when the calculation runs in direction 1, else
 // columns along the study row. The counts hold for either deck: the frame
 // model of an RC and of a PC deck takes them alike, and the check list
-// shows them for both.
+// shows them for both, where 検討位置での杭諸元の変更 applies them.
 struct Study_Line_Pile {
     int row = 0;     // from 0
     int column = 0;  // from 0
@@ -61,6 +62,19 @@ struct Analysis_View {
     std::array<std::array<int, 3>, 2> study{};
     std::array<int, 2> study_entries{};
     std::vector<Study_Line_Pile> study_line_piles;
+
+    // The settings as the calculation takes them (project/applied_settings.hpp):
+    // each asked for, applied, and why not.
+    Setting_Use pile_counts;           // the study line's counts
+    Setting_Use section_width;         // the entered deck-section width
+    double section_width_value = 0.0;  // that width where applied
+    Setting_Use whole_superstructure;  // 上部工全体で検討
+    // Where CAL_RC_HH's load sharing can apply, if it asks (Brannet reads it).
+    bool cross_share_possible = false;
+    bool spring_share_possible = false;
+    // Per load case: the waves' uplift acts. A switch set on a case uplift
+    // does not belong to is refused by the analysis copy's reader.
+    std::array<bool, Load_Case_Count> uplift{};
 
     int Study_Column() const { return study[0][1]; }
     int Study_Row() const { return study[1][1]; }

@@ -1,7 +1,8 @@
 #pragma once
-// The design-condition records of the report, read from shgn.csv, CAL_RC_HH,
-// h_kaju.csv and the cross-direction file: the design conditions, the RC and
-// PC deck data.
+// The design-condition records of the report, read from shgn.csv and
+// h_kaju.csv (the load sharing as Brannet applied it: Qantor reads neither
+// CAL_RC_HH nor the cross-direction file): the design conditions, the RC
+// and PC deck data.
 // A table a file gives is read by rows through Entry, so no count indexes
 // past it. report/README.md lists the other names the chapters know them by.
 

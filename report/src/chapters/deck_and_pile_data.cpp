@@ -520,7 +520,7 @@ void WriteCaseLoadList(const CReportJob& job, ChapterScript& s, int designCase, 
         // row is shared as the whole slab is, by W' over the plan width W.
         const CDesignConditions& d = job.Conditions;
         const bool seismic = exchange::IsSeismicDesignCase(c);
-        if (seismic && d.Direction != 0 && d.ShareFromHkaju != 0 && d.PierType != 0 && d.LoadingWidth != 0.0) {
+        if (seismic && d.ShareFromHkaju != 0) {
             if (d.Slab.Weight > 0.0 && d.PlanLength > 0.0) {
                 s.Place("VEK_GLT06.PFM");
                 s.Value(0, "上部工の水平方向荷重 = (鉛直方向荷重 - w) x W'/B x kh + w x W'/W x kh");

@@ -49,8 +49,8 @@ SlabSeismic SlabSeismicForce(const CReportJob& job);
 double MergedUpliftArea(const std::vector<double>& spanLengths, const std::vector<double>& coefficients,
                         const std::vector<double>& panelLengths, const std::vector<double>& panelWidths);
 
-// VEK_HKJU00 to 05 always; the section lines for an RC pier with a
-// CAL_RC_HH switch on.
+// VEK_HKJU00 to 05 always; the section lines where Brannet shared the load
+// or had no usable cross-direction result it was asked to take (shgn.csv).
 void WriteLoadSharingSection(const CReportJob& job, ChapterScript& s);
 
 }  // namespace chapter2

@@ -155,7 +155,7 @@ SeismicTerm GroupSeismicTerm(const CReportJob& job, int g) {
     const std::size_t gi = static_cast<std::size_t>(g);
     const double hc = d.Groups[gi].SeismicSum, ws = d.GroupSurchargeForce[gi], kh = d.SeismicCoefficient;
     const double wp = d.SeismicSharingWidth, b = d.LoadingWidth;
-    const bool shared = d.Direction != 0 && d.ShareFromHkaju != 0 && d.PierType != 0 && b != 0.0;
+    const bool shared = d.ShareFromHkaju != 0;
     SeismicTerm t;
     if (shared) {
         t.Value = hc + job.RoundDecimal(ws * wp / b * kh, 3);

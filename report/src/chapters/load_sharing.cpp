@@ -1,8 +1,8 @@
-// Chapter 2: the load-sharing width of an RC pier studied along the face
-// line, as Brannet applied it (shgn.csv): the vertical share from the
+// Chapter 2: the load-sharing width of a pier studied along the face line,
+// as Brannet applied it (shgn.csv): the vertical share from the
 // cross-direction result, or the bent's own width where that result was
-// asked for and not there, and the seismic share from the horizontal
-// springs of every pile (h_kaju.csv).
+// asked for and not there, for either deck; and an RC deck's seismic share
+// from the horizontal springs of every pile (h_kaju.csv).
 
 #include <string>
 
@@ -71,7 +71,7 @@ void WriteLoadSharingSection(const CReportJob& job, ChapterScript& s) {
     const CDesignConditions& d = job.Conditions;
     WriteLoadSharingForms(job.Files());
     using exchange::SharingWidthSource;
-    if (d.PierType != 1 || (d.WidthSource == SharingWidthSource::OwnBent && d.ShareFromHkaju == 0)) return;
+    if (d.WidthSource == SharingWidthSource::OwnBent && d.ShareFromHkaju == 0) return;
     s.Heading(1, "荷重分担幅の計算");
     s.Place("VEK_GYK99.PFM");
     if (d.WidthSource != SharingWidthSource::OwnBent) {

@@ -298,9 +298,9 @@ void WriteLoadFactors(const CReportJob& job, ChapterScript& s) {
     bool first = true;
     for (std::size_t c = 0; c < kDesignCases; ++c) {
         if (job.CaseFlags[c] < 0) continue;
-        // The third load kind: the uplift in the normal and crane cases,
-        // the seismic force in every other.
-        const bool uplift = c == 0 || c == 3 || c == 4;
+        // The third load kind: the uplift in the cases it belongs to, the
+        // seismic force in every other.
+        const bool uplift = exchange::IsUpliftDesignCase(static_cast<int>(c));
         const std::size_t third = uplift ? 4 : 2;
         const char* thirdName = uplift ? "揚 圧 力" : "地 震 力";
         s.Heading(2, job.CaseNames[c]);

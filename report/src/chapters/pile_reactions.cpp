@@ -270,16 +270,14 @@ void WritePileForceSections(const CReportJob& job, ChapterScript& s, std::size_t
     }
 }
 
-// The analysis cases a design case is made of, in listing order.
+// The analysis cases a design case is made of, in listing order; the
+// uplift where the case took it.
 std::vector<std::size_t> UsedStates(const CReportJob& job, std::size_t c) {
-    static const std::vector<std::size_t> kStates[kDesignCases] = {
-        {9, 11}, {32, 12, 20}, {33, 13, 21}, {9, 14, 24}, {10, 15, 25}, {32, 16, 22, 26}, {33, 17, 23, 27}, {10, 18, 28}, {9, 19, 29},
-    };
-    std::vector<std::size_t> states = kStates[c];
-    if (job.CaseUplift[c] != 0) {
-        if (c == 0 || c == 3) states.push_back(30);
-        if (c == 4) states.push_back(31);
-    }
+    const exchange::DesignCaseParts parts = exchange::PartsOf(static_cast<int>(c));
+    std::vector<std::size_t> states;
+    for (int a : {parts.dead, parts.lessDead, parts.seismic, parts.craneOrMooring})
+        if (a >= 0) states.push_back(static_cast<std::size_t>(a));
+    if (job.CaseUplift[c] != 0 && parts.uplift >= 0) states.push_back(static_cast<std::size_t>(parts.uplift));
     return states;
 }
 
@@ -375,8 +373,8 @@ void WritePileMomentSections(const CReportJob& job, ChapterScript& s, std::size_
 // ---------------------------------------------------------------------------
 // Stress checks.
 
-// The buckling state of a case: state 1 serves cases 2, 4, 6 and 7.
-std::size_t BucklingState(std::size_t c) { return c == 2 || c == 4 || c == 6 || c == 7 ? 1 : 0; }
+// The buckling length of a case: the second serves the cases loaded land to sea.
+std::size_t BucklingState(std::size_t c) { return exchange::IsSecondSense(static_cast<int>(c)) ? 1 : 0; }
 
 // A value fails above its limit or when it is not a number; the sign is
 // "<" below, "=" at the limit, ">" for a failure.

@@ -78,7 +78,7 @@ bool SlabShown(const CReportJob& job) {
 SlabSeismic SlabSeismicForce(const CReportJob& job) {
     const CDesignConditions& d = job.Conditions;
     const double kh = d.SeismicCoefficient, w = d.Slab.Weight, wp = d.SeismicSharingWidth, b = d.PlanWidth;
-    if (d.Direction != 0 && d.ShareFromHkaju != 0 && d.PierType != 0 && d.LoadingWidth != 0.0 && b != 0.0)
+    if (d.ShareFromHkaju != 0)
         return {Format("%.3f x %.3f / %.3f x %.3f", w, wp, b, kh), job.RoundDecimal(w * wp / b * kh, 3)};
     return {Format("%.3f x %.3f", w, kh), job.RoundDecimal(w * kh, 3)};
 }
@@ -117,7 +117,7 @@ void WriteRcSuperstructureForms(const CReportJob& job) {
 
     if (SeismicStudied(d)) {
         const std::string formula =
-            d.Direction != 0 && d.ShareFromHkaju != 0
+            d.ShareFromHkaju != 0
                 ? Format("           地震力 = %.3f x %.3f / %.3f x %.3f", rc.Weights.DeckWeightTotal,
                          d.SeismicSharingWidth, d.LoadingWidth, d.SeismicCoefficient)
                 : Format("           地震力 = %.3f x %.3f", rc.Weights.DeckWeightTotal, d.SeismicCoefficient);

@@ -329,8 +329,9 @@ void CReportJob::FindSkinFrictionCase() {
         bool tipFails = false;  // a case whose tip bound is not positive governs
         for (int c = 0; c < kDesignCases; ++c) {
             const auto k = static_cast<std::size_t>(c);
-            const bool kind = c == 0 || c == 3 || c == 4 || (c == 7 && BearingFileFlags[2] == 0) ||
-                              (c == 8 && BearingFileFlags[3] == 0);
+            const bool kind = exchange::IsUpliftDesignCase(c) ||
+                              (c == exchange::kTractionCase && BearingFileFlags[2] == 0) ||
+                              (c == exchange::kBerthingCase && BearingFileFlags[3] == 0);
             if (!kind || CaseUplift[k] != 0 || CaseFlags[k] <= 0) continue;
             const double ra = b.Cases[k].AllowableBearing;
             if (tip <= 0.0) {

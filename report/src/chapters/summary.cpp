@@ -303,7 +303,9 @@ void WriteCaseTables(const CReportJob& job, ChapterScript& s) {
         else
             s.PlaceOnNewPage("VEK_KEKA99.PFM");
         first = false;
-        const bool pair = pairs && (c == 1 || c == 3 || c == 5);
+        // The first case of a pair stands for both.
+        const int k = static_cast<int>(c);
+        const bool pair = pairs && exchange::IsTwoSenseGroup(exchange::kStudyGroupOfCase[k]) && !exchange::IsSecondSense(k);
         ForEachPile(job, [&](int row, int column, const CPileData&) {
             if (pair)
                 WritePairTable(job, c, row, column, s);

@@ -38,8 +38,9 @@ std::optional<std::string> CheckWholeReport(const std::filesystem::path& folder)
 
 // The chapter scripts of the whole report, as Qantor's record names them,
 // in reading order (ChapterOrderLess); none without the record. No other
-// file of the folder is laid out.
-std::vector<std::string> ReportScripts(const std::filesystem::path& folder);
+// file of the folder is laid out. `error`: why there are none, naming the
+// record (none there, or it cannot be read); empty with scripts.
+std::vector<std::string> ReportScripts(const std::filesystem::path& folder, std::string* error = nullptr);
 
 // For Qantor: whether the check list is whole and of the run `run` (Tismol's
 // record names the run and the check list, every file it lists is there as
@@ -54,8 +55,11 @@ std::optional<std::string> CheckCheckList(const std::filesystem::path& folder, c
 using WrittenDigests = common::WrittenDigests;
 
 // Whether every report file `read` noted was read as Qantor's record lists
-// it: the pages laid out from them are of the report CheckWholeReport
-// vouched for. Nothing when so; else the message, naming the file.
-std::optional<std::string> CheckReportAsRead(const std::filesystem::path& folder, const common::ReadDigests& read);
+// it, none it lists failed to be read, and the chapter scripts laid out
+// (`laidOut`, as ReportScripts gave them) are those the record lists: the
+// pages laid out from them are of the report CheckWholeReport vouched for.
+// Nothing when so; else the message, naming the file.
+std::optional<std::string> CheckReportAsRead(const std::filesystem::path& folder, const common::ReadDigests& read,
+                                             const std::vector<std::string>& laidOut);
 
 }  // namespace reportfile

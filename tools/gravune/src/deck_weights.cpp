@@ -11,7 +11,13 @@ namespace {
 
 // Load slots of the model's members and nodes.
 constexpr int kDeadLoad = exchange::kDeadLoadCase;
-constexpr int kUplift = exchange::kUpliftCase;
+static_assert(
+    [] {
+        for (int k : exchange::kSeismicDesignCases)
+            if (exchange::IsUpliftDesignCase(k)) return false;
+        return true;
+    }(),
+    "a seismic case's weight would have to leave its uplift out");
 // The seismic case codes are the seismic design cases in their order.
 static_assert(std::size(exchange::kSeismicDesignCases) == kSeismicCases);
 
@@ -78,15 +84,12 @@ std::array<double, kSeismicCases> CaseWeights(const builder::CBuildJob& job) {
         if (maps[code < 2 ? 1 : 3] < 0) continue;
         const int k = exchange::kSeismicDesignCases[code];
         // What the case lays on a member beyond the dead load is the
-        // surcharge and, where the case asks for it, the uplift (negative,
-        // as in the uplift slot): take the uplift back out.
-        const bool uplift = job.DesignCaseUpliftFlags[k] != 0;
+        // surcharge: no seismic case takes the waves' uplift.
         double surcharge = 0.0;
         for (const builder::CModelMember* m : job.DeckMembers) {
             const auto& L = m->CaseLoads;
             double q[2];
-            for (int e = 0; e < 2; ++e)
-                q[e] = L[2 + e][k] - L[2 + e][kDeadLoad] - (uplift ? L[2 + e][kUplift] : 0.0);
+            for (int e = 0; e < 2; ++e) q[e] = L[2 + e][k] - L[2 + e][kDeadLoad];
             surcharge += LengthOf(*m) * (q[0] + q[1]) * 0.5;
         }
         w[code] = self + surcharge;

@@ -61,7 +61,7 @@ fixture::Project SmallRc() {
     p.slabTreatment = 1;
     p.slabJointSea = 3;
     p.cases[1].surcharge = 10.0;
-    p.cases[1].uplift = 1;
+    p.cases[0].uplift = 1;  // the persistent case's uplift stays out of the seismic weights
     p.cases[1].rows = {fixture::Row{6.0, 80.0}};
     p.cases[3].surcharge = 4.0;
     p.cases[3].rows = {fixture::Row{9.0, 300.0, 20.0, 0.0, 1, 1}};

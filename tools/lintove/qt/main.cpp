@@ -93,7 +93,7 @@ int WritePdfFile(int& argc, char** argv, const std::string& target, std::future<
             if (!passed) {
                 notWhole = broken.get();
                 // Every page laid out is of the files the check vouched for.
-                if (!notWhole) notWhole = reportfile::CheckReportAsRead(folder, read);
+                if (!notWhole) notWhole = reportfile::CheckReportAsRead(folder, read, counted.scripts);
                 passed = !notWhole;
                 if (*passed) ReportDiagnostics(counted);
             }
@@ -125,7 +125,7 @@ int ShowWindow(int& argc, char** argv, common::FileLock& lock, const common::Rea
     qtcommon::LoadJapaneseTranslations();
     const std::filesystem::path folder = std::filesystem::current_path();
     lintove::Report report = lintove::LayoutReport(folder);
-    if (const auto broken = reportfile::CheckReportAsRead(folder, read))
+    if (const auto broken = reportfile::CheckReportAsRead(folder, read, report.scripts))
         common::ShowErrorAndExit("帳票が完成していません: " + *broken);
     // The window shows and prints the pages laid out: a calculation may go on.
     lock.Release();

@@ -671,8 +671,10 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
     // A run that could not be painted or no longer fills its pages fails the
     // PDF; one left unwritten or stopped because another failed does not.
     // No room for the runs among the temporary files: it is written in one.
-    // The runs lay out the scripts counted: one added since is a change too.
-    if (ReportScripts(folder) != counted.scripts)
+    // The runs lay out the scripts counted: one added since is a change too,
+    // and a record that cannot be read now is named.
+    std::string unread;
+    if (ReportScripts(folder, &unread) != counted.scripts)
         for (RunWritten& r : written)
             if (r.outcome == Outcome::Written) r.outcome = Outcome::Changed;
     for (const Outcome failure : {Outcome::PaintFailed, Outcome::Changed, Outcome::NotOpened})
@@ -680,7 +682,10 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
             if (r.outcome != failure) continue;
             if (opened) file.Cancel();
             if (failure == Outcome::NotOpened) return std::nullopt;
-            if (error) *error = failure == Outcome::Changed ? kChangedSinceCounted : r.error;
+            if (error)
+                *error = failure != Outcome::Changed ? r.error
+                         : unread.empty()             ? kChangedSinceCounted
+                                                      : QString::fromStdString(unread);
             return false;
         }
     if (!opened) {
@@ -728,7 +733,8 @@ bool WritePdf(const std::filesystem::path& folder, const Report& counted, const 
         if (const std::optional<bool> done = WriteRuns(folder, counted, runs, path, error, mayWrite)) return *done;
     return WritePdfOf(counted.project, path, error, [&](SheetPainter& sheets) {
         bool painted = true;
-        const bool laid = LayPages(folder, counted.pageCount, [&](const Page& page) {
+        // The scripts counted, parsed once.
+        const bool laid = LayPages(folder, counted, runs.front(), [&](const Page& page) {
             painted = sheets.Paint(page, error);
             return painted;
         });

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -23,6 +24,7 @@
 
 #include "exchange/control_files.hpp"
 #include "paint.hpp"
+#include "qtcommon/file_dialog.hpp"
 
 namespace lintove {
 
@@ -271,11 +273,15 @@ void ViewerWindow::Print() {
 }
 
 void ViewerWindow::SaveAsPdf() {
-    // Qt's own dialog, in the program's language as Harlune's are.
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("PDFとして保存"), DefaultPdfPath(),
-                                                QStringLiteral("PDF (*.pdf)"), nullptr,
-                                                QFileDialog::DontUseNativeDialog);
-    if (path.isEmpty()) return;
+    // Harlune's own file dialog: the folder's files named, sized and dated in Japanese.
+    const QFileInfo proposed(DefaultPdfPath());
+    QFileDialog dialog(this, QStringLiteral("PDFとして保存"), proposed.absolutePath(), QStringLiteral("PDF (*.pdf)"));
+    qtcommon::ShowFileDialogInJapanese(dialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(proposed.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    QString path = dialog.selectedFiles().front();
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
     QString error;
     if (!WritePdf(report_, path, &error))

@@ -1160,7 +1160,8 @@ Report CountPages(const fs::path& folder, std::size_t recordsPerPiece) {
     std::vector<char> blank;
     std::vector<Report> alone = counts.Alone(blank);
     if (blank.size() > 1 && std::find(blank.begin(), blank.end() - 1, 1) != blank.end() - 1) {
-        Layouter one(folder, Keep::None);
+        // The scripts as the record was read for the count.
+        Layouter one(folder, Keep::None, scripts, LayoutStart{}, scripts.size());
         one.Reuse(&counts.Read());
         Report report = one.Run();
         report.read = std::move(counts.Read());

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -16,10 +17,13 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
+#include <QTreeView>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <optional>
 
 #include "fixture.hpp"
@@ -548,6 +552,62 @@ TEST_F(Rendering, SaveAsPdfProposesTheProjectsFolderAndName) {
     fs::remove(program.path() / "CAL_DATA");
     EXPECT_EQ(window.DefaultPdfPath().toStdString(), (fs::path(QDir::homePath().toStdString()) / "report.pdf").string());
     fs::current_path(before);
+}
+
+// The Save-as-PDF dialog lists the folder as Harlune's file dialogs do:
+// its columns, a folder's type and the dates in Japanese ("フォルダー",
+// "2026/12/17 08:20"), not "Folder" and the desktop's date.
+TEST_F(Rendering, SaveAsPdfListsTheFolderAsHarlunesDialogsDo) {
+    TempFolder data("data_listed");
+    TempFolder program("program_listed");
+    fs::create_directories(data.path() / "過去の計算");
+    std::ofstream(data.path() / "前回.pdf") << "x";
+    program.Write("CAL_DATA", {"rc_pier", data.path().string() + "/"});
+    const fs::path before = fs::current_path();
+    fs::current_path(program.path());
+    ASSERT_TRUE(qtcommon::LoadJapaneseTranslations());
+    ViewerWindow window(*report_);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QAction* pdf = nullptr;
+    for (QAction* a : window.findChildren<QAction*>())
+        if (a->text() == QStringLiteral("PDFとして保存...")) pdf = a;
+    ASSERT_NE(pdf, nullptr);
+    std::map<std::string, std::vector<std::string>> rows;
+    std::vector<std::string> titles;
+    std::string name;
+    QTimer::singleShot(200, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        struct Closer {
+            QFileDialog* d;
+            ~Closer() { d->reject(); }
+        } closer{dialog};
+        auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(tree, nullptr);
+        QTest::qWait(300);  // the folder is read in the background
+        const QAbstractItemModel* model = tree->model();
+        for (int col = 0; col < 4; ++col) titles.push_back(model->headerData(col, Qt::Horizontal).toString().toStdString());
+        for (int r = 0; r < model->rowCount(tree->rootIndex()); ++r)
+            for (int col = 0; col < 4; ++col)
+                rows[model->index(r, 0, tree->rootIndex()).data().toString().toStdString()].push_back(
+                    model->index(r, col, tree->rootIndex()).data().toString().toStdString());
+        if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name = file->text().toStdString();
+        SaveArtifact(dialog->grab().toImage(), "lintove_dialog_pdf_listed.png");
+    });
+    pdf->trigger();
+    fs::current_path(before);
+    EXPECT_EQ(titles, (std::vector<std::string>{"名前", "サイズ", "種類", "更新日時"}));
+    EXPECT_EQ(name, "rc_pier.pdf");
+    ASSERT_EQ(rows.count("過去の計算"), 1u);
+    EXPECT_EQ(rows["過去の計算"][2], "フォルダー");
+    ASSERT_EQ(rows.count("前回.pdf"), 1u);
+    EXPECT_EQ(rows["前回.pdf"][1], "1 バイト");
+    EXPECT_EQ(rows["前回.pdf"][2], "PDF ファイル");
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}$"))
+                    .match(QString::fromStdString(rows["前回.pdf"][3]))
+                    .hasMatch())
+        << rows["前回.pdf"][3];
 }
 
 // Print's file destination proposes the file PDFとして保存 proposes: the

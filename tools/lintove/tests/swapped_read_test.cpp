@@ -4,7 +4,9 @@
 // and the program either refuses naming the file, leaving no record of its
 // run, or ends as it ends on the folder's own bytes. What a program parsed is
 // what its record vouches for, whichever of its reads the change met; no
-// timing decides it.
+// timing decides it. The viewer's files are also given, for one open
+// alone, nothing at all or a folder: it refuses naming the file, whichever
+// open it was, and lays out no report without it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "common/run_record.hpp"
+#include "fixture.hpp"
 #include "pdf_tools.hpp"
 #include "program_folder.hpp"
 #include "report_folder.hpp"
@@ -22,6 +25,7 @@ namespace swapped_read {
 
 namespace fs = std::filesystem;
 using reportfile::test::ReadBytes;
+using reportfile::test::Script;
 using reportfile::test::TempFolder;
 
 const fs::path kProgramDir = VEK_PROGRAM_DIR;
@@ -50,15 +54,27 @@ struct Swap {
     fs::path log;
 };
 
+// The environment that preloads the swap.
+std::string SwapEnvironment(const Swap& swap) {
+    using lintove::test::Quoted;
+    if (swap.name.empty()) return {};
+    return "VEK_SWAP_NAME=" + Quoted(swap.name) + " VEK_SWAP_WITH=" + Quoted(swap.with) +
+           " VEK_SWAP_AT=" + std::to_string(swap.at) + " VEK_SWAP_LOG=" + Quoted(swap.log) +
+           " LD_PRELOAD=" + Quoted(kShim) + " ASAN_OPTIONS=verify_asan_link_order=0 ";
+}
+
 int RunSwapped(const fs::path& folder, const std::string& program, const Swap& swap, std::string* err) {
     using lintove::test::Quoted;
-    std::string env = "SOURCE_DATE_EPOCH=1798761600 ";
-    if (!swap.name.empty())
-        env += "VEK_SWAP_NAME=" + Quoted(swap.name) + " VEK_SWAP_WITH=" + Quoted(swap.with) +
-               " VEK_SWAP_AT=" + std::to_string(swap.at) + " VEK_SWAP_LOG=" + Quoted(swap.log) +
-               " LD_PRELOAD=" + Quoted(kShim) + " ASAN_OPTIONS=verify_asan_link_order=0 ";
+    const std::string env = "SOURCE_DATE_EPOCH=1798761600 " + SwapEnvironment(swap);
     const std::string args = program == "lintove" ? " --pdf report.pdf" : "";
     return lintove::test::RunIn(folder, env + Quoted(kProgramDir / program) + args, err);
+}
+
+// The viewer's window, without a display: it ends only when it refuses
+// before showing the report, else when `timeout` ends it (exit code 124).
+std::string WindowCommand(const Swap& swap, int seconds) {
+    return "QT_QPA_PLATFORM=offscreen " + SwapEnvironment(swap) + "timeout " + std::to_string(seconds) + " " +
+           lintove::test::Quoted(kProgramDir / "lintove") + " /NotEdit /PDTOPEN";
 }
 
 // What a run leaves that tells it whole: the program's record (its files'
@@ -100,6 +116,38 @@ std::vector<std::string> FilesReadBy(const fs::path& folder, const std::string& 
     return names;
 }
 
+// A path that names nothing, and a folder: what one open of a file may
+// find in its place.
+struct Absence {
+    const char* what;
+    fs::path with;
+};
+std::vector<Absence> AbsencesBeside(const fs::path& folder) {
+    const fs::path none = folder.parent_path() / (folder.filename().string() + ".none");
+    const fs::path empty = folder.parent_path() / (folder.filename().string() + ".folder");
+    fs::create_directories(empty);
+    return {{"nothing", none}, {"a folder", empty}};
+}
+
+// Each open of `name` by `lintove --pdf` in turn finds, for that open alone,
+// `absence`: the viewer refuses naming the file and leaves the PDF `whole`
+// as it was, never a report without the file, never ending 0.
+void ExpectEachOpenRefused(const fs::path& folder, const std::string& name, const Absence& absence,
+                           const std::string& whole, const fs::path& log) {
+    SCOPED_TRACE(name + " finding " + absence.what);
+    fs::remove(log);
+    std::string err;
+    ASSERT_EQ(RunSwapped(folder, "lintove", {name, absence.with, 0, log}, &err), 0) << err;
+    const long opens = LinesOf(log);
+    ASSERT_GE(opens, 1);
+    for (long at = 1; at <= opens; ++at) {
+        SCOPED_TRACE("open " + std::to_string(at) + " of " + std::to_string(opens));
+        EXPECT_EQ(RunSwapped(folder, "lintove", {name, absence.with, at, log}, &err), 1);
+        EXPECT_NE(err.find(name), std::string::npos) << err;
+        EXPECT_EQ(Outcome(folder, "lintove"), whole) << "the PDF was replaced";
+    }
+}
+
 TEST(SwappedRead, EachProgramRefusesByNameWhateverReadMetTheChange) {
     TempFolder f("swapped_read");
     vek::testing::CopyProgramFolder(kProgramDir, f.path(), vek::testing::Programs::Left);
@@ -113,6 +161,7 @@ TEST(SwappedRead, EachProgramRefusesByNameWhateverReadMetTheChange) {
     }
     const fs::path other = f.path().parent_path() / (f.path().filename().string() + ".other");
     const fs::path log = f.path().parent_path() / (f.path().filename().string() + ".opens");
+    const std::vector<Absence> absences = AbsencesBeside(f.path());
     for (const std::string& program : chain) {
         const std::vector<std::string> names = FilesReadBy(f.path(), program);
         ASSERT_GE(names.size(), program == "lintove" ? 4u : 1u) << program;
@@ -159,8 +208,64 @@ TEST(SwappedRead, EachProgramRefusesByNameWhateverReadMetTheChange) {
             EXPECT_EQ(Outcome(f.path(), program), whole);
         }
     }
+    // The report laid out in runs, side by side, and the record read again
+    // after them: the record missing for one open (the small report below
+    // tries every file, laid out in one).
+    ExpectEachOpenRefused(f.path(), common::RunRecordName("qantor"), absences[0], Outcome(f.path(), "lintove"), log);
     fs::remove(other);
     fs::remove(log);
+    fs::remove(absences[1].with);
+}
+
+// Every file of a small report (the record that lists them too), at each of
+// its opens, finds nothing or a folder for that open alone: the PDF is
+// refused naming the file, and so is the window, which never shows a report
+// without it.
+TEST(SwappedRead, ViewerRefusesAReportFileMissingForOneOpen) {
+    TempFolder f("unread_open");
+    // The check list, and a chapter whose form comes with a figure.
+    f.Write("VEK_00CHCK.PDT", Script("入力データチェックリスト", {"$N0 入力データチェックリスト", "$0  CHKLIST0.PFM"}));
+    f.Write("CHKLIST0.PFM", {"CHKLIST0.PFM", "1", " ◎ 業務名称　［SAMPLE PIER］"});
+    f.Write("VEK_03SHGN.PDT", Script("各種諸元", {"$M0 各種諸元", "$0  VEK_SGN31.PFM   ZM_KNT0.PZK"}));
+    f.Write("VEK_SGN31.PFM", {"VEK_SGN31.PFM", "1", "   斜角によるKh値の補正"});
+    f.Write("ZM_KNT0.PZK", {"zm_knt0.pzk    検討条件図", "46  64", "L  100  300 4000  300 0 3"});
+    lintove::test::MarkWholeReport(f);
+    std::vector<std::string> names = {common::RunRecordName("qantor")};
+    const auto record = common::ReadRunRecord(f.path(), "qantor");
+    ASSERT_TRUE(record);
+    for (const common::RunRecord::File& file : record->files) names.push_back(file.name);
+    ASSERT_EQ(names.size(), 6u);
+    std::string err;
+    ASSERT_EQ(RunSwapped(f.path(), "lintove", {}, &err), 0) << err;
+    const std::string whole = Outcome(f.path(), "lintove");
+    const fs::path log = f.path().parent_path() / (f.path().filename().string() + ".opens");
+    const std::vector<Absence> absences = AbsencesBeside(f.path());
+    for (const std::string& name : names)
+        for (const Absence& absence : absences) ExpectEachOpenRefused(f.path(), name, absence, whole, log);
+
+    // The window's opens, counted with the window shown for each name at once
+    // (it stays until the timeout ends it), then each refused in turn: found
+    // missing (the folder refuses as the PDF's trials show).
+    std::string counting;
+    for (std::size_t k = 0; k < names.size(); ++k)
+        counting += WindowCommand({names[k], absences[0].with, 0, log.string() + std::to_string(k)}, 20) +
+                    " >/dev/null 2>&1 & ";
+    ASSERT_EQ(lintove::test::RunIn(f.path(), "{ " + counting + "wait; }"), 0);
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        const fs::path counted = log.string() + std::to_string(k);
+        const long opens = LinesOf(counted);
+        fs::remove(counted);
+        SCOPED_TRACE(names[k] + " in the window");
+        ASSERT_GE(opens, 1);
+        for (long at = 1; at <= opens; ++at) {
+            SCOPED_TRACE("open " + std::to_string(at));
+            const Swap swap{names[k], absences[0].with, at, log};
+            EXPECT_EQ(lintove::test::RunIn(f.path(), WindowCommand(swap, 60), &err), 1);
+            EXPECT_NE(err.find(names[k]), std::string::npos) << err;
+        }
+    }
+    fs::remove(log);
+    fs::remove(absences[1].with);
 }
 
 }  // namespace swapped_read

@@ -54,6 +54,10 @@ struct Handlers {
   std::function<void(int index, int button, int shift, double x, double y)> MouseUp;
   // Tab control: the page that was shown before.
   std::function<void(int index, int previousTab)> TabClick;
+  // Tab (backwards: Shift+Tab) on a control whose cells take it: set
+  // `within` true when the control moved to its next cell itself, so that
+  // the focus stays; left false, Tab goes on to the next control.
+  std::function<void(int index, bool backwards, bool& within)> TabKey;
   // Toolbar: the 1-based index of the pressed button.
   std::function<void(int index, int button)> ButtonClick;
   // Editable grid: an edit of cell (row, col) is being committed with

@@ -60,6 +60,23 @@ class FlexGrid : public Control {
   void SetRow(int r);
   void SetCol(int c);
   void SetCurrent(int r, int c);
+  bool IsFixed(int r, int c) const { return r < fixedRows_ || c < fixedCols_; }
+
+  // The cell the user chose last: the current cell, or a fixed cell clicked
+  // (or reached with the caret keys) since. The current cell, which the page
+  // code reads, never moves onto a fixed cell; the view marks the chosen one.
+  int ChosenRow() const { return pointed_ ? pointRow_ : row_; }
+  int ChosenCol() const { return pointed_ ? pointCol_ : col_; }
+  // The cell chosen is fixed (a title, or a value the grid works out): it
+  // takes no typing.
+  bool ChoseFixedCell() const { return IsFixed(ChosenRow(), ChosenCol()); }
+  // The user chooses a cell: outside the fixed rows and columns it becomes
+  // current, a fixed one is chosen alone.
+  void Choose(int r, int c);
+  // A key typed on the fixed cell chosen reaches no cell: it is raised as
+  // that cell's ValidateEdit with `cancel` true, so that the page can say
+  // why nothing is taken.
+  void RefuseFixedEntry(const std::string& typed);
 
   double ColWidth(int c) const;
   void SetColWidth(int c, double twips);
@@ -93,6 +110,8 @@ class FlexGrid : public Control {
   CellTable cells_;
   int fixedRows_ = 1, fixedCols_ = 1;
   int row_ = 1, col_ = 1;
+  bool pointed_ = false;
+  int pointRow_ = 0, pointCol_ = 0;
   std::vector<double> colWidth_;
   std::vector<double> rowHeight_;
   std::vector<int> colAlign_;
@@ -175,6 +194,11 @@ class ZebGrid : public Control {
   // Enter's move: the next cell down; from the foot of a column the top of
   // the next one, from the last cell the first.
   void MoveDown();
+  // Tab's move: the next cell that takes typing to the right (backwards to
+  // the left), from the end of a row the start of the next, over the rows
+  // that hold anything and the empty row below them. False from the last
+  // such cell (backwards the first): Tab then leaves the grid.
+  bool MoveAcross(bool backwards);
 
   // Editing: an edit is opened on a cell, its text follows the user's typing, and
   // FinishEdit (the commit-edit operation) stores it after ValidateEdit. A text

@@ -39,7 +39,10 @@ class UserInput {
   bool Type(Control& c, std::string_view utf8);
   // Enter and Escape.
   bool Enter(Control& c) { return Key(c, vbKeyReturn); }
-  // Tab along the tab order of the active form.
+  // Tab along the tab order of the active form. In a grid whose cells take
+  // typing Tab first moves across its cells, as Enter moves down them
+  // (the grid's TabKey, or the editable grid's own move), and goes on to
+  // the next control from its last cell.
   bool Tab(bool backwards = false);
   // Caret moved by the user: no events.
   bool Select(TextBox& t, int start, int length);
@@ -57,9 +60,14 @@ class UserInput {
   bool Scroll(ScrollBar& s, int value);
   bool ScrollStep(ScrollBar& s, int steps);  // arrow clicks (negative: up/left)
 
+  // A click on a fixed cell of a flex grid chooses it alone (the current
+  // cell stays): a key there reaches no cell, and a double-click opens nothing.
   bool ClickCell(FlexGrid& g, int row, int col);
   bool DblClickCell(FlexGrid& g, int row, int col);
   bool ClickCell(ZebGrid& g, int row, int col);
+  // The caret keys moved the cursor to a cell (the view's own keys): no Click.
+  bool MoveToCell(FlexGrid& g, int row, int col);
+  bool MoveToCell(ZebGrid& g, int row, int col);
   // Opens an edit on the cell, types the text and commits it (Enter).
   bool EditCell(ZebGrid& g, int row, int col, const std::string& text);
   bool BeginCellEdit(ZebGrid& g, int row, int col);
@@ -86,6 +94,8 @@ class UserInput {
  private:
   bool TextKey(TextBox& t, int code);
   void GridKey(ZebGrid& g, int code);
+  // Tab within the control that has the focus; true when it stays there.
+  bool TabWithin(Control& c, bool backwards);
   Runtime& rt_;
 };
 

@@ -166,6 +166,10 @@ class HelpService {
 // True for an http(s) address without blanks or control characters.
 bool IsWebAddress(const std::string& target);
 
+// Whether `path` lies inside `folder`, both canonical (no "..", no links):
+// what a link or a target names is kept to the folder it belongs to.
+bool IsInsideFolder(const std::filesystem::path& folder, const std::filesystem::path& path);
+
 class XdgDesktopService : public DesktopService {
  public:
   // Files must lie inside the installation folder.

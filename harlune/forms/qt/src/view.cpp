@@ -8,12 +8,10 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,19 +23,19 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeView>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+
+#include "qtcommon/file_dialog.hpp"
 
 namespace forms_qt {
 
@@ -236,6 +234,9 @@ class GridTable : public QTableWidget {
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   }
+  // A key never moves the cursor to a cell whose text begins with it: the
+  // next key would land in a cell the user did not choose.
+  void keyboardSearch(const QString&) override {}
   void CloseOpenEditor() {
     if (state() == QAbstractItemView::EditingState) {
       if (QWidget* ed = indexWidget(currentIndex()))
@@ -300,6 +301,8 @@ class ZebDelegate : public CellDelegate {
         box->setProperty("vekChosen", true);
         if (view->runtime().IsAlive(grid)) view->input().CellEditText(*grid, t.toStdString());
       });
+      box->view()->setProperty("vekListOf", QVariant::fromValue<QObject*>(box));
+      box->view()->installEventFilter(const_cast<ZebDelegate*>(this));
       editor = box;
     } else {
       auto* line = new QLineEdit(parent);
@@ -344,7 +347,28 @@ class ZebDelegate : public CellDelegate {
   // and closing the editor deletes it.
   bool eventFilter(QObject* editor, QEvent* event) override {
     if (event->type() == QEvent::KeyPress && grid_ && view_.runtime().IsAlive(grid_)) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
+      auto* ke = static_cast<QKeyEvent*>(event);
+      // A key typed on an open list, closed or dropped down, is a choice
+      // made at once, as on the list's cell: an entry of the list, or
+      // refused by the grid's rules with the list's entries named.
+      auto* dropped = qobject_cast<QComboBox*>(editor->property("vekListOf").value<QObject*>());
+      QComboBox* list = dropped ? dropped : qobject_cast<QComboBox*>(editor);
+      const QString typed = ke->text();
+      const bool printable = !typed.isEmpty() && typed.at(0).isPrint() &&
+                             !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+      // Enter, Esc and the arrows are the dropped list's own.
+      if (dropped && !printable) return false;
+      if (list && printable) {
+        list->hidePopup();
+        QTimer::singleShot(0, &view_, [view = &view_, grid = grid_, text = typed.toStdString()] {
+          if (!view->runtime().IsAlive(grid) || !grid->Editing()) return;
+          view->input().CellEditText(*grid, text);
+          view->input().CommitCellEdit(*grid);
+          view->AfterInput();
+        });
+        return true;
+      }
+      const int key = ke->key();
       const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
       if (enter || key == Qt::Key_Tab || key == Qt::Key_Backtab) {
         if (auto* box = qobject_cast<QComboBox*>(editor); box && box->property("vekChosen").toBool())
@@ -788,10 +812,9 @@ void View::Connect(Control& c, QWidget* w) {
     }
     case Kind::FlexGrid: {
       auto* t = static_cast<GridTable*>(w);
+      // The caret keys choose a cell as a click does: a fixed one alone.
       connect(t, &QTableWidget::currentCellChanged, this, [this, cp, alive](int r, int col, int, int) {
-        auto& g = static_cast<FlexGrid&>(*cp);
-        if (!alive() || r < g.FixedRows() || col < g.FixedCols() || !input_.Accepts(g)) return;
-        g.SetCurrent(r, col);
+        if (!alive() || !input_.MoveToCell(static_cast<FlexGrid&>(*cp), r, col)) return;
         AfterInput();
       });
       connect(t, &QTableWidget::cellClicked, this, [this, cp, alive](int r, int col) {
@@ -809,6 +832,12 @@ void View::Connect(Control& c, QWidget* w) {
     }
     case Kind::ZebGrid: {
       auto* t = static_cast<GridTable*>(w);
+      // The model's cursor follows the caret keys, so that what is typed
+      // next is checked by the rules of the cell it goes to.
+      connect(t, &QTableWidget::currentCellChanged, this, [this, cp, alive](int r, int col, int, int) {
+        if (!alive() || !input_.MoveToCell(static_cast<ZebGrid&>(*cp), r, col)) return;
+        AfterInput();
+      });
       connect(t, &QTableWidget::cellClicked, this, [this, cp, alive](int r, int col) {
         if (!alive()) return;
         input_.ClickCell(static_cast<ZebGrid&>(*cp), r, col);
@@ -929,10 +958,11 @@ void SyncPictureBox(Control& c, QWidget* w) {
 }
 
 // Both grid kinds fill their table alike: its size, the column widths and
-// row heights, each cell through `cell`, then the current cell (when
-// `moveCurrent`) and the redraw switch.
+// row heights, each cell through `cell`, then the cursor at (cursorRow,
+// cursorCol), the cell the user chose (when `moveCurrent`), and the redraw
+// switch.
 template <class Grid, class Cell>
-void FillGrid(GridTable* t, const Grid& g, bool moveCurrent, Cell cell) {
+void FillGrid(GridTable* t, const Grid& g, int cursorRow, int cursorCol, bool moveCurrent, Cell cell) {
   t->setUpdatesEnabled(false);
   if (t->rowCount() != g.Rows()) t->setRowCount(g.Rows());
   if (t->columnCount() != g.Cols()) t->setColumnCount(g.Cols());
@@ -944,14 +974,14 @@ void FillGrid(GridTable* t, const Grid& g, bool moveCurrent, Cell cell) {
       if (!item) t->setItem(r, col, item = new QTableWidgetItem);
       cell(*item, r, col);
     }
-  if (g.Rows() > 0 && g.Cols() > 0 && moveCurrent && (t->currentRow() != g.Row() || t->currentColumn() != g.Col()))
-    t->setCurrentCell(g.Row(), g.Col());
+  if (g.Rows() > 0 && g.Cols() > 0 && moveCurrent && (t->currentRow() != cursorRow || t->currentColumn() != cursorCol))
+    t->setCurrentCell(cursorRow, cursorCol);
   t->setUpdatesEnabled(g.Redraw());
 }
 
 void SyncFlexGrid(Control& c, QWidget* w) {
   auto& g = static_cast<FlexGrid&>(c);
-  FillGrid(static_cast<GridTable*>(w), g, true, [&g](QTableWidgetItem& item, int r, int col) {
+  FillGrid(static_cast<GridTable*>(w), g, g.ChosenRow(), g.ChosenCol(), true, [&g](QTableWidgetItem& item, int r, int col) {
     const std::string& text = g.TextMatrix(r, col);
     if (item.text() != Q(text)) item.setText(Q(text));
     bool fixed = r < g.FixedRows() || col < g.FixedCols();
@@ -970,7 +1000,7 @@ void SyncZebGrid(Control& c, QWidget* w) {
     t->openEditor = nullptr;
     t->CloseOpenEditor();
   }
-  FillGrid(t, g, !g.Editing(), [&g](QTableWidgetItem& item, int r, int col) {
+  FillGrid(t, g, g.Row(), g.Col(), !g.Editing(), [&g](QTableWidgetItem& item, int r, int col) {
     const std::string& text = g.CellText(r, col);
     if (item.text() != Q(text)) item.setText(Q(text));
     bool fixed = r < g.FixedRows() || col < g.FixedCols();
@@ -1117,11 +1147,11 @@ bool View::KeyToModel(Control& c, QKeyEvent* e) {
   // and the caret keys are its own.
   if (c.kind() == Kind::ZebGrid && !c.handlers().KeyPress) {
     auto& g = static_cast<ZebGrid&>(c);
-    // A locked cell opens no editor, and a list's editor would drop a key
-    // that begins no entry: what is typed there goes to the model, which
-    // takes it or says why, instead of the table's own search.
+    // A cell that takes no typing (a title, a locked cell) opens no editor,
+    // and a list's editor would drop a key that begins no entry: what is
+    // typed there goes to the model, which takes it or says why.
     const QString typed = e->text();
-    const bool ownRules = g.IsLocked(g.Row(), g.Col()) || g.ColKind(g.Col()) == 1;
+    const bool ownRules = !g.IsEditable(g.Row(), g.Col()) || g.ColKind(g.Col()) == 1;
     if (!g.Editing() && ownRules && !typed.isEmpty() && typed.at(0).isPrint() &&
         !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
       input_.Key(c, static_cast<int>(typed.toUcs4().value(0)));
@@ -1449,63 +1479,10 @@ QStringList NameFiltersOf(const std::string& filter) {
   return filters;
 }
 
-// Qt's own dialog opens small, its places and its name, size, type and
-// date columns cut: it is made wide enough to show them whole, the name
-// column taking what is left.
-static void ShowFileColumnsWhole(QFileDialog& dialog) {
-  dialog.resize(std::max(dialog.width(), 900), std::max(dialog.height(), 540));
-  if (auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter")))
-    splitter->setSizes({200, dialog.width() - 200});
-  if (auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
-    QHeaderView* header = tree->header();
-    header->setStretchLastSection(false);
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(0, QHeaderView::Stretch);
-  }
-  // The dialog shows its files as details: name, size, type and date.
-  dialog.setViewMode(QFileDialog::Detail);
-}
-
-// The file model names a file's size and type and writes its date in the
-// desktop's language and order ("1 bytes", "vek File", "12/17/26 8:00 AM"); the dialog shows
-// them in Japanese, the date as the rest of the program writes it.
-class JapaneseFileColumns : public QIdentityProxyModel {
- public:
-  using QIdentityProxyModel::QIdentityProxyModel;
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (role == Qt::DisplayRole && index.column() >= 1 && index.column() <= 3) {
-      if (auto* files = qobject_cast<QFileSystemModel*>(sourceModel())) {
-        const QFileInfo info = files->fileInfo(mapToSource(index));
-        if (index.column() == 1) {
-          if (info.isDir()) return QString();
-          const qint64 size = info.size();
-          if (size < 1024) return QString::number(size) + QString::fromUtf8(" バイト");
-          if (size < 1024 * 1024) return QString::number((size + 1023) / 1024) + QStringLiteral(" KB");
-          return QString::number(static_cast<double>(size) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB");
-        }
-        if (index.column() == 3) return info.lastModified().toString(QStringLiteral("yyyy/MM/dd HH:mm"));
-        if (info.isDir()) return QString::fromUtf8("フォルダー");
-        const QString suffix = info.suffix();
-        return suffix.isEmpty() ? QString::fromUtf8("ファイル") : suffix.toUpper() + QString::fromUtf8(" ファイル");
-      }
-    }
-    return QIdentityProxyModel::data(index, role);
-  }
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
-      static const char* const kTitles[] = {"名前", "サイズ", "種類", "更新日時"};
-      if (section >= 0 && section < 4) return QString::fromUtf8(kTitles[section]);
-    }
-    return QIdentityProxyModel::headerData(section, orientation, role);
-  }
-};
-
 FileDialogResult QtFileDialogs::Show(const FileDialogRequest& request) {
   const QStringList filters = NameFiltersOf(request.filter);
   QFileDialog dialog(nullptr, Q(request.title), Q(request.initDir));
-  // Qt's own dialog, which speaks the program's language whatever the desktop.
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setProxyModel(new JapaneseFileColumns(&dialog));
+  qtcommon::ShowFileDialogInJapanese(dialog);
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!filters.isEmpty()) {
@@ -1516,7 +1493,6 @@ FileDialogResult QtFileDialogs::Show(const FileDialogRequest& request) {
   if (!request.defaultExt.empty()) dialog.setDefaultSuffix(Q(request.defaultExt));
   if (!request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (!request.fileName.empty()) dialog.selectFile(Q(request.fileName));
-  ShowFileColumnsWhole(dialog);
   FileDialogResult result;
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
   result.cancelled = false;
