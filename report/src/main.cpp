@@ -15,9 +15,10 @@
 int main() {
     // Memory freed is kept for reuse, not handed back and faulted in again:
     // the figure threads each take and free megabytes figure after figure
-    // (on the input-limit pier that would be a fifth of the run); and it
-    // lies in large pages, the figures' indexes read all over it.
-    common::PrepareHeapForLargeRuns();
+    // (on the input-limit pier that would be a fifth of the run), each in an
+    // arena of its own, not waiting on another's lock; the main heap lies in
+    // large pages.
+    common::PrepareHeapForLargeRuns(common::HeapArenas::kPerThread);
     common::MarkTemporaries("qantor");
     common::RemoveTemporariesOnSignals();
     try {
