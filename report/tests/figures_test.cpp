@@ -1625,6 +1625,16 @@ TEST(ExampleFigures, LoadFigureNumbersStandAtTheirNodesAndMembers) {
         }
         EXPECT_GT(members, 50);
         EXPECT_GT(numbers, 50);
+        if (std::string(example) == "pc_pier" || std::string(example) == "rc_pier") {
+            // Looked at: each number by its node or member.
+            std::string err;
+            ASSERT_EQ(RunProgram(run.folder, "qantor", &err), 0) << err;
+            WriteReportPdf(run.folder);
+            SavePageWith(run.folder, "《 荷 重 図 》 常時", "《 荷 重 図 》 常時",
+                         std::string("qantor_load_figure_numbers_") + example);
+            SavePageWith(run.folder, "《 解 析 モ デ ル 図 》", "《 解 析 モ デ ル 図 》",
+                         std::string("qantor_model_figure_numbers_") + example);
+        }
     }
 }
 
