@@ -1,17 +1,19 @@
-// The status and side files Harlune reads back: the first byte chooses the
-// file, the rest is its text.
+// The status and side files Harlune reads back, and the switch files the
+// batch programs read by the same rule: the first byte chooses the file, the
+// rest is its text.
 #include <cstddef>
 #include <cstdint>
 
 #include "exchange/cal_flag.hpp"
 #include "exchange/check_data.hpp"
+#include "exchange/control_files.hpp"
 #include "fuzz_support.hpp"
 #include "harlune/shell/exchange_files.hpp"
 #include "harlune/shell/side_files.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
-    const int which = data[0] % 4;
+    const int which = data[0] % 6;
     ++data;
     --size;
     namespace sh = harlune::shell;
@@ -33,11 +35,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         sh::Read_ZPr_Hoko(folder, z, &error);
         break;
     }
-    default: {
+    case 3: {
         fuzz::PutFile("PileNum_Flg", data, size);
         int flag = 0;
         std::string error;
         sh::Read_PileNum_Flg(folder, flag, &error);
+        break;
+    }
+    case 4: {
+        fuzz::PutFile("CAL_RC_HH", data, size);
+        exchange::CalRcHh flags;
+        std::string error;
+        exchange::ReadCalRcHh(folder, flags, &error);
+        break;
+    }
+    default: {
+        fuzz::PutFile("KEK_FLG", data, size);
+        int flag = 0;
+        std::string error;
+        exchange::ReadKekFlag(folder, flag, &error);
         break;
     }
     }

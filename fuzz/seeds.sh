@@ -37,6 +37,16 @@ prefixed fuzz_status_files '\x02' "$files/ZPr_Hoko" zpr_hoko
 prefixed fuzz_status_files '\x03' "$files/PileNum_Flg" pilenum_flg
 printf '\x01          0          0\r\n          1        203\r\n          1       1204\r\n          0\r\n' \
   > "$out/fuzz_status_files/chk_data_fail"
+prefixed fuzz_status_files '\x04' "$files/CAL_RC_HH" cal_rc_hh
+# The switch files in the forms their one rule reads: CR line ends, quoted
+# items, items on one line, a note before a comma.
+printf '\x02"0","0","1","1"\r\n' > "$out/fuzz_status_files/zpr_hoko_quoted"
+printf '\x020\r0\r1\r1\r' > "$out/fuzz_status_files/zpr_hoko_cr"
+printf '\x03note,1' > "$out/fuzz_status_files/pilenum_flg_one_line"
+printf '\x03"a note, with a comma"\r1\r' > "$out/fuzz_status_files/pilenum_flg_quoted"
+printf '\x04$ switches\r1 0\r' > "$out/fuzz_status_files/cal_rc_hh_cr"
+printf '\x05$ forms\r\n1\r\n' > "$out/fuzz_status_files/kek_flg"
+printf '\x03$ catalogue\r1\r' > "$out/fuzz_catalogs/pc_horo_cr"
 
 # Qantor: one seed per example and analysis file, and the examples' runs
 # with their reports.

@@ -17,6 +17,7 @@
 #include "common/file_lock.hpp"
 #include "common/refusal.hpp"
 #include "common/run_record.hpp"
+#include "exchange/hand_off.hpp"
 
 int main() {
     // The analysis copy's buffer (19 MB on the input-limit pier) is freed
@@ -35,7 +36,7 @@ int main() {
         // analysis copy does; the copy as parsed is the run's identity.
         const common::ReadDigests read(folder);
         common::RunIdentityWatch identity(folder);
-        const common::WrittenDigests digests(folder, common::kBrannetHandsOn);
+        const common::WrittenDigests digests(folder, exchange::kBrannetHandsOn);
         builder::CBuildJob job(folder);
         job.InputRead = [&identity] { identity.InputsRead(); };
         // A fault in the pile data ends well: its verdict is in CHK_DATA for
@@ -46,7 +47,7 @@ int main() {
             common::ShowErrorAndExit("VEK_WIN.CAL か TIMEDATE が計算中に書き換えられました。計算をやり直してください");
         if (const auto changed = read.CheckIdentity(identity.AtStart())) common::ShowErrorAndExit(*changed);
         if (const auto changed = read.CheckParsed({}, true, digests.Files())) common::ShowErrorAndExit(*changed);
-        if (!common::RecordRun(folder, "brannet", identity.AtStart(), common::kBrannetHandsOn, &error,
+        if (!common::RecordRun(folder, "brannet", identity.AtStart(), exchange::kBrannetHandsOn, &error,
                                digests.Files(), read.Files()))
             common::ShowErrorAndExit(error);
         return 0;

@@ -8,6 +8,7 @@
 #include "common/refusal.hpp"
 #include "common/text_file.hpp"
 #include "exchange/control_files.hpp"
+#include "exchange/hand_off.hpp"
 
 namespace builder {
 
@@ -32,9 +33,19 @@ bool CBuildJob::ReadCalData(std::string& error) {
     return true;
 }
 
+// TIMEDATE dates the run: one there that cannot be read would leave the run
+// undated, and its files taken by the programs after for another run's.
+void CBuildJob::CheckTimeDate() const {
+    exchange::TimeDate time;
+    std::string why;
+    if (exchange::ReadTimeDate(Folder, time, &why) == exchange::ControlRead::Unreadable)
+        throw common::Refusal(std::string(exchange::kTimeDateName) + " を読み込めません: " + why);
+}
+
 CBuildJob::ModelStop CBuildJob::BuildModel() {
     std::string error;
     if (!ReadCalData(error)) Warnings.push_back(error);
+    CheckTimeDate();
     const bool read = ReadInputFile(error);
     if (InputRead) InputRead();
     if (!read) {
@@ -69,7 +80,8 @@ CBuildJob::ModelStop CBuildJob::BuildModel() {
 
 bool CBuildJob::RunBuild() {
     // No file of an earlier run may pass for this run's result.
-    for (const char* name : {"WIN_VEK2.CAL", "shgn.csv", "hensin.csv", "h_kaju.csv"}) {
+    for (const char* name : {exchange::kFrameInputName, exchange::kDesignConditionsName, exchange::kEccentricityName,
+                             exchange::kHorizontalSharingName}) {
         std::error_code ec;
         std::filesystem::remove(common::FindNoCase(Folder, name), ec);
     }
@@ -87,7 +99,7 @@ bool CBuildJob::RunBuild() {
     };
 
     auto removeSpringFiles = [&] {
-        for (const char* name : {"hensin.csv", "h_kaju.csv"}) {
+        for (const char* name : {exchange::kEccentricityName, exchange::kHorizontalSharingName}) {
             std::error_code ec;
             std::filesystem::remove(Folder / name, ec);
         }

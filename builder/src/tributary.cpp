@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
-#include <system_error>
 
 #include "builder/build_job.hpp"
 #include "common/fields.hpp"
@@ -143,6 +142,14 @@ int CBuildJob::ReadCrossDirectionResult() {
     const exchange::ControlRead read = exchange::ReadCalRcHh(Folder, flags, &why);
     if (read == exchange::ControlRead::Missing) return 1;
     exchange::RefuseUnlessRead(read, exchange::kCalRcHhName, why);
+    // A file there that holds fewer switches is read as the rest 0: said,
+    // since the shipped file asks for the springs' share.
+    if (flags.Held < 2)
+        Warnings.push_back(std::string(exchange::kCalRcHhName) + " に切替が 2 個ありません（" +
+                           std::to_string(flags.Held) + " 個）: " +
+                           (flags.Held == 0 ? "h_kaju.csv による地震時の荷重分担も法線直角方向の計算結果も"
+                                            : "法線直角方向の計算結果は") +
+                           "使いません");
     const int taken = flags.CrossDirection == 0 ? 1 : TakeCrossDirectionResult();
     // The seismic share by the springs scales the deck's seismic loads from
     // the bent's width across: an RC deck's alone, and only a width there is.
@@ -169,11 +176,9 @@ int CBuildJob::TakeCrossDirectionResult() {
     std::filesystem::path name = folder / (ProjectName + ".pHT");
     common::LineReader file;
     if (!file.Open(name)) {
-        std::error_code ec;
         Warnings.push_back(name.string() +
-                           (std::filesystem::exists(std::filesystem::symlink_status(name, ec))
-                                ? " を読み込めません（" + file.error() + "）"
-                                : " がありません（CAL_RC_HH が法線直角方向の計算結果を使うとしています）") +
+                           (file.NotThere() ? " がありません（CAL_RC_HH が法線直角方向の計算結果を使うとしています）"
+                                            : " を読み込めません（" + file.error() + "）") +
                            ownWidth);
         return 1;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "builder/build_job.hpp"
 #include "common/refusal.hpp"
@@ -165,6 +166,54 @@ TEST(Tributary, CrossDirectionFileSetsTheWidthAcross) {
     } catch (const common::Refusal& refusal) {
         EXPECT_STREQ(refusal.what(), "CAL_RC_HH の 1 行目: 2 番目の切替「0.5」は整数（-32768～32767）ではありません");
     }
+
+    // What the file says in any form; a file there that says less is read
+    // as 0 for what it lacks, with a warning (the shipped file asks for the
+    // springs' share); a link loop stops the run by name.
+    struct Form {
+        const char* bytes;
+        int horizontal, cross;
+        const char* warning;  // nullptr: none
+    } forms[] = {
+        {"$ flags\r1 1\r", 1, 1, nullptr},
+        {"\"1\",\"0\"", 1, 0, nullptr},
+        {"", 0, 0,
+         "CAL_RC_HH に切替が 2 個ありません（0 個）: h_kaju.csv "
+         "による地震時の荷重分担も法線直角方向の計算結果も使いません"},
+        {"$ flags\r\n", 0, 0,
+         "CAL_RC_HH に切替が 2 個ありません（0 個）: h_kaju.csv "
+         "による地震時の荷重分担も法線直角方向の計算結果も使いません"},
+        {"$ flags\r\n1\r\n", 1, 0, "CAL_RC_HH に切替が 2 個ありません（1 個）: 法線直角方向の計算結果は使いません"},
+    };
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.bytes);
+        std::ofstream(dir / "CAL_RC_HH", std::ios::binary | std::ios::trunc) << f.bytes;
+        CBuildJob formed(dir);
+        ASSERT_TRUE(formed.ReadCalData(error));
+        ASSERT_TRUE(formed.ReadInputFile(error)) << error;
+        formed.SetTributaryWidths();
+        formed.ReadCrossDirectionResult();
+        EXPECT_EQ(formed.HorizontalSharingFlag, f.horizontal);
+        EXPECT_EQ(formed.WidthSource != SharingWidthSource::OwnBent, f.cross == 1);
+        std::vector<std::string> warnings;
+        for (const std::string& w : formed.Warnings)
+            if (w.find("CAL_RC_HH に") == 0) warnings.push_back(w);
+        EXPECT_EQ(warnings, f.warning ? std::vector<std::string>{f.warning} : std::vector<std::string>{});
+    }
+    std::filesystem::remove(dir / "CAL_RC_HH");
+    std::filesystem::create_symlink("CAL_RC_HH", dir / "CAL_RC_HH");
+    CBuildJob looped(dir);
+    ASSERT_TRUE(looped.ReadInputFile(error)) << error;
+    try {
+        looped.SetTributaryWidths();
+        looped.ReadCrossDirectionResult();
+        ADD_FAILURE() << "a link loop at CAL_RC_HH taken as no file";
+    } catch (const common::Refusal& refusal) {
+        EXPECT_NE(std::string(refusal.what()).find("CAL_RC_HH)を読み込めません: "), std::string::npos)
+            << refusal.what();
+        EXPECT_NE(std::string(refusal.what()).find("ファイルの場所にリンクがあります"), std::string::npos);
+    }
+    std::filesystem::remove(dir / "CAL_RC_HH");
 }
 
 TEST(PileNodes, VerticalPileExample) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "builder/build_job.hpp"
+#include "common/refusal.hpp"
 #include "common/text_file.hpp"
 #include "fixture.hpp"
 
@@ -122,6 +123,33 @@ TEST(Reader, BrokenFilesAreRefused) {
         std::string error;
         EXPECT_FALSE(job.ReadInputFile(error)) << c.name;
         EXPECT_FALSE(error.empty());
+    }
+}
+
+// TIMEDATE dates the run: one there that cannot be read stops it by name
+// (its files would otherwise pass for another run's at the programs after);
+// one not there is the check list's and the report's to name.
+TEST(Reader, ATimeDateThereAndUnreadableStopsTheRun) {
+    auto dir = fixture::TempFolder("timedate");
+    CBuildJob job(dir);
+    EXPECT_NO_THROW(job.CheckTimeDate());
+    common::WriteTextLines(dir / "TIMEDATE", {"26/12/01", "09:05:33"});
+    EXPECT_NO_THROW(job.CheckTimeDate());
+    std::filesystem::remove(dir / "TIMEDATE");
+    for (const char* kind : {"loop", "folder"}) {
+        SCOPED_TRACE(kind);
+        if (std::string(kind) == "loop")
+            std::filesystem::create_symlink("TIMEDATE", dir / "TIMEDATE");
+        else
+            std::filesystem::create_directory(dir / "TIMEDATE");
+        try {
+            job.CheckTimeDate();
+            ADD_FAILURE() << "went on";
+        } catch (const common::Refusal& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("TIMEDATE を読み込めません: " + (dir / "TIMEDATE").string(), 0), 0u)
+                << e.what();
+        }
+        std::filesystem::remove(dir / "TIMEDATE");
     }
 }
 

@@ -1,7 +1,5 @@
 #include "input_files.hpp"
 
-#include <system_error>
-
 #include "common/fields.hpp"
 #include "common/refusal.hpp"
 #include "common/value_cursor.hpp"
@@ -18,10 +16,8 @@ void RefuseEnded(std::string_view name, std::string_view what) {
 
 bool OpenInput(const std::filesystem::path& folder, std::string_view name, common::LineReader& in,
                std::uintmax_t maxBytes) {
-    const std::filesystem::path path = common::FindNoCase(folder, name);
-    if (in.Open(path, maxBytes)) return true;
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec)) RefuseUnreadable(name, in);
+    if (in.Open(common::FindNoCase(folder, name), maxBytes)) return true;
+    common::RefuseUnlessNotThere(name, in);
     return false;
 }
 
@@ -32,9 +28,7 @@ void OpenRequired(const std::filesystem::path& folder, std::string_view name, co
 
 bool OpenInput(const std::filesystem::path& folder, std::string_view name, common::ValueCursor& in) {
     if (in.Open(folder, name, common::ReportInput(name))) return true;
-    std::error_code ec;
-    if (std::filesystem::exists(common::FindNoCase(folder, name), ec))
-        throw common::Refusal(in.File().Unreadable(in.OpenError()));
+    common::RefuseUnlessNotThere(in);
     return false;
 }
 

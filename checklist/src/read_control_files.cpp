@@ -1,7 +1,6 @@
 // The small inputs of the run: CAL_DATA, PC_HORO and TIMEDATE, which Harlune
 // writes or ships, and the hollow-girder catalogue that PC_HORO selects.
 
-#include <optional>
 #include <string>
 
 #include "checklist/job.hpp"
@@ -29,11 +28,10 @@ void CCheckListJob::ReadCalData() {
 }
 
 void CCheckListJob::ReadPcHoro() {
-    std::optional<int> flag;
+    int flag = 0;
     std::string error;
     exchange::RefuseUnlessRead(exchange::ReadPcHoro(folder_, flag, &error), exchange::kPcHoroName, error);
-    if (!flag) RefuseEnded(exchange::kPcHoroName, "値の行がありません");
-    pcHoroFlag = *flag;
+    pcHoroFlag = flag;
 }
 
 void CCheckListJob::ReadTimeDate() {
@@ -49,18 +47,18 @@ void CCheckListJob::ReadTimeDate() {
 }
 
 // The catalogue supplies the girder's name alone; its section values are
-// the ones the analysis copy carries. No catalogue applies to a flag outside
-// 0 to 2 or a negative type: the name then stays empty.
+// the ones the analysis copy carries. A negative type names no girder: the
+// name then stays empty.
 void CCheckListJob::ReadGirderName() {
     girderName.clear();
-    const auto catalog = common::GirderCatalogOf(pcHoroFlag, common::GirderCatalogSet::Three);
-    if (!girderDeck || !catalog || superstructure.girder_type < 0) return;
-    const std::string name(catalog->name);
+    const common::GirderCatalogFile catalog = common::GirderCatalogOf(pcHoroFlag, common::GirderCatalogSet::Three);
+    if (!girderDeck || superstructure.girder_type < 0) return;
+    const std::string name(catalog.name);
     const int type = superstructure.girder_type;
     common::LineReader in;
     OpenRequired(folder_, name, in);
     std::string line;
-    if (!common::ReadGirderCatalogName(in, catalog->linesPerEntry, type, line)) {
+    if (!common::ReadGirderCatalogName(in, catalog.linesPerEntry, type, line)) {
         if (in.failed()) RefuseUnreadable(name, in);
         RefuseEnded(name, "ホロー桁の断面形状 " + std::to_string(type) + " がありません");
     }

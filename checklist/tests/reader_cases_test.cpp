@@ -243,7 +243,9 @@ TEST(CheckInputCases, RunDateTimeAndJobTitle) {
 }
 
 // The girder's name comes from the catalogue PC_HORO selects: entries of 6
-// lines in HoroData.hro, 7 in the other two.
+// lines in HoroData.hro, 7 in the other two. A file without a switch is 0,
+// and a switch other than 0 and 2 the catalogue Harlune and the report take
+// for it, as every program reads the file.
 TEST(CheckInputCases, GirderNameFromTheSelectedCatalogue) {
     struct Case {
         const char* flag;
@@ -252,8 +254,9 @@ TEST(CheckInputCases, GirderNameFromTheSelectedCatalogue) {
         int nameLine;  // 0-based, among the lines that do not begin with "$"; -1 no name
     };
     const Case cases[] = {
-        {"0", 3, "HoroData.hro", 18}, {"1", 3, "HoroData.hro2", 21}, {"2", 0, "HoroData.hro3", 0},
-        {"3", 3, "", -1},           {"0", -1, "", -1},
+        {"0", 3, "HoroData.hro", 18},  {"1", 3, "HoroData.hro2", 21}, {"2", 0, "HoroData.hro3", 0},
+        {"3", 3, "HoroData.hro2", 21}, {"-1", 3, "HoroData.hro2", 21}, {"", 3, "HoroData.hro", 18},
+        {"0", -1, "", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.flag) + " type " + std::to_string(c.type));
@@ -284,6 +287,12 @@ TEST(CheckInputCases, BrokenInputsAreRefusedNamingTheFile) {
     auto remove = [](const char* file) {
         return [file](const fs::path& folder, std::vector<std::string>&) { fs::remove(folder / file); };
     };
+    auto loop = [](const char* file) {
+        return [file](const fs::path& folder, std::vector<std::string>&) {
+            fs::remove(folder / file);
+            fs::create_symlink(file, folder / file);
+        };
+    };
     const Case cases[] = {
         {"no_cal", true, remove("VEK_WIN.CAL"), "報告書作成用ファイル(VEK_WIN.CAL)が見つかりません"},
         {"short_cal", true,
@@ -312,15 +321,18 @@ TEST(CheckInputCases, BrokenInputsAreRefusedNamingTheFile) {
          },
          "法線直角方向の検討位置（杭列 2～32769）が杭列の外です"},
         {"no_pc_horo", true, remove("PC_HORO"), "報告書作成用ファイル(PC_HORO)が見つかりません"},
-        {"empty_pc_horo", true,
-         [](const fs::path& f, std::vector<std::string>&) { test::WriteLines(f / "PC_HORO", {"$ comment"}); },
-         "報告書作成用ファイル(PC_HORO)が途中で終わっています"},
         {"no_catalogue", false, remove("HoroData.hro"), "報告書作成用ファイル(HoroData.hro)が見つかりません"},
         {"short_catalogue", false,
          [](const fs::path&, std::vector<std::string>& l) { ReplaceField(l[LineOf(l, "$ホロー桁の使用断面形状")], 0, "16"); },
          "報告書作成用ファイル(HoroData.hro)が途中で終わっています（ホロー桁の断面形状 16 がありません）"},
         {"no_timedate", true, remove("TIMEDATE"), "報告書作成用ファイル(TIMEDATE)が見つかりません"},
         {"no_cal_data", true, remove("CAL_DATA"), "報告書作成用ファイル(CAL_DATA)が見つかりません"},
+        // A link loop is there and unreadable, as the open itself says.
+        {"looped_cal", true, loop("VEK_WIN.CAL"), "報告書作成用ファイル(VEK_WIN.CAL)を読み込めません: "},
+        {"looped_timedate", true, loop("TIMEDATE"), "報告書作成用ファイル(TIMEDATE)を読み込めません: "},
+        {"looped_cal_data", true, loop("CAL_DATA"), "報告書作成用ファイル(CAL_DATA)を読み込めません: "},
+        {"looped_pc_horo", true, loop("PC_HORO"), "報告書作成用ファイル(PC_HORO)を読み込めません: "},
+        {"looped_catalogue", false, loop("HoroData.hro"), "報告書作成用ファイル(HoroData.hro)を読み込めません: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -329,8 +341,13 @@ TEST(CheckInputCases, BrokenInputsAreRefusedNamingTheFile) {
             test::AnalysisCopy(c.rc ? harlune::test::Small_Rc_Project() : harlune::test::Small_Pc_Project());
         test::WriteRunFiles(folder, lines);
         c.damage(folder, lines);
-        if (fs::exists(folder / "VEK_WIN.CAL")) test::WriteLines(folder / "VEK_WIN.CAL", lines);
-        EXPECT_NE(Refusal(folder).find(c.message), std::string::npos) << Refusal(folder);
+        std::error_code ec;
+        if (fs::is_regular_file(folder / "VEK_WIN.CAL", ec)) test::WriteLines(folder / "VEK_WIN.CAL", lines);
+        const std::string refusal = Refusal(folder);
+        EXPECT_NE(refusal.find(c.message), std::string::npos) << refusal;
+        if (std::string(c.name).rfind("looped", 0) == 0) {
+            EXPECT_NE(refusal.find("ファイルの場所にリンクがあります"), std::string::npos) << refusal;
+        }
     }
 }
 

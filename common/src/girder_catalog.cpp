@@ -4,12 +4,11 @@
 
 namespace common {
 
-std::optional<GirderCatalogFile> GirderCatalogOf(int flag, GirderCatalogSet set) {
+GirderCatalogFile GirderCatalogOf(int flag, GirderCatalogSet set) {
     static constexpr GirderCatalogFile kFiles[3] = {
         {"HoroData.hro", 6, 16}, {"HoroData.hro2", 7, 28}, {"HoroData.hro3", 7, 0}};
-    if (set == GirderCatalogSet::Two) return kFiles[flag != 0 ? 1 : 0];
-    if (flag < 0 || flag > 2) return std::nullopt;
-    return kFiles[flag];
+    if (flag == 0) return kFiles[0];
+    return kFiles[set == GirderCatalogSet::Three && flag == 2 ? 2 : 1];
 }
 
 bool ReadGirderCatalogName(LineReader& in, int linesPerEntry, int type, std::string& name) {

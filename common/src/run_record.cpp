@@ -399,7 +399,7 @@ std::optional<std::string> ReadDigests::CheckParsed(const std::vector<Producer>&
     own.files = written;
     const RecordedNames wrote(own);
     // The entry of the first producer that lists the file, and as what.
-    const auto entryOf = [&](const std::string& name, std::string& as) -> const RunRecord::File* {
+    const auto entryOf = [&](const std::string& name, std::string& as, const Producer*& by) -> const RunRecord::File* {
         for (const Producer& p : producers) {
             if (!p.record) continue;
             const RunRecord::File* entry = name.find('/') == std::string::npos ? p.record->Find(name) : nullptr;
@@ -409,19 +409,27 @@ std::optional<std::string> ReadDigests::CheckParsed(const std::vector<Producer>&
                 for (const RunRecord::File& r : p.record->read)
                     if (r.name == name || (name.find('/') == std::string::npos && SameNoCase(r.name, name))) entry = &r;
             }
-            if (entry) return entry;
+            if (entry) {
+                by = &p;
+                return entry;
+            }
         }
         return nullptr;
     };
     std::string as;
+    const Producer* by = nullptr;
     // What a record vouches for and a reader went without: its results lack it.
     for (const auto& [name, why] : unread)
-        if (!wrote.Contains(name) && entryOf(name, as)) return why;
+        if (!wrote.Contains(name) && entryOf(name, as, by)) return why;
     for (const RunRecord::File& f : files) {
         if (wrote.Contains(f.name)) continue;
         const bool twice = std::find(differing.begin(), differing.end(), f.name) != differing.end();
-        if (const RunRecord::File* entry = entryOf(f.name, as)) {
-            if (twice || entry->digest != f.digest || entry->bytes != f.bytes) return ChangedWhileRead(f.name, as);
+        if (const RunRecord::File* entry = entryOf(f.name, as, by)) {
+            if (twice || entry->digest != f.digest || entry->bytes != f.bytes) {
+                // A record read otherwise is named itself, not the file its changed line names.
+                if (auto changed = CheckRecordAsRead(ledger_->folder, by->name, *by->record)) return changed;
+                return ChangedWhileRead(f.name, as);
+            }
             continue;
         }
         if (twice) return ChangedWhileRead(f.name, "先に読んだもの");
@@ -458,19 +466,40 @@ std::string RunRecordName(std::string_view program) {
     return name;
 }
 
+namespace {
+// The lines of `bytes` in UTF-8, as LineReader gives them: without their
+// LF or CR LF, a last line without its line end included. False with `error`.
+bool DecodeLines(std::string_view bytes, std::vector<std::string>& lines, std::string& error) {
+    lines.clear();
+    while (!bytes.empty()) {
+        const std::size_t end = std::min(bytes.size(), bytes.find('\n'));
+        std::string_view line = bytes.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!Cp932ToUtf8(line, lines.emplace_back(), &error)) return false;
+        bytes.remove_prefix(std::min(bytes.size(), end + 1));
+    }
+    return true;
+}
+}  // namespace
+
 std::optional<RunRecord> ReadRunRecord(const fs::path& folder, std::string_view program, std::string* error) {
     if (error) error->clear();
     const std::string name = RunRecordName(program);
-    const fs::path path = FindNoCase(folder, name);
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(path, ec))) return std::nullopt;
+    // Read once and parsed from those bytes, whose digest the record keeps
+    // (CheckRecordAsRead); not there is the open's own answer.
+    std::string bytes, why;
+    bool notThere = false;
     std::vector<std::string> lines;
-    std::string why;
-    if (!ReadTextLines(path, lines, &why)) {
+    if (!ReadWholeFile(FindNoCase(folder, name), bytes, &why, kInputFileBytes, &notThere)) {
+        if (error && !notThere) *error = name + " を読み込めません: " + why;
+        return std::nullopt;
+    }
+    if (!DecodeLines(bytes, lines, why)) {
         if (error) *error = name + " を読み込めません: " + why;
         return std::nullopt;
     }
     RunRecord record;
+    record.digest = DigestOf(bytes);
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const std::string& line = lines[k];
         if (k == 0) {
@@ -591,9 +620,65 @@ bool IsThere(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, ec));
 }
 
+std::optional<std::string> ReadProblem(const fs::path& folder, std::string_view producer, const RunRecord& record) {
+    const std::string who = std::string(producer);
+    for (const RunRecord::File& f : record.read) {
+        // Looked up as its readers look it up: a name of the folder in any case.
+        const fs::path path = f.name.find('/') == std::string::npos ? FindNoCase(folder, f.name) : fs::path(f.name);
+        const bool there = IsThere(path);
+        if (f.digest == RunRecord::kNotThere) {
+            if (there) return f.name + " は " + who + " が計算した時にはありませんでした" + kRedo;
+            continue;
+        }
+        const std::string changed = f.name + " は " + who + " が読んだ後で変わっています" + kRedo;
+        if (!there) return f.name + " がありません（" + who + " が読んだ後でなくなりました）" + kRedo;
+        std::error_code ec;
+        if (const auto size = fs::file_size(path, ec); !ec && size != f.bytes) return changed;
+        std::string digest, why;
+        std::uintmax_t bytes = 0;
+        if (!DigestOfFile(path, digest, bytes, &why)) return why;
+        if (digest != f.digest || bytes != f.bytes) return changed;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ListedProblem(const fs::path& folder, std::string_view producer, const RunRecord& record) {
+    const bool repeats = RecordedNames(record).HasRepeats();
+    for (const RunRecord::File& f : record.files) {
+        // By the name the writer gave it: a file of another case is another file.
+        const fs::path path = folder / f.name;
+        if (!IsThere(path)) return f.name + " がありません" + kRedo;
+        // A name listed twice is checked against its first entry.
+        const RunRecord::File& entry = repeats
+                                           ? *std::find_if(record.files.begin(), record.files.end(),
+                                                           [&](const RunRecord::File& e) { return e.name == f.name; })
+                                           : f;
+        if (auto problem = CheckEntry(path, producer, entry, f.name)) return problem;
+    }
+    return std::nullopt;
+}
+
+// `problem`, found by the record, unless the record itself is no longer
+// what was read: then that is the fault.
+std::optional<std::string> RecordFirst(const fs::path& folder, std::string_view producer, const RunRecord& record,
+                                       std::optional<std::string> problem) {
+    if (!problem) return problem;
+    if (auto changed = CheckRecordAsRead(folder, producer, record)) return changed;
+    return problem;
+}
+
 }  // namespace
 
 std::optional<std::string> CheckRunIdentity(const fs::path& folder, const std::string& run) {
+    // An identity file that cannot be read is named with why: its "-" in
+    // both identities would pass for a run of other inputs.
+    if (InputFile probe; !probe.Open(FindNoCase(folder, "VEK_WIN.CAL"), limits::kProjectFileBytes))
+        return probe.NotThere() ? "VEK_WIN.CAL がありません" + std::string(kRedo)
+                                : "VEK_WIN.CAL を読み込めません: " + probe.error();
+    std::vector<std::string> time;
+    std::string why;
+    if (bool notThere = false; !ReadTextLines(FindNoCase(folder, "TIMEDATE"), time, &why, kInputFileBytes, &notThere))
+        return notThere ? "TIMEDATE がありません" + std::string(kRedo) : "TIMEDATE を読み込めません: " + why;
     const std::string now = RunIdentityOf(folder);
     if (now == run) return std::nullopt;
     const bool project = now.substr(0, now.find(' ')) != run.substr(0, run.find(' '));
@@ -625,64 +710,50 @@ std::optional<std::string> CheckHandedOn(const fs::path& folder, std::string_vie
     if (!record || record->run.empty()) {
         // With neither the files nor a record, the readers say what is missing.
         if (present.empty()) return std::nullopt;
-        return present.front() + " がどの計算の結果か分かりません（" + std::string(producer) + " の実行記録 " +
-               recordName + (record ? " に計算の記録がありません）" : " がありません）") + kRedo;
+        return RecordFirst(folder, producer, record ? *record : RunRecord(),
+                           present.front() + " がどの計算の結果か分かりません（" + std::string(producer) +
+                               " の実行記録 " + recordName +
+                               (record ? " に計算の記録がありません）" : " がありません）") + kRedo);
     }
-    const std::string subject = !present.empty() ? present.front() : names.empty() ? recordName : names.front();
-    if (auto other = CheckRunOf(*record, producer, run, subject)) return other;
-    for (const std::string& name : names) {
-        const fs::path path = FindNoCase(folder, name);
-        const RunRecord::File* entry = record->Find(path.filename().string());
-        // A file the run wrote is one its readers need: gone, it is refused
-        // by name, never read as a file the run did not write.
-        if (!IsThere(path)) {
-            if (entry) return name + " がありません" + kRedo;
-            continue;
+    const auto problem = [&]() -> std::optional<std::string> {
+        const std::string subject = !present.empty() ? present.front() : names.empty() ? recordName : names.front();
+        if (auto other = CheckRunOf(*record, producer, run, subject)) return other;
+        for (const std::string& name : names) {
+            const fs::path path = FindNoCase(folder, name);
+            const RunRecord::File* entry = record->Find(path.filename().string());
+            // A file the run wrote is one its readers need: gone, it is refused
+            // by name, never read as a file the run did not write.
+            if (!IsThere(path)) {
+                if (entry) return name + " がありません" + kRedo;
+                continue;
+            }
+            if (!entry)
+                return path.filename().string() + " は " + std::string(producer) +
+                       " のこの計算で書かれたファイルではありません（実行記録 " + recordName + " にありません）" +
+                       kRedo;
+            if (auto problem = CheckEntry(path, producer, *entry, path.filename().string())) return problem;
         }
-        if (!entry)
-            return path.filename().string() + " は " + std::string(producer) +
-                   " のこの計算で書かれたファイルではありません（実行記録 " + recordName + " にありません）" + kRedo;
-        if (auto problem = CheckEntry(path, producer, *entry, path.filename().string())) return problem;
-    }
-    return CheckRead(folder, producer, *record);
+        return ReadProblem(folder, producer, *record);
+    };
+    return RecordFirst(folder, producer, *record, problem());
 }
 
 std::optional<std::string> CheckListed(const fs::path& folder, std::string_view producer, const RunRecord& record) {
-    const bool repeats = RecordedNames(record).HasRepeats();
-    for (const RunRecord::File& f : record.files) {
-        // By the name the writer gave it: a file of another case is another file.
-        const fs::path path = folder / f.name;
-        if (!IsThere(path)) return f.name + " がありません" + kRedo;
-        // A name listed twice is checked against its first entry.
-        const RunRecord::File& entry = repeats
-                                           ? *std::find_if(record.files.begin(), record.files.end(),
-                                                           [&](const RunRecord::File& e) { return e.name == f.name; })
-                                           : f;
-        if (auto problem = CheckEntry(path, producer, entry, f.name)) return problem;
-    }
-    return std::nullopt;
+    return RecordFirst(folder, producer, record, ListedProblem(folder, producer, record));
 }
 
 std::optional<std::string> CheckRead(const fs::path& folder, std::string_view producer, const RunRecord& record) {
-    const std::string who = std::string(producer);
-    for (const RunRecord::File& f : record.read) {
-        // Looked up as its readers look it up: a name of the folder in any case.
-        const fs::path path = f.name.find('/') == std::string::npos ? FindNoCase(folder, f.name) : fs::path(f.name);
-        const bool there = IsThere(path);
-        if (f.digest == RunRecord::kNotThere) {
-            if (there) return f.name + " は " + who + " が計算した時にはありませんでした" + kRedo;
-            continue;
-        }
-        const std::string changed = f.name + " は " + who + " が読んだ後で変わっています" + kRedo;
-        if (!there) return f.name + " がありません（" + who + " が読んだ後でなくなりました）" + kRedo;
-        std::error_code ec;
-        if (const auto size = fs::file_size(path, ec); !ec && size != f.bytes) return changed;
-        std::string digest, why;
-        std::uintmax_t bytes = 0;
-        if (!DigestOfFile(path, digest, bytes, &why)) return why;
-        if (digest != f.digest || bytes != f.bytes) return changed;
-    }
-    return std::nullopt;
+    return RecordFirst(folder, producer, record, ReadProblem(folder, producer, record));
+}
+
+std::optional<std::string> CheckRecordAsRead(const fs::path& folder, std::string_view producer,
+                                             const RunRecord& record) {
+    if (record.digest.empty()) return std::nullopt;
+    const std::string name = RunRecordName(producer);
+    std::string bytes;
+    const std::string now = ReadWholeFile(FindNoCase(folder, name), bytes) ? DigestOf(bytes) : RunRecord::kNotThere;
+    if (now == record.digest) return std::nullopt;
+    return ChangedWhileRead(name, "フォルダにあるもの");
 }
 
 }  // namespace common

@@ -551,8 +551,9 @@ std::size_t LineReader::LineCount() {
 }
 
 bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& lines, std::string* error,
-                   std::uintmax_t maxBytes) {
+                   std::uintmax_t maxBytes, bool* notThere) {
     LineReader reader(path, maxBytes);
+    if (notThere) *notThere = reader.NotThere();
     lines.clear();
     lines.reserve(reader.LineCount());
     std::string line;

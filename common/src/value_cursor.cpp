@@ -13,6 +13,14 @@ FileCitation ReportInput(std::string_view name) { return {"報告書作成用フ
 
 void RefuseMissing(std::string_view name) { throw Refusal(ReportInput(name).name + "が見つかりません"); }
 
+void RefuseUnlessNotThere(std::string_view name, const LineReader& in) {
+    if (!in.NotThere()) throw Refusal(ReportInput(name).Unreadable(in.error()));
+}
+
+void RefuseUnlessNotThere(const ValueCursor& in) {
+    if (!in.NotThere()) throw Refusal(in.File().Unreadable(in.OpenError()));
+}
+
 namespace {
 
 std::string Num(double v) { return FormatPrintf("%.10g", v); }
@@ -104,6 +112,46 @@ double ValueCursor::Real() { return ToDouble(NextText()); }
 
 double ValueCursor::Real(const lim::Bound& b, std::string_view what) {
     const double v = Real();
+    if (!lim::Within(v, b)) Refuse(OutOfRangeText(what, v, b));
+    return v;
+}
+
+std::string_view ValueCursor::WholeText() {
+    const auto blank = [&](std::size_t k) { return k < line_.size() && (line_[k] == ' ' || line_[k] == '\t'); };
+    std::size_t from = pos_;
+    const std::size_t end = std::min(line_.size(), line_.find(',', from));
+    // Past the comma that ends it: the next field begins after it, empty or not.
+    pos_ = end < line_.size() ? end + 1 : end;
+    while (blank(from)) ++from;
+    std::size_t to = end;
+    while (to > from && blank(to - 1)) --to;
+    return std::string_view(line_).substr(from, to - from);
+}
+
+int ValueCursor::WholeInt(std::string_view what) {
+    const std::string_view text = WholeText();
+    const std::size_t digits = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    if (text.size() == digits || text.find_first_not_of("0123456789", digits) != std::string_view::npos)
+        Refuse(std::string(what) + "「" + std::string(text) + "」が整数ではありません");
+    long n = 0;
+    for (std::size_t k = digits; k < text.size() && n <= lim::kIntHigh + 1L; ++k) n = n * 10 + (text[k] - '0');
+    if (text[0] == '-') n = -n;
+    if (n < lim::kIntLow || n > lim::kIntHigh)
+        Refuse("整数 " + std::string(text) + " が範囲 " + std::to_string(lim::kIntLow) + "～" +
+               std::to_string(lim::kIntHigh) + " を外れています");
+    return static_cast<int>(n);
+}
+
+double ValueCursor::WholeReal(std::string_view what) {
+    const std::string_view text = WholeText();
+    const double v = ToDouble(text);
+    if (!IsNumeric(text) || !std::isfinite(v))
+        Refuse(std::string(what) + "「" + std::string(text) + "」が数値ではありません");
+    return v;
+}
+
+double ValueCursor::WholeReal(const lim::Bound& b, std::string_view what) {
+    const double v = WholeReal(what);
     if (!lim::Within(v, b)) Refuse(OutOfRangeText(what, v, b));
     return v;
 }

@@ -565,6 +565,70 @@ TEST_F(ProgramFolder, CheckRunIdentityNamesTheFileOfTheIdentityThatDiffers) {
     EXPECT_EQ(CheckRunIdentity(dir, run).value_or(""), "TIMEDATE" + redo);
     WriteTextLines(dir / "VEK_WIN.CAL", {"11302", "project B"});
     EXPECT_EQ(CheckRunIdentity(dir, run).value_or(""), "VEK_WIN.CAL" + redo);
+
+    // An identity file that cannot be read, at the start and now, is named
+    // with why: never "another run" of two identities alike in their "-".
+    const std::string again = " がありません。計算をやり直してください";
+    for (const char* name : {"VEK_WIN.CAL", "TIMEDATE"}) {
+        SCOPED_TRACE(name);
+        WriteTextLines(dir / "VEK_WIN.CAL", {"11302", "project A"});
+        WriteTextLines(dir / "TIMEDATE", {"26/12/01", "09:05:33"});
+        fs::remove(dir / name);
+        EXPECT_EQ(CheckRunIdentity(dir, RunIdentityOf(dir)).value_or(""), name + again);
+        fs::create_symlink(name, dir / name);
+        EXPECT_EQ(CheckRunIdentity(dir, RunIdentityOf(dir)).value_or(""),
+                  std::string(name) + " を読み込めません: " + (dir / name).string() +
+                      " を開けません: ファイルの場所にリンクがあります");
+        fs::remove(dir / name);
+        fs::create_directory(dir / name);
+        EXPECT_NE(CheckRunIdentity(dir, RunIdentityOf(dir)).value_or("").find("（フォルダ）"), std::string::npos);
+        fs::remove(dir / name);
+    }
+}
+
+// A record read with other bytes than the folder holds (changed for a
+// moment) is named when a check by it fails: the file its changed line
+// names is as written. A record read as it stands leaves the file named.
+TEST_F(ProgramFolder, ARecordReadOtherwiseIsNamedNotTheFileItsLineNames) {
+    PutBytes(dir / "shgn.csv", "1,2\r\n");
+    ASSERT_TRUE(RecordRun(dir, "brannet", "run1", {"shgn.csv"}));
+    const std::string asWritten = BytesOf(dir / "RUN_BRANNET");
+    const std::optional<RunRecord> record = ReadRunRecord(dir, "brannet");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->digest, DigestOf(asWritten));
+    // Read while its shgn.csv line said other bytes, then put back.
+    RunRecord changed = *record;
+    changed.files[0].digest = DigestOf("1,3\r\n");
+    ASSERT_TRUE(WriteRunRecord(dir, "brannet", changed));
+    const std::optional<RunRecord> readOtherwise = ReadRunRecord(dir, "brannet");
+    PutBytes(dir / "RUN_BRANNET", asWritten);
+    ASSERT_TRUE(readOtherwise);
+    const std::string named =
+        "RUN_BRANNET が読み込み中に変わりました（フォルダにあるものと違います）。計算をやり直してください";
+    EXPECT_EQ(CheckListed(dir, "brannet", *readOtherwise).value_or(""), named);
+    EXPECT_EQ(CheckRecordAsRead(dir, "brannet", *readOtherwise).value_or(""), named);
+    EXPECT_EQ(CheckListed(dir, "brannet", *record), std::nullopt);
+    // The parse of a file checked by a record read otherwise names the record too.
+    {
+        const ReadDigests ledger(dir);
+        std::vector<std::string> lines;
+        ReadTextLines(dir / "shgn.csv", lines);
+        EXPECT_EQ(ledger.CheckParsed({{"brannet", &*readOtherwise}}).value_or(""), named);
+    }
+    // The file itself changed: the record as read names it.
+    PutBytes(dir / "shgn.csv", "1,3\r\n");
+    EXPECT_EQ(CheckListed(dir, "brannet", *record).value_or(""),
+              "shgn.csv は brannet が書いた後で変わっています。計算をやり直してください");
+    // A record not there is told by the open; a link loop there is unreadable.
+    fs::remove(dir / "RUN_BRANNET");
+    std::string why;
+    EXPECT_FALSE(ReadRunRecord(dir, "brannet", &why));
+    EXPECT_EQ(why, "");
+    fs::create_symlink("RUN_BRANNET", dir / "RUN_BRANNET");
+    EXPECT_FALSE(ReadRunRecord(dir, "brannet", &why));
+    EXPECT_NE(why.find("RUN_BRANNET を読み込めません: "), std::string::npos) << why;
+    EXPECT_NE(why.find("ファイルの場所にリンクがあります"), std::string::npos) << why;
+    fs::remove(dir / "RUN_BRANNET");
 }
 
 // A program may end as soon as its inputs are read (a fault in them), its

@@ -106,6 +106,41 @@ TEST(ValueCursor, FieldsWalkEachLineFromItsStart) {
     EXPECT_EQ(RefusalOf([&] { in.Int(); }), "報告書作成用ファイル(w.csv) 5行目: 整数 70000 が範囲 -32768～32767 を外れています");
 }
 
+// A field its writer always fills is read whole between commas: an empty
+// field counts (its neighbours keep their places), and anything but one
+// number there is refused by name, where the leading-number rule read 0.
+TEST(ValueCursor, WholeFieldsAreOneNumberEach) {
+    struct Case {
+        const char* line;
+        std::string message;  // empty: read as 6.375, 1, 0, 0.25
+    } cases[] = {
+        {"6.375,1,0,0.25", ""},
+        {" 6.375 , +1,0, 2.5e-1", ""},
+        {",1,0,0.25", "w.csv 1行目: 幅「」が数値ではありません"},
+        {"６.375,1,0,0.25", "w.csv 1行目: 幅「６.375」が数値ではありません"},
+        {"6.375m,1,0,0.25", "w.csv 1行目: 幅「6.375m」が数値ではありません"},
+        {"6.375,1.0,0,0.25", "w.csv 1行目: 切替「1.0」が整数ではありません"},
+        {"6.375,,0,0.25", "w.csv 1行目: 切替「」が整数ではありません"},
+        {"6.375,40000,0,0.25", "w.csv 1行目: 整数 40000 が範囲 -32768～32767 を外れています"},
+        {"6.375,1,0", "w.csv 1行目: 率「」が数値ではありません"},
+        {"6.375 1,0,0.25", "w.csv 1行目: 幅「6.375 1」が数値ではありません"},
+        {"1001,1,0,0.25", "w.csv 1行目: 幅 1001 m が範囲 0～1000 m を外れています"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> lines = {c.line};
+        ValueCursor in;
+        in.Read(lines, {"w.csv"});
+        const std::string refusal = RefusalOf([&] {
+            in.Line("幅");
+            EXPECT_EQ(in.WholeReal(common::limits::kPlanDimension, "幅"), 6.375);
+            EXPECT_EQ(in.WholeInt("切替"), 1);
+            EXPECT_EQ(in.WholeInt("元"), 0);
+            EXPECT_EQ(in.WholeReal("率"), 0.25);
+        });
+        EXPECT_EQ(refusal, c.message.empty() ? "(accepted)" : c.message) << c.line;
+    }
+}
+
 // Lines of numbers by position, as the frame input holds them.
 TEST(ValueCursor, NumberLinesByPosition) {
     const std::vector<std::string> lines = {"1, 2.5,,-7.9", "3000000000", "1,1e999", "4"};

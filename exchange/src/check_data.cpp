@@ -27,10 +27,11 @@ bool WriteCheckData(const std::filesystem::path& folder, const CheckData& data, 
     return common::WriteTextLines(folder / kCheckDataName, lines, error);
 }
 
-std::optional<CheckData> ReadCheckData(const std::filesystem::path& folder, std::string* error) {
+std::optional<CheckData> ReadCheckData(const std::filesystem::path& folder, std::string* error, bool* notThere) {
     std::vector<std::string> lines;
     std::string why;
-    if (!common::ReadTextLines(common::FindNoCase(folder, kCheckDataName), lines, &why)) {
+    if (!common::ReadTextLines(common::FindNoCase(folder, kCheckDataName), lines, &why, common::kInputFileBytes,
+                               notThere)) {
         Say(error, why);
         return std::nullopt;
     }

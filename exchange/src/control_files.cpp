@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "common/fields.hpp"
@@ -16,13 +15,13 @@ namespace {
 
 // Opens `name` in `folder`, matched without regard to case. The reader reads
 // through common::LineReader, so a run record's ledger vouches for the file.
+// Missing only when the open itself found nothing there: a link loop, a
+// folder or a file without permission is there and unreadable.
 ControlRead Open(const std::filesystem::path& folder, std::string_view name, common::LineReader& in,
                  std::string* error) {
-    const std::filesystem::path path = common::FindNoCase(folder, name);
-    if (in.Open(path)) return ControlRead::Read;
+    if (in.Open(common::FindNoCase(folder, name))) return ControlRead::Read;
     if (error) *error = in.error();
-    std::error_code ec;
-    return std::filesystem::exists(path, ec) ? ControlRead::Unreadable : ControlRead::Missing;
+    return in.NotThere() ? ControlRead::Missing : ControlRead::Unreadable;
 }
 
 ControlRead Failed(const common::LineReader& in, std::string* error) {
@@ -65,39 +64,135 @@ bool ParseSwitch(std::string_view field, int& value) {
     return true;
 }
 
-bool IsSwitchSeparator(char c) { return c == ' ' || c == '\t' || c == ','; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The first `count` switches of file `name` after its `noteLines` first
-// lines, by the switch files' one rule; fewer when the file ends first.
-ControlRead ReadSwitches(const std::filesystem::path& folder, std::string_view name, int noteLines, std::size_t count,
+std::string_view TrimBlanks(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// The items of a switch file in order, by the files' one rule: a line ends
+// at LF, CR LF or a CR alone (a file saved with CR line ends is not one
+// long line); lines beginning with "$" and blank lines are skipped; items
+// are parted by commas, blanks and line ends, and an item in double quotes
+// is what the quotes hold. A note is an item whatever it holds: its text
+// runs to a comma or the line's end.
+class SwitchItems {
+public:
+    SwitchItems(common::LineReader& in, std::string_view name) : in_(in), name_(name) {}
+
+    // Past the next note; false at the end of the file.
+    bool Note() {
+        if (!Seek()) return false;
+        comma_ = false;
+        std::size_t end = at_;
+        if (at_ < line_.size() && line_[at_] == '"') end = std::min(line_.size(), line_.find('"', at_ + 1));
+        at_ = std::min(line_.size(), line_.find(',', end));
+        if (at_ < line_.size()) {
+            ++at_;
+            comma_ = true;
+        }
+        return true;
+    }
+
+    // The next switch into `value`. False at the end of the file (or where
+    // it cannot be read on: in.failed()), and false with `error` saying
+    // which for an item that is no whole number of 16 bits.
+    bool Switch(int& value, std::string& error) {
+        if (!Seek()) return false;
+        ++count_;
+        comma_ = false;
+        const std::size_t start = at_;
+        std::string_view item;
+        std::size_t next = 0;
+        if (at_ < line_.size() && line_[at_] == '"') {
+            const std::size_t close = line_.find('"', at_ + 1);
+            if (close == std::string::npos) return Refuse(std::string_view(line_).substr(start), error);
+            item = TrimBlanks(std::string_view(line_).substr(at_ + 1, close - at_ - 1));
+            next = close + 1;
+        } else {
+            next = std::min(line_.size(), line_.find_first_of(" \t,", at_));
+            item = std::string_view(line_).substr(at_, next - at_);
+        }
+        // A closing quote is followed by what parts items: a comma, a blank or the line's end.
+        if (next < line_.size() && !IsBlank(line_[next]) && line_[next] != ',') {
+            const std::size_t end = std::min(line_.size(), line_.find_first_of(" \t,", next));
+            return Refuse(std::string_view(line_).substr(start, end - start), error);
+        }
+        if (!ParseSwitch(item, value)) return Refuse(item, error);
+        at_ = next;
+        while (at_ < line_.size() && IsBlank(line_[at_])) ++at_;
+        if (at_ < line_.size() && line_[at_] == ',') {
+            ++at_;
+            comma_ = true;
+        }
+        return true;
+    }
+
+private:
+    // To the next item, on this line or a later one. A comma leaves an
+    // item after it, empty at the line's end.
+    bool Seek() {
+        for (;;) {
+            while (at_ < line_.size() && IsBlank(line_[at_])) ++at_;
+            if (at_ < line_.size() || comma_) return true;
+            do {
+                if (!NextLine()) return false;
+            } while (!line_.empty() && line_[0] == '$');
+        }
+    }
+
+    // The next line of the file, a CR alone ending one too.
+    bool NextLine() {
+        if (from_ > whole_.size()) {
+            if (!in_.ReadLine(whole_)) return false;
+            from_ = 0;
+        }
+        const std::size_t end = std::min(whole_.size(), whole_.find('\r', from_));
+        line_.assign(whole_, from_, end - from_);
+        from_ = end + 1;
+        at_ = 0;
+        ++number_;
+        return true;
+    }
+
+    bool Refuse(std::string_view item, std::string& error) const {
+        error = std::string(name_) + " の " + std::to_string(number_) + " 行目: " + std::to_string(count_) +
+                " 番目の切替「" + std::string(item) + "」は整数（" + std::to_string(kSwitchMin) + "～" +
+                std::to_string(kSwitchMax) + "）ではありません";
+        return false;
+    }
+
+    common::LineReader& in_;
+    std::string_view name_;
+    std::string whole_;                     // the line as read, CRs and all
+    std::size_t from_ = std::string::npos;  // of its next part; beyond it: read the next
+    std::string line_;                      // the part at hand
+    std::size_t at_ = 0;
+    std::size_t number_ = 0;
+    std::size_t count_ = 0;
+    bool comma_ = false;  // a comma stands before at_
+};
+
+// The first `count` switches of file `name` after its first `notes` items;
+// fewer when the file ends first.
+ControlRead ReadSwitches(const std::filesystem::path& folder, std::string_view name, int notes, std::size_t count,
                          std::vector<int>& switches, std::string* error) {
     common::LineReader in;
     if (const ControlRead opened = Open(folder, name, in, error); opened != ControlRead::Read) return opened;
     switches.clear();
-    std::string line;
-    for (int k = 0; k < noteLines && in.ReadLine(line); ++k) {}
-    while (switches.size() < count && in.ReadLine(line)) {
-        if (!line.empty() && line[0] == '$') continue;
-        std::size_t at = 0;
-        while (switches.size() < count) {
-            while (at < line.size() && IsSwitchSeparator(line[at])) ++at;
-            if (at == line.size()) break;
-            const std::size_t end = std::min(line.size(), line.find_first_of(" \t,", at));
-            const std::string_view field = std::string_view(line).substr(at, end - at);
-            int value = 0;
-            if (!ParseSwitch(field, value)) {
-                if (error)
-                    *error = std::string(name) + " の " + std::to_string(in.LineNumber()) +
-                             " 行目: " + std::to_string(switches.size() + 1) + " 番目の切替「" + std::string(field) +
-                             "」は整数（" + std::to_string(kSwitchMin) + "～" + std::to_string(kSwitchMax) +
-                             "）ではありません";
-                return ControlRead::Invalid;
-            }
-            switches.push_back(value);
-            at = end;
-        }
+    SwitchItems items(in, name);
+    bool more = true;
+    for (int k = 0; k < notes && more; ++k) more = items.Note();
+    std::string why;
+    for (int value = 0; more && switches.size() < count && items.Switch(value, why);) switches.push_back(value);
+    if (in.failed()) return Failed(in, error);
+    if (!why.empty()) {
+        if (error) *error = why;
+        return ControlRead::Invalid;
     }
-    return in.failed() ? Failed(in, error) : ControlRead::Read;
+    return ControlRead::Read;
 }
 
 }  // namespace
@@ -149,11 +244,10 @@ bool WritePcHoro(const std::filesystem::path& folder, int flag, std::string* err
     return common::WriteTextLines(folder / kPcHoroName, PcHoroLines(flag), error);
 }
 
-ControlRead ReadPcHoro(const std::filesystem::path& folder, std::optional<int>& flag, std::string* error) {
+ControlRead ReadPcHoro(const std::filesystem::path& folder, int& flag, std::string* error) {
     std::vector<int> switches;
     const ControlRead read = ReadSwitches(folder, kPcHoroName, 0, 1, switches, error);
-    flag.reset();
-    if (read == ControlRead::Read && !switches.empty()) flag = switches[0];
+    if (read == ControlRead::Read) flag = switches.empty() ? 0 : switches[0];
     return read;
 }
 
@@ -207,7 +301,8 @@ bool WriteCalRcHh(const std::filesystem::path& folder, const CalRcHh& flags, std
 ControlRead ReadCalRcHh(const std::filesystem::path& folder, CalRcHh& flags, std::string* error) {
     std::vector<int> s;
     const ControlRead read = ReadSwitches(folder, kCalRcHhName, 0, 2, s, error);
-    if (read == ControlRead::Read) flags = CalRcHh{s.size() > 0 ? s[0] : 0, s.size() > 1 ? s[1] : 0};
+    if (read == ControlRead::Read)
+        flags = CalRcHh{s.size() > 0 ? s[0] : 0, s.size() > 1 ? s[1] : 0, static_cast<int>(s.size())};
     return read;
 }
 

@@ -273,14 +273,16 @@ void ReadGeneral(InputFile& in, GeneralConditions& g) {
     g.RowCount = in.Count("法線平行方向の杭の数", lim::kPileLines, 0);
     g.ColumnCount = in.Count("法線直角方向の杭の列数", lim::kPileLines, 0);
     g.WholeSuperstructure = in.Int();
+    // What Brannet applied, each field whole: a field read as 0 would print
+    // the load sharing of another width than the one the analysis took.
     in.Line("載荷幅");
-    g.LoadingWidth = in.Real(lim::kPlanDimension, "載荷幅");
-    g.HorizontalSharingFlag = in.Int();
-    const int source = in.Int();
+    g.LoadingWidth = in.WholeReal(lim::kPlanDimension, "載荷幅");
+    g.HorizontalSharingFlag = in.WholeInt("地震時の荷重分担の切替");
+    const int source = in.WholeInt("分担幅の算定元");
     if (source < 0 || source > 2)
         in.Refuse("分担幅の算定元 " + std::to_string(source) + " は 0 から 2 のどれでもありません");
     g.WidthSource = static_cast<SharingWidthSource>(source);
-    g.SharingRatio = in.Real();
+    g.SharingRatio = in.WholeReal("鉛直荷重の分担率");
 }
 
 void ReadRcDeck(InputFile& in, RcDeck& rc) {

@@ -53,14 +53,12 @@ bool WriteDrtKH(const std::filesystem::path& folder, const DrtKH& data, std::str
 DrtKHRead ReadDrtKH(const std::filesystem::path& folder) {
     DrtKHRead read;
     const std::filesystem::path path = common::FindNoCase(folder, kDrtKHName);
-    if (!std::filesystem::exists(path)) {
-        read.message = std::string(kDrtKHName) + " がありません";
-        return read;
-    }
     std::vector<std::string> lines;
     std::string error;
-    if (!common::ReadTextLines(path, lines, &error)) {
-        read.message = std::string(kDrtKHName) + " を読めません: " + error;
+    bool notThere = false;
+    if (!common::ReadTextLines(path, lines, &error, common::kInputFileBytes, &notThere)) {
+        read.message = notThere ? std::string(kDrtKHName) + " がありません"
+                                : std::string(kDrtKHName) + " を読めません: " + error;
         return read;
     }
     if (lines.size() < kLines) {

@@ -45,14 +45,12 @@ void WriteWorkFile(const std::filesystem::path& folder, const WorkFile& values) 
 WorkFileRead ReadWorkFile(const std::filesystem::path& folder) {
     WorkFileRead read;
     const std::filesystem::path path = common::FindNoCase(folder, kWorkFileName);
-    if (!std::filesystem::exists(path)) {
-        read.message = std::string(kWorkFileName) + " がありません (Gravune が終わっていません)";
-        return read;
-    }
     std::vector<std::string> lines;
     std::string error;
-    if (!common::ReadTextLines(path, lines, &error)) {
-        read.message = std::string(kWorkFileName) + " を読めません: " + error;
+    bool notThere = false;
+    if (!common::ReadTextLines(path, lines, &error, common::kInputFileBytes, &notThere)) {
+        read.message = notThere ? std::string(kWorkFileName) + " がありません (Gravune が終わっていません)"
+                                : std::string(kWorkFileName) + " を読めません: " + error;
         return read;
     }
     const auto slots = Slots(read.values);

@@ -135,11 +135,10 @@ std::vector<double> WaveAcceleration(const WaveDat& file) {
 
 WaveDat ReadWaveDat(const std::filesystem::path& folder) {
     const std::filesystem::path path = common::FindNoCase(folder, kWaveName);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) throw common::Refusal(std::string(kWaveName) + " がありません");
-    if (!std::filesystem::is_regular_file(path, ec)) throw common::Refusal(std::string(kWaveName) + " はファイルではありません");
     common::LineReader file;
-    if (!file.Open(path)) throw common::Refusal(std::string(kWaveName) + " を読めません: " + file.error());
+    if (!file.Open(path))
+        throw common::Refusal(std::string(kWaveName) +
+                              (file.NotThere() ? " がありません" : " を読めません: " + file.error()));
 
     WaveDat wave;
     std::string line;

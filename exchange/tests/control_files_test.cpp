@@ -75,7 +75,7 @@ TEST_F(ControlFiles, TimeDateAsFound) {
 // Each switch file: what its writer writes its reader gives back; a "$"
 // line, a blank line and commas as a hand-edited file holds them.
 TEST_F(ControlFiles, SwitchFilesRoundTrip) {
-    std::optional<int> flag;
+    int flag = 9;
     EXPECT_EQ(ReadPcHoro(dir, flag), ControlRead::Missing);
     ASSERT_TRUE(WritePcHoro(dir, 2));
     EXPECT_EQ(Bytes("PC_HORO"), "2\r\n");
@@ -86,7 +86,7 @@ TEST_F(ControlFiles, SwitchFilesRoundTrip) {
     EXPECT_EQ(flag, -1);
     Put("PC_HORO", "$ only a comment\r\n");
     ASSERT_EQ(ReadPcHoro(dir, flag), ControlRead::Read);
-    EXPECT_EQ(flag, std::nullopt);
+    EXPECT_EQ(flag, 0);
 
     ZPrHoko hoko;
     EXPECT_EQ(ReadZPrHoko(dir, hoko), ControlRead::Missing);
@@ -106,8 +106,8 @@ TEST_F(ControlFiles, SwitchFilesRoundTrip) {
     ASSERT_TRUE(WritePileNumFlag(dir, 1));
     ASSERT_EQ(ReadPileNumFlag(dir, pileNum), ControlRead::Read);
     EXPECT_EQ(pileNum, 1);
-    // The note is the first line whatever it holds; a file of the note alone is 0.
-    Put("PileNum_Flg", "0.5, a note\r\n$ switch\r\n7\r\n");
+    // The note is the first item whatever it holds; a file of the note alone is 0.
+    Put("PileNum_Flg", "0.5 a note\r\n$ switch\r\n7\r\n");
     ASSERT_EQ(ReadPileNumFlag(dir, pileNum), ControlRead::Read);
     EXPECT_EQ(pileNum, 7);
     Put("PileNum_Flg", "1\r\n");
@@ -174,7 +174,7 @@ TEST_F(ControlFiles, SwitchFilesRefuseWhatIsNoWholeNumber) {
         std::filesystem::create_directories(dir);
         Put(c.name, c.content);
         std::string error;
-        std::optional<int> flag;
+        int flag = 0;
         ZPrHoko hoko;
         CalRcHh sharing;
         int value = 0;
@@ -192,6 +192,113 @@ TEST_F(ControlFiles, SwitchFilesRefuseWhatIsNoWholeNumber) {
         } catch (const common::Refusal& refusal) {
             EXPECT_EQ(std::string(refusal.what()), c.error);
         }
+    }
+}
+
+// Each switch file in every form a hand or another editor leaves it: line
+// ends of CR LF, LF or CR alone, items on one line or quoted, a note before
+// a comma. The switches are what the text says, whatever the form; a file
+// that says nothing holds no switch (what that gives is each reader's).
+TEST_F(ControlFiles, EveryFormOfASwitchFileReadsAsWhatItSays) {
+    struct Case {
+        const char* name;
+        std::string content;
+        std::vector<int> switches;  // as read, in the file's order
+    } cases[] = {
+        {"CAL_RC_HH", "$ h_kaju.csv, cross direction\r\n1 0\r\n", {1, 0}},
+        {"CAL_RC_HH", "$ h_kaju.csv, cross direction\r1 0\r", {1, 0}},
+        {"CAL_RC_HH", "$ h_kaju.csv, cross direction\n1 0\n", {1, 0}},
+        {"CAL_RC_HH", "$ mixed\r1\r\n0", {1, 0}},
+        {"CAL_RC_HH", "1,0", {1, 0}},
+        {"CAL_RC_HH", "\"1\",\"0\"\r\n", {1, 0}},
+        {"CAL_RC_HH", " \" 1 \" , 0\r\n", {1, 0}},
+        {"CAL_RC_HH", "1\r\n", {1}},
+        {"CAL_RC_HH", "", {}},
+        {"CAL_RC_HH", "$ h_kaju.csv, cross direction\r\n", {}},
+        {"CAL_RC_HH", "\r\n\r\n$ x\r", {}},
+        {"ZPr_Hoko", "0\r0\r1\r1\r", {0, 0, 1, 1}},
+        {"ZPr_Hoko", "\"0\",\"0\",\"1\",\"1\"\r\n", {0, 0, 1, 1}},
+        {"ZPr_Hoko", "1,0,0,1", {1, 0, 0, 1}},
+        {"ZPr_Hoko", "1,0 \r\n0,\t1\r\n", {1, 0, 0, 1}},
+        {"PileNum_Flg", "note,1", {1}},
+        {"PileNum_Flg", "note\r1\r", {1}},
+        {"PileNum_Flg", "\"a note, with a comma\",1\r\n", {1}},
+        {"PileNum_Flg", "$ not a note\r\nnote 2\r\n$ x\r\n1\r\n", {1}},
+        {"PileNum_Flg", "note\r\n", {}},
+        {"PC_HORO", "1\r", {1}},
+        {"PC_HORO", "\"2\"", {2}},
+        {"PC_HORO", "$ catalogue\r", {}},
+        {"KEK_FLG", "$ forms\r1\r", {1}},
+    };
+    for (const Case& c : cases) {
+        Put(c.name, c.content);
+        const std::string name = c.name;
+        std::string error;
+        std::vector<int> got;
+        ControlRead read = ControlRead::Missing;
+        if (name == "CAL_RC_HH") {
+            CalRcHh s{9, 9, 9};
+            read = ReadCalRcHh(dir, s, &error);
+            got = {s.HorizontalSharing, s.CrossDirection};
+            got.resize(static_cast<std::size_t>(s.Held));
+            EXPECT_EQ(s.HorizontalSharing * (s.Held < 1) + s.CrossDirection * (s.Held < 2), 0) << c.content;
+        } else if (name == "ZPr_Hoko") {
+            ZPrHoko s;
+            read = ReadZPrHoko(dir, s, &error);
+            got = {s.Plan_Orient[0], s.Plan_Orient[1], s.LoadWidth_Sw, s.SecCheck_Sw};
+        } else {
+            int value = 9;
+            read = name == "PC_HORO" ? ReadPcHoro(dir, value, &error)
+                   : name == "KEK_FLG" ? ReadKekFlag(dir, value, &error)
+                                       : ReadPileNumFlag(dir, value, &error);
+            // A file that holds no switch gives 0.
+            if (c.switches.empty()) {
+                EXPECT_EQ(value, 0) << c.content;
+            } else {
+                got = {value};
+            }
+        }
+        EXPECT_EQ(read, ControlRead::Read) << c.name << ": " << c.content << ": " << error;
+        EXPECT_EQ(got, c.switches) << c.name << ": " << c.content;
+        std::filesystem::remove(dir / c.name);
+    }
+}
+
+// What is no switch in any form is refused naming the file, the line and
+// the switch: an empty item between commas, an open or a trailing quote.
+TEST_F(ControlFiles, AnItemOfNoNumberInAnyFormIsRefused) {
+    struct Case {
+        const char* name;
+        std::string content;
+        std::string error;
+    } cases[] = {
+        {"ZPr_Hoko", "0,,1,1\r\n", "ZPr_Hoko の 1 行目: 2 番目の切替「」は整数（-32768～32767）ではありません"},
+        {"ZPr_Hoko", ",0,1,1\r\n", "ZPr_Hoko の 1 行目: 1 番目の切替「」は整数（-32768～32767）ではありません"},
+        {"ZPr_Hoko", "0\r0,\r\n$ x\r\n1\r1\r",
+         "ZPr_Hoko の 2 行目: 3 番目の切替「」は整数（-32768～32767）ではありません"},
+        {"PileNum_Flg", "note,\r\n1\r\n", "PileNum_Flg の 1 行目: 1 番目の切替「」は整数（-32768～32767）ではありません"},
+        {"ZPr_Hoko", "\"0\",\"0\",\"1\",\"1\r\n",
+         "ZPr_Hoko の 1 行目: 4 番目の切替「\"1」は整数（-32768～32767）ではありません"},
+        {"ZPr_Hoko", "0\r0\r\"1\"x\r1\r",
+         "ZPr_Hoko の 3 行目: 3 番目の切替「\"1\"x」は整数（-32768～32767）ではありません"},
+        {"ZPr_Hoko", "0,0,\"1,1\"\r\n",
+         "ZPr_Hoko の 1 行目: 3 番目の切替「1,1」は整数（-32768～32767）ではありません"},
+        {"CAL_RC_HH", "$ x\r1\r0.5\r", "CAL_RC_HH の 3 行目: 2 番目の切替「0.5」は整数（-32768～32767）ではありません"},
+        {"PileNum_Flg", "note,one\r\n", "PileNum_Flg の 1 行目: 1 番目の切替「one」は整数（-32768～32767）ではありません"},
+    };
+    for (const Case& c : cases) {
+        Put(c.name, c.content);
+        const std::string name = c.name;
+        std::string error;
+        ZPrHoko hoko;
+        CalRcHh sharing;
+        int value = 0;
+        const ControlRead read = name == "ZPr_Hoko"    ? ReadZPrHoko(dir, hoko, &error)
+                                 : name == "CAL_RC_HH" ? ReadCalRcHh(dir, sharing, &error)
+                                                       : ReadPileNumFlag(dir, value, &error);
+        EXPECT_EQ(read, ControlRead::Invalid) << c.content;
+        EXPECT_EQ(error, c.error) << c.content;
+        std::filesystem::remove(dir / c.name);
     }
 }
 
@@ -216,26 +323,56 @@ TEST_F(ControlFiles, AFolderOrFifoInPlaceOfTheFileIsUnreadable) {
     EXPECT_NE(error.find("CAL_RC_HH"), std::string::npos) << error;
 }
 
+// A link loop is told by the open's own answer: there and unreadable, for
+// every control file, never "missing" (a default would stand in for it).
+TEST_F(ControlFiles, ALinkLoopIsThereAndUnreadable) {
+    for (const char* name : {kCalDataName, kTimeDateName, kPcHoroName, kZPrHokoName, kPileNumFlagName, kCalRcHhName,
+                             kKekFlagName}) {
+        const auto read = [&, n = std::string(name)](std::string* error) {
+            CalData data;
+            TimeDate time;
+            ZPrHoko hoko;
+            CalRcHh sharing;
+            int value = 0;
+            return n == kCalDataName       ? ReadCalData(dir, data, error)
+                   : n == kTimeDateName    ? ReadTimeDate(dir, time, error)
+                   : n == kPcHoroName      ? ReadPcHoro(dir, value, error)
+                   : n == kZPrHokoName     ? ReadZPrHoko(dir, hoko, error)
+                   : n == kPileNumFlagName ? ReadPileNumFlag(dir, value, error)
+                   : n == kCalRcHhName     ? ReadCalRcHh(dir, sharing, error)
+                                           : ReadKekFlag(dir, value, error);
+        };
+        std::filesystem::create_symlink(name, dir / name);
+        std::string error;
+        EXPECT_EQ(read(&error), ControlRead::Unreadable) << name;
+        EXPECT_EQ(error, (dir / name).string() + " を開けません: ファイルの場所にリンクがあります") << name;
+        // A link to nothing is no file there.
+        std::filesystem::remove(dir / name);
+        std::filesystem::create_symlink("nothing", dir / name);
+        EXPECT_EQ(read(nullptr), ControlRead::Missing) << name;
+        std::filesystem::remove(dir / name);
+    }
+}
+
 // Harlune and the report tell 0 from not 0; the input check list alone reads
-// a third catalogue for 2 and none for another value.
+// a third catalogue for 2, and for any other value but 0 the catalogue the
+// others read.
 TEST(GirderCatalog, EachSwitchSelectsOneCatalogue) {
     using common::GirderCatalogSet;
     struct { int flag; GirderCatalogSet set; const char* name; int lines; } cases[] = {
         {0, GirderCatalogSet::Two, "HoroData.hro", 6},    {1, GirderCatalogSet::Two, "HoroData.hro2", 7},
         {2, GirderCatalogSet::Two, "HoroData.hro2", 7},   {-1, GirderCatalogSet::Two, "HoroData.hro2", 7},
-        {0, GirderCatalogSet::Three, "HoroData.hro", 6},  {1, GirderCatalogSet::Three, "HoroData.hro2", 7},
-        {2, GirderCatalogSet::Three, "HoroData.hro3", 7}, {3, GirderCatalogSet::Three, nullptr, 0},
-        {-1, GirderCatalogSet::Three, nullptr, 0},
+        {3, GirderCatalogSet::Two, "HoroData.hro2", 7},   {0, GirderCatalogSet::Three, "HoroData.hro", 6},
+        {1, GirderCatalogSet::Three, "HoroData.hro2", 7}, {2, GirderCatalogSet::Three, "HoroData.hro3", 7},
+        {3, GirderCatalogSet::Three, "HoroData.hro2", 7}, {-1, GirderCatalogSet::Three, "HoroData.hro2", 7},
     };
     for (const auto& c : cases) {
-        const auto file = common::GirderCatalogOf(c.flag, c.set);
-        ASSERT_EQ(file.has_value(), c.name != nullptr) << c.flag;
-        if (!file) continue;
-        EXPECT_EQ(file->name, c.name) << c.flag;
-        EXPECT_EQ(file->linesPerEntry, c.lines) << c.flag;
+        const common::GirderCatalogFile file = common::GirderCatalogOf(c.flag, c.set);
+        EXPECT_EQ(file.name, c.name) << c.flag;
+        EXPECT_EQ(file.linesPerEntry, c.lines) << c.flag;
     }
-    EXPECT_EQ(common::GirderCatalogOf(0, GirderCatalogSet::Two)->types, 16);
-    EXPECT_EQ(common::GirderCatalogOf(1, GirderCatalogSet::Two)->types, 28);
+    EXPECT_EQ(common::GirderCatalogOf(0, GirderCatalogSet::Two).types, 16);
+    EXPECT_EQ(common::GirderCatalogOf(1, GirderCatalogSet::Two).types, 28);
 }
 
 }  // namespace

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "common/pile_soil.hpp"
+#include "common/processors.hpp"
+#include "common/task_pool.hpp"
 #include "exchange/cal_flag.hpp"
 #include "case_tables.hpp"
 #include "matrix_file.hpp"
@@ -508,15 +509,18 @@ std::string FrameAnalysis::EquationText(int row) const {
 
 bool FrameAnalysis::FactorizeAndSolve() {
     auto step = [this] { return StepAndPump(); };
-    // The four variants are independent: one thread each.
+    // The four variants are independent: a task each, side by side. A
+    // failure (memory) is kept by the pool and thrown here, the first
+    // variant's first, as one variant after another would give it.
     std::array<FactorResult, 4> results;
-    auto factorize = [&](int v) {
-        results[v] = sparse_.empty() ? dense_[v]->Factorize(step) : sparse_[v]->Factorize(step);
-    };
     {
-        std::vector<std::jthread> threads;  // joined when the block ends, also on a throw
-        for (int v = 1; v < 4; ++v) threads.emplace_back(factorize, v);
-        factorize(0);
+        common::TaskPool pool(std::min<std::size_t>(results.size() - 1, common::UsableProcessors() - 1));
+        for (std::size_t v = 0; v < results.size(); ++v)
+            pool.Submit([&, v](std::size_t) {
+                results[v] = sparse_.empty() ? dense_[v]->Factorize(step) : sparse_[v]->Factorize(step);
+            });
+        pool.Finish();
+        pool.RethrowFirst();
     }
     for (int v = 0; v < 4; ++v) {
         const FactorResult& r = results[v];

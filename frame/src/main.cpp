@@ -20,6 +20,7 @@
 #include "common/refusal.hpp"
 #include "common/run_record.hpp"
 #include "exchange/cal_flag.hpp"
+#include "exchange/hand_off.hpp"
 #include "frame/analysis.hpp"
 #include "project/pile_axes.hpp"
 
@@ -57,7 +58,7 @@ std::optional<common::RunRecord> RecordOfModel(const std::filesystem::path& fold
     auto brannet = common::ReadRunRecord(folder, "brannet", &error);
     if (!error.empty()) throw frame::FatalInputError(error);
     if (!brannet) return {};
-    if (const auto problem = common::CheckHandedOn(folder, "brannet", {"WIN_VEK2.CAL"}, brannet->run))
+    if (const auto problem = common::CheckHandedOn(folder, "brannet", {exchange::kFrameInputName}, brannet->run))
         throw frame::FatalInputError(*problem);
     return brannet;
 }
@@ -112,7 +113,7 @@ int main() {
         const std::optional<common::RunRecord> brannet = RecordOfModel(folder);
         const std::string run = brannet ? brannet->run : std::string();
         // The record vouches for the files as written (20 MB on a large pier), not read back.
-        const common::WrittenDigests digests(folder, common::kVelmikHandsOn);
+        const common::WrittenDigests digests(folder, exchange::kVelmikHandsOn);
         // The model as read: a model Brannet writes again later is not these results'.
         const common::ReadDigests read(folder);
         // The pile names only help a message: the project is read for them
@@ -143,7 +144,7 @@ int main() {
             if (const auto changed = read.CheckParsed(producers, true, digests.Files()))
                 throw frame::FatalInputError(*changed);
         if (status == frame::RunStatus::Completed &&
-            !common::RecordRun(folder, "velmik", run, common::kVelmikHandsOn, &error, digests.Files(), read.Files()))
+            !common::RecordRun(folder, "velmik", run, exchange::kVelmikHandsOn, &error, digests.Files(), read.Files()))
             throw frame::FatalInputError(error);
         return 0;
     } catch (const frame::FileMissing& e) {

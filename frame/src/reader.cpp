@@ -16,9 +16,11 @@ void FrameAnalysis::ReadAnalysisInput() {
     const std::filesystem::path path = common::FindNoCase(folder_, exchange::kFrameInputName);
     std::vector<std::string> lines;
     std::string error;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) throw FileMissing("ファイルが見つかりません");
-    if (!common::ReadTextLines(path, lines, &error, lim::kFrameFileBytes)) throw FatalInputError(error);
+    bool notThere = false;
+    if (!common::ReadTextLines(path, lines, &error, lim::kFrameFileBytes, &notThere)) {
+        if (notThere) throw FileMissing(std::string("ファイル ") + exchange::kFrameInputName + " が見つかりません");
+        throw FatalInputError(error);
+    }
     ReadAnalysisInputText(lines);
 }
 

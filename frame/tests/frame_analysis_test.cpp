@@ -284,10 +284,26 @@ TEST(FrameAnalysis, InputErrors) {
         FrameAnalysis a(dir.path);
         EXPECT_THROW(a.ReadAnalysisInput(), FatalInputError);
     }
+    // Missing is told from the open's own answer, naming the file; a link
+    // loop there is no missing file.
     {
         TempDir dir;
         FrameAnalysis a(dir.path);
-        EXPECT_THROW(a.ReadAnalysisInput(), FileMissing);
+        try {
+            a.ReadAnalysisInput();
+            ADD_FAILURE() << "a missing model was read";
+        } catch (const FileMissing& e) {
+            EXPECT_STREQ(e.what(), "ファイル WIN_VEK2.CAL が見つかりません");
+        }
+        fs::create_symlink("WIN_VEK2.CAL", dir.path / "WIN_VEK2.CAL");
+        try {
+            a.ReadAnalysisInput();
+            ADD_FAILURE() << "a link loop was read";
+        } catch (const FileMissing&) {
+            ADD_FAILURE() << "a link loop was taken for a missing file";
+        } catch (const FatalInputError& e) {
+            EXPECT_NE(std::string(e.what()).find("ファイルの場所にリンクがあります"), std::string::npos) << e.what();
+        }
     }
 }
 

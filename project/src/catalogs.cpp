@@ -1,6 +1,5 @@
 #include "project/catalogs.hpp"
 
-#include <optional>
 #include <string>
 
 #include "common/format.hpp"
@@ -43,8 +42,9 @@ File_Result Short_File(const std::filesystem::path& path, std::size_t lines) {
 
 File_Result Read_Lines(const std::filesystem::path& path, std::vector<std::string>& lines) {
     std::string error;
-    if (!common::ReadTextLines(path, lines, &error)) {
-        if (!std::filesystem::exists(path)) return File_Result::Failure(path.string() + "ファイルを開けません");
+    bool notThere = false;
+    if (!common::ReadTextLines(path, lines, &error, common::kInputFileBytes, &notThere)) {
+        if (notThere) return File_Result::Failure(path.string() + "ファイルを開けません");
         return File_Result::Failure(path.string() + "\n" + error, "ファイルエラー");
     }
     return File_Result::Success();
@@ -77,17 +77,16 @@ File_Result Read_Horo(const std::filesystem::path& path, Horo_Catalog& catalog, 
 }  // namespace
 
 File_Result Read_PcHoro(const std::filesystem::path& workFolder, Horo_Catalog& catalog) {
-    std::optional<int> flag;
+    int flag = 0;
     std::string error;
     const exchange::ControlRead read = exchange::ReadPcHoro(workFolder, flag, &error);
     const std::string path = common::FindNoCase(workFolder, exchange::kPcHoroName).string();
     if (read == exchange::ControlRead::Missing) return File_Result::Failure(path + "ファイルを開けません");
     if (read == exchange::ControlRead::Unreadable) return File_Result::Failure(path + "\n" + error, "ファイルエラー");
     if (read == exchange::ControlRead::Invalid) return File_Result::Failure(error, "ファイルエラー");
-    // A file without a switch selects the 16-type catalogue, as it always has here.
-    catalog.PcHoro_Flg = static_cast<std::int16_t>(flag.value_or(0));
+    catalog.PcHoro_Flg = static_cast<std::int16_t>(flag);
     catalog.Horo_Count = static_cast<std::int16_t>(
-        common::GirderCatalogOf(catalog.PcHoro_Flg, common::GirderCatalogSet::Two)->types);
+        common::GirderCatalogOf(catalog.PcHoro_Flg, common::GirderCatalogSet::Two).types);
     return File_Result::Success();
 }
 
@@ -101,7 +100,7 @@ File_Result Read_HoroData(const std::filesystem::path& path, Horo_Catalog& catal
 
 File_Result Load_Horo_Catalog(const std::filesystem::path& workFolder, Horo_Catalog& catalog) {
     if (auto r = Read_PcHoro(workFolder, catalog); !r) return r;
-    const auto file = *common::GirderCatalogOf(catalog.PcHoro_Flg, common::GirderCatalogSet::Two);
+    const common::GirderCatalogFile file = common::GirderCatalogOf(catalog.PcHoro_Flg, common::GirderCatalogSet::Two);
     // An entry: its name, two lines of section values, then the geometry lines.
     return Read_Horo(common::FindNoCase(workFolder, file.name), catalog, file.linesPerEntry - 3);
 }

@@ -17,6 +17,17 @@ double Round3(double v) { return std::nearbyint(v * 1000.0) / 1000.0; }
 // file and positions summed up here differ in their last bits only.
 constexpr double kHalfLastDecimal = 0.0005;
 
+// Line k as the even layout stood before each line was rounded alone: the
+// spacing rounded once and summed line by line, none beyond the far edge
+// (0.5 / 8.167 / 15.834 / 23.501 over 24 m). Projects laid out so are even.
+double Summed_Position(const Even_Layout& e, int k) {
+    if (e.count == 1 || k <= 1) return e.first;
+    const double spacing = Round3(Mirror_Span(e.size, e.first) / (e.count - 1));
+    double p = e.first;
+    for (int i = 2; i <= k; ++i) p = std::min(p + spacing, e.size);
+    return p;
+}
+
 }  // namespace
 
 double Mirror_Span(double size, double first) { return size - 2 * first; }
@@ -55,9 +66,12 @@ double Pile_Lines::Position(int k) const {
 }
 
 bool Pile_Lines::Departs_From(const Even_Layout& even) const {
-    for (int k = 1; k <= count_; ++k)
-        if (std::fabs(Position(k) - even.Position(k)) > kHalfLastDecimal) return true;
-    return false;
+    const auto departs = [&](auto position) {
+        for (int k = 1; k <= count_; ++k)
+            if (std::fabs(Position(k) - position(k)) > kHalfLastDecimal) return true;
+        return false;
+    };
+    return departs([&](int k) { return even.Position(k); }) && departs([&](int k) { return Summed_Position(even, k); });
 }
 
 int Pile_Lines::First_Out_Of_Order() const {

@@ -2,7 +2,6 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
-#include <system_error>
 
 #include "common/fields.hpp"
 #include "common/file_access.hpp"
@@ -1043,9 +1042,9 @@ File_Result Read_Project_File(const std::filesystem::path& path, Project_Data& d
         if (probe.NotThere()) return File_Result::Failure(path.string() + "ファイルを開けません");
         return File_Result::Failure(probe.error(), "ファイルエラー");
     }
-    if (!common::ReadTextLines(path, lines, &error, common::limits::kProjectFileBytes)) {
-        std::error_code ec;
-        if (!std::filesystem::exists(path, ec)) return File_Result::Failure(path.string() + "ファイルを開けません");
+    if (bool notThere = false;
+        !common::ReadTextLines(path, lines, &error, common::limits::kProjectFileBytes, &notThere)) {
+        if (notThere) return File_Result::Failure(path.string() + "ファイルを開けません");
         // Not text in the project's code page: a file of another program.
         return File_Result::Failure(
             path.string() + "\n" + Not_A_Project_Message + "\n（日本語の文字として読めないバイトがあります）",

@@ -66,6 +66,23 @@ TEST(PileLines, SpacingsAndDepartures) {
     EXPECT_FALSE(Pile_Lines(6, near).Departs_From(even));
     near[4] += 0.0002;
     EXPECT_TRUE(Pile_Lines(6, near).Departs_From(even));
+
+    // 24 m, four lines: 23 m / 3 = 7.6667. Each line rounded alone gives
+    // 0.500 / 8.167 / 15.833 / 23.500; the spacing 7.667 rounded once and
+    // summed, as projects were laid out before, 0.500 / 8.167 / 15.834 /
+    // 23.501. Both are even; a line elsewhere is not.
+    const auto four = Make_Even_Layout(24.0, 4, false);
+    const std::vector<double> alone{0.0, 0.5, 8.167, 15.833, 23.5, 24.0};
+    const std::vector<double> summed{0.0, 0.5, 8.167, 15.834, 23.501, 24.0};
+    EXPECT_EQ(Laid_Out(24.0, 4, false), alone);
+    EXPECT_FALSE(Pile_Lines(4, alone).Departs_From(four));
+    EXPECT_FALSE(Pile_Lines(4, summed).Departs_From(four));
+    const std::vector<double> mixed{0.0, 0.5, 8.167, 15.833, 23.501, 24.0};
+    EXPECT_TRUE(Pile_Lines(4, mixed).Departs_From(four));
+    // The earlier rule stopped a sum at the far edge: 20 m between the edges,
+    // 6.667 apart, the last at 20, not 20.001.
+    const std::vector<double> beams{0.0, 0.0, 6.667, 13.334, 20.0, 20.0};
+    EXPECT_FALSE(Pile_Lines(4, beams).Departs_From(Make_Even_Layout(20.0, 4, true)));
 }
 
 TEST(PileLines, OrderOfThePositions) {

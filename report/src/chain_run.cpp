@@ -12,6 +12,7 @@
 #include "common/refusal.hpp"
 #include "common/run_record.hpp"
 #include "common/text_file.hpp"
+#include "exchange/hand_off.hpp"
 #include "report/chapters.hpp"
 #include "report/job.hpp"
 #include "reportfile/whole_report.hpp"
@@ -64,10 +65,12 @@ void RunReportInChain(const fs::path& folder) {
             return problem;
         };
         // Of Brannet's files, those the report reads.
-        if (const auto problem = common::CheckHandedOn(
-                folder, "brannet", {"CHK_DATA", "shgn.csv", "hensin.csv", "h_kaju.csv"}, run))
+        if (const auto problem = common::CheckHandedOn(folder, "brannet",
+                                                       {exchange::kCheckDataName, exchange::kDesignConditionsName,
+                                                        exchange::kEccentricityName, exchange::kHorizontalSharingName},
+                                                       run))
             Refuse(asRead(*problem));
-        if (const auto problem = common::CheckHandedOn(folder, "velmik", common::kVelmikHandsOn, run))
+        if (const auto problem = common::CheckHandedOn(folder, "velmik", exchange::kVelmikHandsOn, run))
             Refuse(asRead(*problem));
         // The report is whole only with the check list of its run.
         checkListProblem = reportfile::CheckCheckList(folder, run, checkList);

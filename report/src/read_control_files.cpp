@@ -2,7 +2,6 @@
 // switch files: CAL_DATA, TIMEDATE, KEK_FLG and PC_HORO (read in exchange/),
 // and the girder catalogue PC_HORO selects.
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,20 +15,20 @@
 namespace report {
 
 void CReportJob::ReadPcHoro() {
-    std::optional<int> flag;
+    int flag = 0;
     std::string error;
     exchange::RefuseUnlessRead(exchange::ReadPcHoro(folder_, flag, &error), exchange::kPcHoroName, error);
-    PcHoroFlag = flag.value_or(0);
+    PcHoroFlag = flag;
 }
 
 // The catalogue Harlune chose the girder from.
 std::string CReportJob::ReadGirderName(int type) const {
-    const auto catalog = *common::GirderCatalogOf(PcHoroFlag, common::GirderCatalogSet::Two);
+    const common::GirderCatalogFile catalog = common::GirderCatalogOf(PcHoroFlag, common::GirderCatalogSet::Two);
     const std::string file(catalog.name);
     common::LineReader in;
     const std::filesystem::path path = common::FindNoCase(folder_, file);
     if (!in.Open(path)) {
-        RefuseUnlessMissing(path, file, in.error());
+        RefuseUnlessNotThere(file, in);
         RefuseMissing(file);
     }
     std::string name;

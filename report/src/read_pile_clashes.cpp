@@ -14,11 +14,10 @@
 namespace report {
 
 void CReportJob::ReadPileClashes() {
-    std::error_code ec;
-    if (!std::filesystem::exists(common::FindNoCase(folder_, exchange::kCheckDataName), ec))
-        common::RefuseMissing(exchange::kCheckDataName);
     std::string error;
-    std::optional<exchange::CheckData> checks = exchange::ReadCheckData(folder_, &error);
+    bool notThere = false;
+    std::optional<exchange::CheckData> checks = exchange::ReadCheckData(folder_, &error, &notThere);
+    if (notThere) common::RefuseMissing(exchange::kCheckDataName);
     if (!checks) throw common::Refusal(common::ReportInput(exchange::kCheckDataName).Unreadable(error));
     PileClashes = std::move(checks->Clashes);
     PileClashCount = checks->ClashCount;

@@ -80,6 +80,18 @@ TEST(HostileAnalysisFiles, RefusedWithFileAndLineAndNoResult) {
         {"shgn study line at the end of int", "shgn.csv",
          [](Lines& l) { SetField(l[3], 1, "2147483647"); return std::size_t{4}; },
          "整数 2147483647 が範囲 -32768～32767 を外れています", ""},
+        // Line 13, the load sharing Brannet applied: an empty or full-width
+        // width read as 0 printed a division by 0.000 in chapter 2 beside
+        // a value computed with the width the analysis took.
+        {"shgn width empty", "shgn.csv", [](Lines& l) { SetField(l[12], 0, ""); return std::size_t{13}; },
+         "載荷幅「」が数値ではありません", ""},
+        {"shgn width in full-width digits", "shgn.csv",
+         [](Lines& l) { SetField(l[12], 0, "６.375"); return std::size_t{13}; }, "載荷幅「６.375」が数値ではありません",
+         ""},
+        {"shgn sharing switch of text", "shgn.csv", [](Lines& l) { SetField(l[12], 1, "1x"); return std::size_t{13}; },
+         "地震時の荷重分担の切替「1x」が整数ではありません", ""},
+        {"shgn sharing ratio empty", "shgn.csv", [](Lines& l) { SetField(l[12], 3, ""); return std::size_t{13}; },
+         "鉛直荷重の分担率「」が数値ではありません", ""},
         // a load group's case minus 6 overflows
         {"shgn load case at the start of int", "shgn.csv",
          [](Lines& l) {

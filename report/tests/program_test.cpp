@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -46,6 +48,62 @@ TEST(Program, MissingExchangeFileEndsWithItsMessage) {
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().extension().string();
         EXPECT_TRUE(name != ".PDT" && name != ".PFM" && name != ".TMP") << entry.path();
+    }
+}
+
+// A file of the run's identity that cannot be read is named with why, by
+// Brannet at its start and by the report: never taken for the files handed
+// on being of another run (the two identities alike in their "-").
+TEST(Program, AnUnreadableIdentityFileIsNamedNotAnotherRun) {
+    const ChainRun run = RunChain("rc_pier", "unreadable_identity");
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* program;
+        std::function<void(const fs::path&)> damage;
+        std::string message;  // the start of standard error
+    } cases[] = {
+        {"a loop at the copy", "VEK_WIN.CAL", "qantor", [](const fs::path& f) { fs::create_symlink("VEK_WIN.CAL", f); },
+         "error: VEK_WIN.CAL を読み込めません: "},
+        {"no copy", "VEK_WIN.CAL", "qantor", [](const fs::path&) {},
+         "error: VEK_WIN.CAL がありません。計算をやり直してください\n"},
+        {"a folder at the time", "TIMEDATE", "qantor", [](const fs::path& f) { fs::create_directory(f); },
+         "error: TIMEDATE を読み込めません: "},
+        {"a loop at the time", "TIMEDATE", "brannet", [](const fs::path& f) { fs::create_symlink("TIMEDATE", f); },
+         "error: TIMEDATE を読み込めません: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = TempFolder("identity_damaged");
+        fs::copy(run.folder, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::remove(dir / c.file);
+        c.damage(dir / c.file);
+        std::string err;
+        EXPECT_EQ(RunProgram(dir, c.program, &err), 1);
+        EXPECT_EQ(err.rfind(c.message, 0), 0u) << err;
+        EXPECT_EQ(err.find("別の計算"), std::string::npos) << err;
+        fs::remove(dir / c.file);
+    }
+}
+
+// Each file Velmik's record vouches for is one of the run: dmndata.csv,
+// which no chapter reads now, gone or changed is refused by its name as
+// any listed file is (the run guarantee holds of every file a record lists).
+TEST(Program, AListedFileNoChapterReadsIsStillOneOfTheRun) {
+    const ChainRun run = RunChain("rc_pier", "listed_unread");
+    const std::string redo = "。計算をやり直してください\n";
+    for (const bool gone : {true, false}) {
+        SCOPED_TRACE(gone ? "gone" : "changed");
+        const fs::path dir = TempFolder("listed_unread_damaged");
+        fs::copy(run.folder, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        if (gone)
+            fs::remove(dir / "dmndata.csv");
+        else
+            std::ofstream(dir / "dmndata.csv", std::ios::app) << "0\r\n";
+        std::string err;
+        EXPECT_EQ(RunProgram(dir, "qantor", &err), 1);
+        EXPECT_EQ(err, gone ? "error: dmndata.csv がありません" + redo
+                            : "error: dmndata.csv は velmik が書いた後で変わっています" + redo);
     }
 }
 

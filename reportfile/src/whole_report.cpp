@@ -108,7 +108,10 @@ std::optional<std::string> CheckCheckList(const fs::path& folder, const std::str
     if (!record || record->run.empty())
         return checkList + " がこの計算のものか分かりません（tismol の実行記録 " + common::RunRecordName("tismol") +
                (record ? " に計算の記録がありません）" : " がありません）") + kRedo;
-    if (auto other = common::CheckRunOf(*record, "tismol", run, checkList)) return other;
+    if (auto other = common::CheckRunOf(*record, "tismol", run, checkList)) {
+        if (auto changed = common::CheckRecordAsRead(folder, "tismol", *record)) return changed;
+        return other;
+    }
     if (!common::RecordedNames(*record).Contains(kCheckListScript)) return checkList + " がありません" + kRedo;
     if (auto problem = common::CheckListed(folder, "tismol", *record)) return problem;
     return common::CheckRead(folder, "tismol", *record);

@@ -50,6 +50,8 @@ public:
 
     // Steps, public for the tests.
     bool ReadCalData(std::string& error);
+    // Refuses a TIMEDATE there that cannot be read (a common::Refusal).
+    void CheckTimeDate() const;
     bool ReadInputFile(std::string& error);
     // The part of ReadInputFile after the reading: the analysis copy as the
     // project library parsed it into the job's records, and ZPr_Hoko.

@@ -2,7 +2,6 @@
 // The hollow-girder catalogues of the program folder (HoroData.hro and its
 // kin): entries of a fixed number of lines, the first of each its name.
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,11 +21,11 @@ struct GirderCatalogFile {
 // Which catalogues a program knows. Harlune and the report know two: PC_HORO
 // 0 selects the 16-type HoroData.hro, any other value the 28-type
 // HoroData.hro2. The input check list knows a third: 2 selects
-// HoroData.hro3 there, and a value outside 0 to 2 no catalogue.
+// HoroData.hro3 there; any other value but 0 is HoroData.hro2 there too.
 enum class GirderCatalogSet { Two, Three };
 
 // The catalogue the PC_HORO switch `flag` selects for a program of `set`.
-std::optional<GirderCatalogFile> GirderCatalogOf(int flag, GirderCatalogSet set);
+GirderCatalogFile GirderCatalogOf(int flag, GirderCatalogSet set);
 
 // Reads on to the name line of entry `type` (0 the first) of catalogue `in`,
 // whose entries are `linesPerEntry` value lines long ("$" lines are

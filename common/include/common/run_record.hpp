@@ -87,6 +87,8 @@ struct RunRecord {
     // files, as it read them: a name of the folder, or the whole path of a
     // file elsewhere; the digest kNotThere for one it looked for and did not find.
     std::vector<File> read = {};
+    // The digest of the bytes it was parsed from (ReadRunRecord); empty for a record made.
+    std::string digest = {};
     static constexpr const char* kNotThere = "-";
 
     // The entry of `name`, matched without regard to case.
@@ -205,13 +207,6 @@ private:
     std::vector<std::string> sorted_;
 };
 
-// The files Brannet and Velmik hand on to the programs after them.
-inline const std::vector<std::string> kBrannetHandsOn = {"CHK_DATA", "WIN_VEK2.CAL", "shgn.csv", "hensin.csv",
-                                                         "h_kaju.csv"};
-inline const std::vector<std::string> kVelmikHandsOn = {"datalist.csv", "kuidata.csv", "jbkdata.csv",
-                                                        "dmndata.csv",  "siji.csv",    "kui_siji.csv",
-                                                        "kui_top.csv",  "kui_nire.csv"};
-
 // "RUN_BRANNET" for "brannet".
 std::string RunRecordName(std::string_view program);
 
@@ -268,5 +263,13 @@ std::optional<std::string> CheckListed(const std::filesystem::path& folder, std:
 // there then is not there now), naming the first that is not.
 std::optional<std::string> CheckRead(const std::filesystem::path& folder, std::string_view producer,
                                      const RunRecord& record);
+
+// Whether `producer`'s record in `folder` still holds the bytes `record` was
+// read from; else the message naming the record. A check of the record's
+// files that failed asks it first: a line of the record read with other
+// bytes (a record changed for a moment) is the record's fault, not that of
+// the file the line names. The checks above ask it themselves.
+std::optional<std::string> CheckRecordAsRead(const std::filesystem::path& folder, std::string_view producer,
+                                             const RunRecord& record);
 
 }  // namespace common

@@ -89,9 +89,10 @@ private:
 };
 
 // Reads a whole file into UTF-8 lines. False (with a message) when the file
-// cannot be opened or decoded, is no regular file or holds more than `maxBytes`.
-bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& lines,
-                   std::string* error = nullptr, std::uintmax_t maxBytes = kInputFileBytes);
+// cannot be opened or decoded, is no regular file or holds more than `maxBytes`;
+// `notThere` set when nothing was at the path (LineReader::NotThere).
+bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& lines, std::string* error = nullptr,
+                   std::uintmax_t maxBytes = kInputFileBytes, bool* notThere = nullptr);
 
 // Writes a CP932 text file with CRLF line ends. The lines go to a
 // ResultFile beside the target, which replaces it only when Close()

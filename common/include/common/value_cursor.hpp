@@ -21,6 +21,14 @@ FileCitation ReportInput(std::string_view name);
 // "報告書作成用ファイル(<name>)が見つかりません"
 [[noreturn]] void RefuseMissing(std::string_view name);
 
+class ValueCursor;
+// After an open of report input `name` that failed: returns when nothing
+// was there, as the open itself answered (LineReader::NotThere); a file
+// there that cannot be opened (a folder, a link loop, no permission) is
+// refused, naming it and why, never taken for a missing one.
+void RefuseUnlessNotThere(std::string_view name, const LineReader& in);
+void RefuseUnlessNotThere(const ValueCursor& in);
+
 // "<what> 12.5 m が範囲 -200～200 m を外れています"
 std::string OutOfRangeText(std::string_view what, double value, const limits::Bound& b);
 
@@ -57,6 +65,8 @@ public:
     const FileCitation& File() const { return file_; }
     // Why the file could not be opened.
     const std::string& OpenError() const { return reader_.error(); }
+    // After an Open that failed: nothing was there (LineReader::NotThere).
+    bool NotThere() const { return reader_.NotThere(); }
 
     // Makes the next non-comment line the current line; a file that ends
     // before it is refused, naming `group`.
@@ -81,6 +91,15 @@ public:
     // A length, level or position: refused outside the physical range `b`
     // (and when not a number), naming `what`.
     double Real(const limits::Bound& b, std::string_view what);
+    // The same for a field its writer always fills, read whole, the fields
+    // of a line read by these alone parted by commas alone (an empty one
+    // counts, and one past the line's end is empty): anything but one number
+    // there (an empty field, full-width digits, text after the number),
+    // which the leading-number rule would take for 0 or pass over, is
+    // refused naming `what`.
+    int WholeInt(std::string_view what);
+    double WholeReal(std::string_view what);
+    double WholeReal(const limits::Bound& b, std::string_view what);
     // A count that sizes a table: refused when negative, above `high`, or
     // above the lines left in the file for items of `linesEach` lines (0:
     // the items stand on the current line).
@@ -102,6 +121,7 @@ public:
 private:
     bool Fetch(std::string& line);
     std::string_view NextText();  // into line_
+    std::string_view WholeText();  // into line_, between commas
     FileCitation file_;
     LineReader reader_;
     const std::vector<std::string>* lines_ = nullptr;  // instead of reader_

@@ -46,7 +46,9 @@ bool WriteCheckData(const std::filesystem::path& folder, const CheckData& data, 
 // pile of the next 11 (blank: 0). A file of the three check lines alone has
 // no clashes. Nothing, with the reason, when the file is missing or
 // unreadable, has fewer than three lines, a code or pile that is no 16-bit
-// value, or a clash count or clash line that does not hold.
-std::optional<CheckData> ReadCheckData(const std::filesystem::path& folder, std::string* error = nullptr);
+// value, or a clash count or clash line that does not hold; `notThere` set
+// when nothing was there (the open's own answer).
+std::optional<CheckData> ReadCheckData(const std::filesystem::path& folder, std::string* error = nullptr,
+                                       bool* notThere = nullptr);
 
 }  // namespace exchange

@@ -9,7 +9,6 @@
 
 #include <array>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,11 +65,16 @@ bool WriteTimeDate(const std::filesystem::path& folder, const TimeDate& time, st
 ControlRead ReadTimeDate(const std::filesystem::path& folder, TimeDate& time, std::string* error = nullptr);
 
 // The switch files of the program folder: PC_HORO, ZPr_Hoko, PileNum_Flg,
-// CAL_RC_HH and KEK_FLG, read by one rule. Lines beginning with "$" and
-// blank lines are skipped; the switches are the fields of the other lines in
-// order, separated by blanks or commas, each a whole number -32768 to 32767;
-// anything else is refused (ControlRead::Invalid, naming the file and the
-// line). A reader reads as many switches as its file defines and not on.
+// CAL_RC_HH and KEK_FLG, read by one rule, the same in every program. A
+// line ends at LF, CR LF or a CR alone; lines beginning with "$" and blank
+// lines are skipped; the items are parted by commas, blanks and line ends,
+// an item in double quotes being what the quotes hold ("0","0","1","1");
+// a note is an item whatever it holds, up to a comma or the line's end.
+// Every other item is a switch, a whole number -32768 to 32767; anything
+// else, an empty item between commas included, is refused
+// (ControlRead::Invalid, naming the file, the line and the switch). A
+// reader reads as many switches as its file defines and not on; what a
+// file that holds fewer gives, each reader says.
 inline constexpr int kSwitchMin = -32768;
 inline constexpr int kSwitchMax = 32767;
 
@@ -78,8 +82,8 @@ inline constexpr int kSwitchMax = 32767;
 // says which catalogue a value selects).
 std::vector<std::string> PcHoroLines(int flag);
 bool WritePcHoro(const std::filesystem::path& folder, int flag, std::string* error = nullptr);
-// Nothing in `flag` when the file holds no switch.
-ControlRead ReadPcHoro(const std::filesystem::path& folder, std::optional<int>& flag, std::string* error = nullptr);
+// 0 when the file holds no switch, in every program that reads it.
+ControlRead ReadPcHoro(const std::filesystem::path& folder, int& flag, std::string* error = nullptr);
 
 // ZPr_Hoko: four switches of the input, one a line as shipped.
 struct ZPrHoko {
@@ -95,9 +99,9 @@ bool WriteZPrHoko(const std::filesystem::path& folder, const ZPrHoko& hoko, std:
 // Refused (Invalid) when the file holds fewer than four switches.
 ControlRead ReadZPrHoko(const std::filesystem::path& folder, ZPrHoko& hoko, std::string* error = nullptr);
 
-// PileNum_Flg: a note line, then the pile-count limit switch (0: 20 pile
-// lines per direction, not 0: 40). The first line is the note whatever it
-// holds.
+// PileNum_Flg: a note, then the pile-count limit switch (0: 20 pile lines
+// per direction, not 0: 40). The note is the first item whatever it holds,
+// on a line of its own as shipped or before a comma ("note,1").
 std::vector<std::string> PileNumFlagLines(int flag);
 bool WritePileNumFlag(const std::filesystem::path& folder, int flag, std::string* error = nullptr);
 // 0 when the file holds no switch after its note.
@@ -109,12 +113,14 @@ ControlRead ReadPileNumFlag(const std::filesystem::path& folder, int& flag, std:
 struct CalRcHh {
     int HorizontalSharing = 0;
     int CrossDirection = 0;
+    // How many of the two the file held (the reader's; the writer writes both).
+    int Held = 2;
 };
 
 // A "$" line saying what the switches are, then both on one line.
 std::vector<std::string> CalRcHhLines(const CalRcHh& flags);
 bool WriteCalRcHh(const std::filesystem::path& folder, const CalRcHh& flags, std::string* error = nullptr);
-// A switch the file does not hold is 0.
+// A switch the file does not hold is 0, and Held says how many it held.
 ControlRead ReadCalRcHh(const std::filesystem::path& folder, CalRcHh& flags, std::string* error = nullptr);
 
 // KEK_FLG: not 0 selects the summary chapter's case tables without the

@@ -16,16 +16,15 @@ namespace lim = common::limits;
 
 // "報告書作成用ファイル(<name>)が見つかりません"
 using common::RefuseMissing;
-
 // A file that is there but cannot be opened (no regular file, beyond its
-// size limit) is refused as unreadable, naming it and why, never taken for a
-// missing one.
-void RefuseUnlessMissing(const std::filesystem::path& path, std::string_view name, const std::string& error);
+// size limit, a link loop) is refused as unreadable, naming it and why,
+// never taken for a missing one.
+using common::RefuseUnlessNotThere;
 
 class InputFile : public common::ValueCursor {
 public:
     // Opens `name` in `folder`, matched without regard to case. False when
-    // the file is not there; see RefuseUnlessMissing.
+    // the file is not there; see RefuseUnlessNotThere.
     bool Open(const std::filesystem::path& folder, std::string_view name);
     // The same without the refusal: a file of another run's, used only when
     // it can be read and fits.

@@ -134,8 +134,8 @@ File_Result Write_Bks(const std::filesystem::path& path, const Partial_Factor_Ta
 File_Result Read_Bks(const std::filesystem::path& path, Partial_Factor_Table& table) {
     std::vector<std::string> lines;
     std::string error;
-    if (!common::ReadTextLines(path, lines, &error)) {
-        if (!std::filesystem::exists(path)) return File_Result::Failure(path.string() + "\nファイルを開けません", "ファイルエラー");
+    if (bool notThere = false; !common::ReadTextLines(path, lines, &error, common::kInputFileBytes, &notThere)) {
+        if (notThere) return File_Result::Failure(path.string() + "\nファイルを開けません", "ファイルエラー");
         return File_Result::Failure(path.string() + "\n" + error, "ファイルエラー");
     }
     for (auto& line : lines)

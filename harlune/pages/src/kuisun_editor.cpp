@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/format.hpp"
+#include "common/steel_grades.hpp"
 #include "forms/grid.hpp"
 #include "harlune/pages/binding.hpp"
 #include "harlune/pages/pages.hpp"
@@ -412,7 +413,7 @@ void frmKuiSun::Form_Load() {
     for (int k = 0; k < 2; ++k) {
         ComboBox& list = Cmb_gm31(k);
         list.Clear();
-        for (int g : {0, 1}) list.AddItem(Grade_Text(g));
+        for (const common::SteelGrade& grade : common::kSteelGrades) list.AddItem(grade.name);
         list.SetListIndex(0);
     }
     const bool body = index_ == 0;
@@ -455,10 +456,12 @@ void frmKuiSun::Set_KuiSun_Data() {
         for (const Editor_Field& f : kHeadFields) Txt_gm2(f.box).SetText(Cell(f.row));
         return;
     }
-    Cmb_gm31(0).SetListIndex(Grade_Code(Cell(1)));
+    // The lists hold the grades' table in its order; a code it does not hold
+    // leaves its list without a choice.
+    Cmb_gm31(0).SetListIndex(common::SteelGradeCode(Cell(1)));
     for (const Editor_Field& f : kBodyFields)
         if (f.box >= 0 && f.row <= 10) Txt_gm2(f.box).SetText(Cell(f.row));
-    Cmb_gm31(1).SetListIndex(Grade_Code(Cell(8)));
+    Cmb_gm31(1).SetListIndex(common::SteelGradeCode(Cell(8)));
     // Setting the box in code runs its Click only when it changes; the
     // switch for its state runs either way.
     const int before = Chk_gm03->Value();
@@ -493,10 +496,11 @@ std::vector<std::string> frmKuiSun::Column_Texts() const {
         for (const Editor_Field& f : kHeadFields) cells[static_cast<std::size_t>(f.row)] = Txt_gm2(f.box).Text();
         return cells;
     }
-    cells[1] = Cmb_gm31(0).Text();
+    // Only a list with a choice speaks for its grade.
+    cells[1] = Cmb_gm31(0).ListIndex() >= 0 ? Cmb_gm31(0).Text() : Cell(1);
     for (const Editor_Field& f : kBodyFields)
         if (f.box >= 0 && f.row <= 10) cells[static_cast<std::size_t>(f.row)] = Txt_gm2(f.box).Text();
-    cells[8] = Cmb_gm31(1).Text();
+    cells[8] = Cmb_gm31(1).ListIndex() >= 0 ? Cmb_gm31(1).Text() : Cell(8);
     const bool catalogue = Chk_gm03->Value() != 0;
     cells[12] = catalogue ? kUsed : kNotUsed;
     if (catalogue) {

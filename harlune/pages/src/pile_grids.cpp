@@ -7,6 +7,7 @@
 #include <functional>
 #include <span>
 
+#include "common/format.hpp"
 #include "common/steel_grades.hpp"
 #include "forms/grid.hpp"
 #include "grid_limits.hpp"
@@ -16,9 +17,18 @@
 
 namespace harlune::pages {
 
-std::string Grade_Text(int code) { return common::kSteelGrades[code == 0 ? 0 : 1].name; }
+std::string Grade_Text(int code) {
+    const common::SteelGrade* grade = common::SteelGradeOf(code);
+    return grade ? grade->name : std::to_string(code);
+}
 
-int Grade_Code(const std::string& text) { return common::SteelGradeCode(text) == 0 ? 0 : 1; }
+int Grade_Code(const std::string& text, int held) {
+    if (const int code = common::SteelGradeCode(text); code >= 0) return code;
+    const double value = shell::TextValue(text);
+    std::int16_t code = 0;
+    if (shell::IsNumericText(text) && value == std::trunc(value) && common::ToInt16(value, code)) return code;
+    return held;
+}
 
 namespace {
 
@@ -99,7 +109,7 @@ std::string Cell_Text(const Pile_Row& row, Pile_Dimension& d, int calcDir) {
 
 void Store_Cell(const Pile_Row& row, Pile_Dimension& d, int calcDir, const std::string& text) {
     switch (row.shown) {
-    case Shown::Grade: *row.whole(d) = static_cast<std::int16_t>(Grade_Code(text)); return;
+    case Shown::Grade: *row.whole(d) = static_cast<std::int16_t>(Grade_Code(text, *row.whole(d))); return;
     case Shown::Catalogue: *row.whole(d) = text == kCatalogueNone ? 0 : 1; return;
     case Shown::Number: break;
     }

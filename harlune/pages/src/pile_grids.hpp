@@ -26,11 +26,13 @@ bool Page_In_Front(Pages& pages, int page);
 
 // GridofKuiSun(index): 0 the pile dimensions (page 2), 1 the pile heads
 // (page 8), both for the pile row Sel_Line(index + 1).
-// A steel grade as a grid cell and the editor's list show it: the first
-// grade for code 0, the second for any other; and back, a text other than
-// the first grade's name being the second grade.
+// A steel grade as a grid cell and the editor's list show it: the name the
+// grades' table (common/steel_grades.hpp) gives its code, and a code the
+// table does not hold (a file mended by hand, which the run refuses by pile)
+// as its number, as the check list prints it. And back: a grade's name is
+// its code, a whole number that code; any other text leaves `held`.
 std::string Grade_Text(int code);
-int Grade_Code(const std::string& text);
+int Grade_Code(const std::string& text, int held);
 
 void Init_GridofKuiSun(Pages& pages, int index);
 void Set_GridofKuiSun_Data(Pages& pages, int index);

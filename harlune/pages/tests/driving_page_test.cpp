@@ -443,7 +443,7 @@ TEST_F(DrivingPage, TheDimensionCopiesWriteEveryRowByTheGridsRules) {
     auto& d = session.data;
     Fill_Lists();
     Show();
-    Grid(0).SetTextMatrix(1, 1, "");       // grade: anything but SKK400 is 1
+    Grid(0).SetTextMatrix(1, 1, "SKK490");  // grade: its code by the grades' table
     Grid(0).SetTextMatrix(2, 2, "33.000");  // length
     // No copies nothing, yet both pile lists' remembered rows follow their texts.
     const Pile_Array before = d.piles;

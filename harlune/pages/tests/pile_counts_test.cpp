@@ -396,6 +396,29 @@ TEST_F(PileCounts, SwitchingThePierTypeReLaysBothDirectionsOnceAndKeepsEnteredRe
     EXPECT_EQ(Count_Calls("Draw_Pile_Marks()"), 0);
 }
 
+// A project laid out evenly by the earlier rounding (the spacing rounded
+// once and summed) is even: a wider block spreads its lines anew, as it
+// does lines laid out now; spacings typed are kept.
+TEST_F(PileCounts, AnEarlierEvenLayoutFollowsAWiderBlock) {
+    Block("24", "20");
+    Type_Count(1, "3");
+    Type_Count(0, "4");
+    EXPECT_EQ(Pos(0), (std::vector<double>{0.0, 0.5, 8.167, 15.833, 23.5, 24.0}));
+    // As a file laid out before holds them: 23 / 3 = 7.667 summed.
+    session.data.geometry.pile_positions[0] = {0.0, 0.5, 8.167, 15.834, 23.501, 24.0};
+    main.Tab_gm(0).SetTab(0);
+    main.Tab_gm_Click(0, 0);
+    auto& length = main.Txt_gm01(0);
+    sim.Focus(length);
+    sim.Select(length, 0, length.Length());
+    sim.Type(length, "30");
+    sim.Focus(main.Bt_Help(0));
+    // (30 - 1) / 3 = 9.6667: each line rounded alone, the last at 29.5.
+    const double expected[] = {0.0, 0.5, 10.167, 19.833, 29.5, 30.0};
+    ASSERT_EQ(Pos(0).size(), 6u);
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(Pos(0)[k], expected[k], 1e-9) << k;
+}
+
 TEST_F(PileCounts, ALongJoinedLineListKeepsEveryNumber) {
     // Eleven lines from 10 on at one place overflow the 20-character field.
     std::array<std::vector<double>, 2> pos;

@@ -160,13 +160,19 @@ TEST_F(EditorTest, EveryCellIsLoadedAndWrittenBackAndLeftBoxesTakeTheirFormat) {
     Make(1, 3);
     Fill_Lists();
     Show();
+    // Grade 7, which the grades' table lacks, as the grid shows a code mended by hand.
     const std::vector<std::string> typed = {"SKK490", "12.5", "-10", "812.34", "12", "8", "9.25",
-                                            "XYZ",    "90",   "1.5", "205",    "────"};
+                                            "7",      "90",   "1.5", "205",    "────"};
     for (std::size_t r = 0; r < typed.size(); ++r) Grid(0).SetTextMatrix(static_cast<int>(r) + 1, 2, typed[r]);
     Edit(0, 2, [&](frmKuiSun& e) {
         // Taken as they stand; only a box left is formatted.
         EXPECT_EQ(e.Txt_gm2(3).Text(), "812.34");
-        EXPECT_EQ(e.Cmb_gm31(1).Text(), "SKK490");
+        EXPECT_EQ(e.Cmb_gm31(0).Text(), "SKK490");
+        // The grades' list offers the table; a code it lacks is no choice,
+        // and OK keeps it rather than make it a grade it is not.
+        ASSERT_EQ(e.Cmb_gm31(1).ListCount(), 2);
+        EXPECT_EQ(e.Cmb_gm31(1).List(0), "SKK400");
+        EXPECT_EQ(e.Cmb_gm31(1).ListIndex(), -1);
         EXPECT_EQ(e.Chk_gm03->Value(), 0);
         // A text that is no number, or a number Open would refuse, is
         // refused with a message and the box shows what it held.
@@ -200,9 +206,9 @@ TEST_F(EditorTest, EveryCellIsLoadedAndWrittenBackAndLeftBoxesTakeTheirFormat) {
     });
     // Every number in its row's pattern, as the grid shows its other columns.
     EXPECT_EQ(Column(0, 2), (std::vector<std::string>{"SKK490", "12.500", "-10.0", "406.000", "12.000", "8.000",
-                                                      "9.250", "SKK490", "99.960", "1.500", "205.000", "────"}));
+                                                      "9.250", "7", "99.960", "1.500", "205.000", "────"}));
     EXPECT_EQ(session.data.pile(1, 2).dims.diameter, 406);
-    EXPECT_EQ(session.data.pile(1, 2).dims.kinds, (std::array<std::int16_t, 2>{1, 1}));
+    EXPECT_EQ(session.data.pile(1, 2).dims.kinds, (std::array<std::int16_t, 2>{1, 7}));
 
     // The pile-head view: seven cells, the rebar ratios with the file's seven decimals.
     session.data.basic.design_method = 1;

@@ -64,16 +64,18 @@ TEST_F(PilePage, EveryPileRowIsShownAndStoredByItsRule) {
     Get_GridofKuiSun_Data(pages, 0);
     EXPECT_EQ(p.diameter, 1000.04);
     EXPECT_EQ(p.length, 25.123);
-    // Numbers read back as their leading number; the grade and catalogue
-    // cells by their one text that means 0.
+    // Numbers read back as their leading number; the catalogue cell by its
+    // one text that means 0; a grade cell by the grades' table: a grade's
+    // name is its code, a whole number that code (a code the table lacks is
+    // shown so), any other text leaves the code as it was.
     struct Case {
         int row;
         const char* text;
         double stored;
     };
     const Case cases[] = {
-        {1, "SKK400", 0}, {1, "SKK490", 1}, {1, "skk400", 1}, {8, "", 1},     {12, "────", 0},
-        {12, "使用", 1},   {12, "", 1},     {2, "12.5m", 12.5}, {4, "", 0},   {11, "abc", 0},
+        {1, "SKK400", 0}, {1, "SKK490", 1},    {1, "skk400", 1}, {8, "", 0},    {8, "7", 7},  {8, "2.5", 7},
+        {12, "────", 0},  {12, "使用", 1},      {12, "", 1},      {2, "12.5m", 12.5}, {4, "", 0}, {11, "abc", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.row) + " " + c.text);
@@ -87,6 +89,10 @@ TEST_F(PilePage, EveryPileRowIsShownAndStoredByItsRule) {
                               d.youngs_modulus, static_cast<double>(d.catalogue_flag)};
         EXPECT_EQ(got[c.row], c.stored);
     }
+    // A code the table lacks (a file mended by hand) shows as its number, as
+    // the check list prints it, never as a grade it is not.
+    Set_GridofKuiSun_Data(pages, 0);
+    EXPECT_EQ(Grid(0).TextMatrix(8, 2), "7");
 }
 
 TEST_F(PilePage, ThePileHeadEdgeDistancesFollowTheCalculationDirection) {

@@ -267,6 +267,22 @@ TEST_F(PagesTest, ThePileEditorAndTheSettlementDialogArePhotographed) {
     });
     ASSERT_TRUE(sim.DblClickCell(c.GridofKuiSun(0), 4, 1));
     EXPECT_TRUE(catalogue());
+    // A grade code the grades' table lacks (a file mended by hand): the grid
+    // shows its number and the editor's list no choice, never a grade.
+    for (auto& line : session.data.piles)
+        for (auto& pile : line) pile.dims.kinds[1] = 7;
+    Set_GridofKuiSun_Data(pages, 0);
+    EXPECT_EQ(c.GridofKuiSun(0).TextMatrix(8, 2), "7");
+    Save_Window(view, main, "harlune_page2_grade_not_in_table.png");
+    auto unknown = Photograph_Modal(rt, view, "harlune_frmKuiSun_grade_not_in_table.png", [](forms::Form& f) {
+        auto& e = dynamic_cast<frmKuiSun&>(f);
+        EXPECT_EQ(e.Cmb_gm31(1).ListIndex(), -1);
+        EXPECT_EQ(e.Cmb_gm31(0).Text(), "SKK490");
+        e.Cmb_gm31(1).SetFocus();
+    });
+    ASSERT_TRUE(sim.DblClickCell(c.GridofKuiSun(0), 8, 2));
+    EXPECT_TRUE(unknown());
+    EXPECT_EQ(session.data.piles.at(1).at(2).dims.kinds[1], 7);
     main.Switch_Page("cal_pil");
     main.Tab_gm(7).SetTab(3);
     Set_GridofKuiSun_Data(pages, 1);

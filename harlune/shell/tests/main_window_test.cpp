@@ -98,6 +98,59 @@ TEST_F(MainWindowTest, ASwitchFileThatIsNoWholeNumberEndsTheStartByName) {
     }
 }
 
+// The switch files in every form their syntax allows start Harlune as the
+// batch programs read them: CR line ends, quoted items, a note before a
+// comma, a file without a switch. A link loop is there and unreadable.
+TEST_F(MainWindowTest, SwitchFilesInEveryFormStartAsTheBatchProgramsReadThem) {
+    struct Case {
+        const char* name;
+        const char* bytes;
+        std::array<int, 4> hoko;  // ZPr_Hoko as read
+        int pileLimit;
+        int pcHoro;
+    } cases[] = {
+        {"ZPr_Hoko", "\"1\",\"1\",\"0\",\"0\"\r\n", {1, 1, 0, 0}, 20, 0},
+        {"ZPr_Hoko", "1\r0\r1\r0\r", {1, 0, 1, 0}, 20, 0},
+        {"PileNum_Flg", "note,1", {0, 0, 1, 1}, 40, 0},
+        {"PileNum_Flg", "note\r1\r", {0, 0, 1, 1}, 40, 0},
+        {"PileNum_Flg", "note\r\n", {0, 0, 1, 1}, 20, 0},
+        {"PC_HORO", "1\r", {0, 0, 1, 1}, 20, 1},
+        {"PC_HORO", "$ catalogue\r\n", {0, 0, 1, 1}, 20, 0},
+    };
+    auto installed = [&] {
+        for (const char* f : {"ZPr_Hoko", "PC_HORO", "PileNum_Flg"})
+            fs::copy_file(fs::path(VEK_PROGRAM_DIR) / f, folder / f, fs::copy_options::overwrite_existing);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ": " + c.bytes);
+        installed();
+        std::ofstream(folder / c.name, std::ios::binary | std::ios::trunc) << c.bytes;
+        frmMain fresh{rt, session, folder, &pages};
+        ASSERT_TRUE(Start_Program(fresh, folder));
+        EXPECT_EQ((std::array<int, 4>{fresh.Side.Plan_Orient[0], fresh.Side.Plan_Orient[1], fresh.Side.LoadWidth_Sw,
+                                      fresh.Side.SecCheck_Sw}),
+                  c.hoko);
+        EXPECT_EQ(fresh.Pile_Line_Limit(), c.pileLimit);
+        EXPECT_EQ(session.catalogs.horo.PcHoro_Flg, c.pcHoro);
+        session.Changed_Flg = {0, 0};
+        EXPECT_TRUE(fresh.Unload());
+    }
+    for (const char* name : {"ZPr_Hoko", "PC_HORO", "PileNum_Flg"}) {
+        SCOPED_TRACE(name);
+        installed();
+        fs::remove(folder / name);
+        fs::create_symlink(name, folder / name);
+        frmMain fresh{rt, session, folder, &pages};
+        sim.AnswerNextMessageBox(vbOK, "起動に必要なファイルを読み込めません。");
+        EXPECT_FALSE(Start_Program(fresh, folder));
+        ASSERT_FALSE(sim.messageBoxes.Log().empty());
+        EXPECT_NE(sim.messageBoxes.Log().back().text.find("ファイルの場所にリンクがあります"), std::string::npos)
+            << sim.messageBoxes.Log().back().text;
+        fs::remove(folder / name);
+    }
+    installed();
+}
+
 TEST_F(MainWindowTest, WithoutRecentFilesTheDataFolderIsDataUnderTheProgramFolder) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(session.identity.Data_Folder, (folder / "DATA").string() + "/");

@@ -53,7 +53,8 @@ public:
     double Spacing(int k) const { return k <= 1 ? Position(1) : Position(k) - Position(k - 1); }
     // Whether some line stands elsewhere than `even` puts it by more than half
     // the last decimal the file keeps: spacings the engineer entered, or a
-    // file brought.
+    // file brought. A layout even by the earlier rounding (the spacing
+    // rounded once and summed) is even too.
     bool Departs_From(const Even_Layout& even) const;
     // The first line (2 .. count) standing before the line in front of it;
     // 0 when all are in order (two lines at one place are).

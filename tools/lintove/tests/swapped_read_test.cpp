@@ -91,11 +91,15 @@ long LinesOf(const fs::path& file) {
 }
 
 // The files a program parses, by the records of rc_pier's run: what each
-// program's record lists as read, the run's identity, and for the viewer a
-// script, a form and a figure of the report (each kind read alike).
+// program's record lists as read, the run's identity, the records it takes
+// the files before it by (a record read otherwise is named, never the file
+// its changed line names), and for the viewer a script, a form and a figure
+// of the report (each kind read alike).
 std::vector<std::string> FilesReadBy(const fs::path& folder, const std::string& program) {
     std::vector<std::string> names;
     if (program == "tismol" || program == "brannet" || program == "qantor") names = {"VEK_WIN.CAL", "TIMEDATE"};
+    if (program == "velmik") names = {"RUN_BRANNET"};
+    if (program == "qantor") names.push_back("RUN_BRANNET");
     if (program == "lintove") {
         const auto record = common::ReadRunRecord(folder, "qantor");
         if (!record) return names;

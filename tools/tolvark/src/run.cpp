@@ -71,8 +71,11 @@ void Produce(const std::filesystem::path& folder) {
 double NaturalPeriod(double weight, double spring) { return 2.0 * kPi * std::sqrt(weight / (kGravity * spring)); }
 
 void Run(const std::filesystem::path& folder) {
-    // No DrtKH.dat of an earlier run may pass for this run's result.
+    // No DrtKH.dat of an earlier run may pass for this run's result, nor its
+    // CAL_FLG for this run's end: a run killed before it writes its own
+    // leaves neither.
     Remove(folder, kDrtKHName);
+    if (std::string error; !exchange::RemoveCalFlag(folder, &error)) throw common::Refusal(error);
     try {
         Produce(folder);
     } catch (...) {

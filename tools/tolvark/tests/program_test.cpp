@@ -207,4 +207,22 @@ TEST(Periods, FailuresStopWithAMessage) {
     }
 }
 
+// The earlier run's CAL_FLG goes first, as Velmik's does: one Tolvark
+// cannot remove (a folder holding a file in its place) stops it before it
+// computes anything, so that no run ends beside another run's status.
+TEST(Periods, TheEarlierStatusGoesFirst) {
+    ProgramFolder folder("earlier status");
+    folder.Project(bents::SmallRc());
+    ASSERT_EQ(folder.Run("gravune"), 0) << folder.error;
+    std::filesystem::create_directories(folder.path() / "CAL_FLG" / "kept");
+    EXPECT_EQ(folder.Run("tolvark"), 1);
+    EXPECT_EQ(folder.error.rfind("error: CAL_FLG を削除できません: ", 0), 0u) << folder.error;
+    EXPECT_FALSE(folder.Exists("DrtKH.dat"));
+    std::filesystem::remove_all(folder.path() / "CAL_FLG");
+    ASSERT_EQ(folder.Run("gravune"), 0) << folder.error;
+    folder.Write("CAL_FLG", "1\r\n");
+    EXPECT_EQ(folder.Run("tolvark"), 0) << folder.error;
+    EXPECT_EQ(folder.Read("CAL_FLG"), "0\r\n");
+}
+
 }  // namespace
