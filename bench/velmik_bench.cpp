@@ -31,9 +31,9 @@
 #include <vector>
 
 #include "builder/build_job.hpp"
+#include "common/heap.hpp"
 #include "common/text_file.hpp"
 #include "frame/analysis.hpp"
-#include "frame/heap.hpp"
 #include "support/frame_input_gen.hpp"
 #include "program_folder.hpp"
 
@@ -113,7 +113,7 @@ Measure RunChild(const fs::path& dir, Job job) {
     if (pid == 0) {
         close(fd[0]);
         // As velmik's main does.
-        frame::PrepareHeapForLargeRuns();
+        common::PrepareHeapForLargeRuns(common::HeapArenas::kOne);
         frame::RunOptions o;
         o.solver = job == Job::DenseSolve ? frame::SolverKind::Dense : frame::SolverKind::Sparse;
         o.writeCheckFiles = job == Job::Run;

@@ -16,12 +16,12 @@
 #include "common/error_exit.hpp"
 #include "common/file_access.hpp"
 #include "common/file_lock.hpp"
+#include "common/heap.hpp"
 #include "common/refusal.hpp"
 #include "common/run_record.hpp"
 #include "exchange/cal_flag.hpp"
 #include "exchange/hand_off.hpp"
 #include "frame/analysis.hpp"
-#include "frame/heap.hpp"
 #include "project/pile_axes.hpp"
 
 namespace {
@@ -78,7 +78,7 @@ std::vector<int> PileIdsOfRun(const std::filesystem::path& folder, const std::st
 }  // namespace
 
 int main() {
-    frame::PrepareHeapForLargeRuns();
+    common::PrepareHeapForLargeRuns(common::HeapArenas::kOne);
     common::MarkTemporaries("velmik");
     common::PrepareEndBySignal();
     std::signal(SIGINT, OnSignal);

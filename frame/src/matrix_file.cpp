@@ -16,7 +16,7 @@
 #include <new>
 
 #include "common/format.hpp"
-#include "frame/heap.hpp"
+#include "common/heap.hpp"
 #include "frame/model.hpp"
 
 namespace frame {
@@ -53,7 +53,7 @@ public:
         mapped_ = mmap(nullptr, kMapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (mapped_ == MAP_FAILED) throw std::bad_alloc();
         const auto at = reinterpret_cast<std::uintptr_t>(mapped_);
-        char* first = reinterpret_cast<char*>((at + kLargePage - 1) / kLargePage * kLargePage);
+        char* first = reinterpret_cast<char*>((at + common::kLargePage - 1) / common::kLargePage * common::kLargePage);
         madvise(first, kBlocks * kBlockBytes, MADV_HUGEPAGE);
         for (int k = 0; k < kBlocks; ++k) free_.push_back(first + k * kBlockBytes);
         cur_ = Take();
@@ -165,7 +165,7 @@ private:
         }
     }
 
-    static constexpr std::size_t kMapped = kBlocks * kBlockBytes + kLargePage;
+    static constexpr std::size_t kMapped = kBlocks * kBlockBytes + common::kLargePage;
     int fd_;
     std::atomic<bool> direct_{false};
     void* mapped_ = nullptr;

@@ -3,23 +3,22 @@
 // message on standard error, when the folder is in use, an input is missing,
 // unreadable or of another run, or a report file cannot be written.
 
-#include <malloc.h>
-
 #include <exception>
 #include <filesystem>
 
 #include "common/error_exit.hpp"
 #include "common/file_access.hpp"
+#include "common/heap.hpp"
 #include "report/job.hpp"
 #include "common/refusal.hpp"
 
 int main() {
     // Memory freed is kept for reuse, not handed back and faulted in again:
     // the figure threads each take and free megabytes figure after figure
-    // (on the input-limit pier that would be a fifth of the run).
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    mallopt(M_TOP_PAD, 64 << 20);
+    // (on the input-limit pier that would be a fifth of the run), each in an
+    // arena of its own, not waiting on another's lock; the main heap lies in
+    // large pages.
+    common::PrepareHeapForLargeRuns(common::HeapArenas::kPerThread);
     common::MarkTemporaries("qantor");
     common::RemoveTemporariesOnSignals();
     try {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -508,12 +509,16 @@ TEST(Chapter4Examples, PcPierTurnsUnderAVaryingLoadByHand) {
     SavePageWith(run.folder, "509.497", "Max=", "qantor_deck_moment_figure_varying_load");
 }
 
-// Every value the pile diagrams print at a node is the pile table's value
-// there (kuidata.csv, the element above the node), in every studied case
-// of the five examples: one value a node on every page. Drawn from
-// dmndata.csv (the element below), 58 of rc_pier's 1 620 node values
-// differed from the table's by up to 0.004 mm, the shears at a raked
-// pile's joint by the step there.
+// The pile diagrams print a value at a node only where the pile table
+// ("最大モーメント及び1.0mおきの…", as the case's script prints it) has a row,
+// and print that row's value (kuidata.csv, the element above the node), in
+// every studied case of the five examples: one value a node on every page,
+// and none a reader cannot find in the table. Drawn from dmndata.csv (the
+// element below), 58 of rc_pier's 1 620 node values differed from the
+// table's by up to 0.004 mm, the shears at a raked pile's joint by the step
+// there. Labelled at every node, 488 of the 1 098 values of the five
+// examples' moment diagrams stood at nodes the table has no row for (the
+// deck's soffit, layer tops off the whole metre).
 TEST(Chapter4Examples, PileDiagramNodeValuesAreTheTables) {
     for (const char* example :
          {"pc_pier", "rc_pier", "rc_pier_limit_state", "rc_pier_soft_clay", "rc_pier_soft_clay_across"}) {
@@ -539,23 +544,35 @@ TEST(Chapter4Examples, PileDiagramNodeValuesAreTheTables) {
         EXPECT_EQ(ReadBytes(run.folder / first), written);
         ASSERT_TRUE(work.Frame.has_value());
         const std::vector<FigurePoint>& nodes = work.Frame->Geometry.Nodes;
-        std::size_t labels = 0;
-        for (const std::size_t c : studied)
+        std::size_t labels = 0, unprinted = 0;
+        for (const std::size_t c : studied) {
+            // The table's rows of each pile in script order (the piles'
+            // order), by their depth: δ, S and M as printed, in the order
+            // of the diagram kinds.
+            const Script script = ReadScript(run.folder / Format("VEK_04KHN%d.PDT", static_cast<int>(c) + 1));
+            std::vector<std::map<double, std::array<double, 3>>> rows;
+            for (const Placement& pl : script.placements) {
+                if (pl.form == "VEK_KHN10.PFM" || pl.form == "VEK_KHN11.PFM") rows.emplace_back();
+                if (pl.form == "VEK_KHN13.PFM" && !rows.empty())
+                    rows.back()[common::ToDouble(pl.values.at(1))] = {
+                        common::ToDouble(pl.values.at(2)), common::ToDouble(pl.values.at(4)), common::ToDouble(pl.values.at(3))};
+            }
+            ASSERT_EQ(rows.size(), job.Piles.size()) << "case " << c;
             for (int kind = 0; kind < 3; ++kind) {
                 const std::string name = PileDiagramFigureName(static_cast<int>(c), kind);
                 SCOPED_TRACE(name);
-                double exchange::DiagramPoint::*value = kind == 0   ? &exchange::DiagramPoint::Displacement
-                                                        : kind == 1 ? &exchange::DiagramPoint::Shear
-                                                                    : &exchange::DiagramPoint::Moment;
-                // A pile's first point at each node it meets: its table's row.
+                // A pile's first point at each node it meets: its table's row there.
                 std::vector<double> table;
-                for (const CPileData& pile : job.Piles) {
+                for (std::size_t k = 0; k < job.Piles.size(); ++k) {
                     std::set<std::size_t> met;
-                    for (const exchange::DiagramPoint& p : pile.Diagrams[c])
+                    for (const exchange::DiagramPoint& p : job.Piles[k].Diagrams[c])
                         for (std::size_t n = 0; n < nodes.size(); ++n)
                             if (std::fabs(nodes[n].x - across(p)) < 0.001 && std::fabs(nodes[n].y - p.Y) < 0.001 &&
-                                met.insert(n).second)
-                                table.push_back(p.*value);
+                                met.insert(n).second) {
+                                const auto row = rows[k].find(common::ToDouble(Format("%.3f", p.Position)));
+                                if (row != rows[k].end()) table.push_back(row->second[static_cast<std::size_t>(kind)]);
+                                else ++unprinted;
+                            }
                 }
                 std::vector<double> printed;
                 for (const auto& r : ReadFigure(run.folder / name).records)
@@ -567,12 +584,15 @@ TEST(Chapter4Examples, PileDiagramNodeValuesAreTheTables) {
                 EXPECT_EQ(printed, table);
                 labels += printed.size();
             }
+        }
         EXPECT_GT(labels, 100u);
+        EXPECT_GT(unprinted, 0u);
         if (std::string(example) == "rc_pier") {
             // The raked piles' joints, and the note on the side of a node.
             WriteReportPdf(run.folder);
             SavePageWith(run.folder, "軸直角変位図", "節点の値は", "qantor_pile_displacement_diagram");
             SavePageWith(run.folder, "せん断力図", "節点の値は", "qantor_pile_shear_diagram");
+            SavePageWith(run.folder, "モーメント図", "節点の値は", "qantor_pile_moment_diagram");
         }
     }
 }

@@ -1618,5 +1618,90 @@ TEST(ExampleFigures, RcPierAlongTheFaceLine) {
 }
 TEST(ExampleFigures, PcPier) { ExpectExampleFigures("pc_pier"); }
 
+// Every node and member number of the five examples' load figures names
+// its node or member at sight. A node's: its ink within a character and two
+// gaps (70 + 2 × 20 units) of its node, and its middle nearer that node than
+// any other by a quarter of a character (17.5). A member's: its middle
+// beside the member between its ends, its ink within two characters (140)
+// of the member. Before, rc_pier's "36" stood with its middle 136 units from
+// node 36 and 120 from node 38, pc_pier's "46" 371 units from its node, and
+// pc_pier's "(8)" under the deck, about 280 units beside its member.
+TEST(ExampleFigures, LoadFigureNumbersStandAtTheirNodesAndMembers) {
+    for (const char* example :
+         {"rc_pier", "pc_pier", "rc_pier_limit_state", "rc_pier_soft_clay", "rc_pier_soft_clay_across"}) {
+        SCOPED_TRACE(example);
+        FigureWork work;
+        const ChainRun run = RunChain(example, std::string("node_numbers_") + example);
+        CReportJob job(run.folder);
+        job.ReadPcHoro();
+        job.ReadDesignConditions();
+        job.FillCaseNames();
+        job.FillRowNames();
+        job.ReadModelList();
+        int numbers = 0, members = 0;
+        for (int c = 0; c < kDesignCases; ++c) {
+            if (job.NodeLoadCount[static_cast<std::size_t>(c)] + job.MemberLoadCount[static_cast<std::size_t>(c)] == 0)
+                continue;
+            const std::string name = WriteLoadFigures(job, work, c);
+            const FigureGeometry& g = work.Frame->Geometry;
+            std::vector<std::pair<int, int>> drawn;
+            for (const FigureSegment& s : g.Segments)
+                for (int node : {s.Start, s.End}) drawn.push_back(NodePoint(work, node));
+            for (const FigureText& t : RecordsOf<FigureText>(ReadFigure(run.folder / name))) {
+                const bool member = t.text.size() > 2 && t.text.front() == '(' && t.text.back() == ')';
+                const std::string digits = member ? t.text.substr(1, t.text.size() - 2) : t.text;
+                if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+                const int number = std::stoi(digits) - 1;
+                // The ink, upright or turned to read upwards.
+                const double length = static_cast<double>(t.text.size()) * t.cw / 2.0;
+                double x0 = t.x, x1 = t.x + length, y0 = t.y - t.ch, y1 = t.y;
+                if (t.angle == 90) x0 = t.x - t.ch, x1 = t.x, y0 = t.y - length;
+                const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+                if (member) {
+                    ASSERT_LT(number, static_cast<int>(g.Segments.size())) << name << " " << t.text;
+                    const FigureSegment& s = g.Segments[static_cast<std::size_t>(number)];
+                    const auto [ax, ay] = NodePoint(work, s.Start);
+                    const auto [bx, by] = NodePoint(work, s.End);
+                    const double dx = bx - ax, dy = by - ay, l = std::hypot(dx, dy);
+                    const double along = ((cx - ax) * dx + (cy - ay) * dy) / (l * l);
+                    EXPECT_GT(along, 0.0) << name << " " << t.text;
+                    EXPECT_LT(along, 1.0) << name << " " << t.text;
+                    // The corner nearest the member's line.
+                    double nearest = 1e9;
+                    for (const double x : {x0, x1})
+                        for (const double y : {y0, y1}) nearest = std::min(nearest, std::fabs((x - ax) * dy - (y - ay) * dx) / l);
+                    EXPECT_LE(nearest, 140.0) << name << " " << t.text;
+                    ++members;
+                    continue;
+                }
+                ASSERT_LT(number, static_cast<int>(g.Nodes.size())) << name << " " << t.text;
+                const std::pair<int, int> own = NodePoint(work, number);
+                EXPECT_LE(std::hypot(std::max({x0 - own.first, 0.0, own.first - x1}),
+                                     std::max({y0 - own.second, 0.0, own.second - y1})),
+                          110.0)
+                    << name << " " << t.text;
+                const auto middle = [&](std::pair<int, int> p) { return std::hypot(cx - p.first, cy - p.second); };
+                for (const auto& p : drawn) {
+                    if (p == own) continue;
+                    EXPECT_GE(middle(p), middle(own) + 17.5) << name << " " << t.text << " by (" << p.first << ", " << p.second << ")";
+                }
+                ++numbers;
+            }
+        }
+        EXPECT_GT(members, 50);
+        EXPECT_GT(numbers, 50);
+        if (std::string(example) == "pc_pier" || std::string(example) == "rc_pier") {
+            // Looked at: each number by its node or member.
+            std::string err;
+            ASSERT_EQ(RunProgram(run.folder, "qantor", &err), 0) << err;
+            WriteReportPdf(run.folder);
+            SavePageWith(run.folder, "《 荷 重 図 》 常時", "《 荷 重 図 》 常時",
+                         std::string("qantor_load_figure_numbers_") + example);
+            SavePageWith(run.folder, "《 解 析 モ デ ル 図 》", "《 解 析 モ デ ル 図 》",
+                         std::string("qantor_model_figure_numbers_") + example);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace report::test

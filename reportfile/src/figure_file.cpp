@@ -80,17 +80,17 @@ int InkedColumns(std::string_view text) {
     return static_cast<int>(common::Cp932Width(TrimBlanks(plain)));
 }
 
-std::vector<LabelSpot> SpotsAround(int x, int y, int width, int height, int angle, int gap) {
+std::vector<LabelSpot> SpotsAround(int x, int y, int width, int height, int angle, int gap, int rings) {
     const double t = Radians(angle);
     const double ax = std::cos(t), ay = -std::sin(t), ux = -std::sin(t), uy = -std::cos(t);
     std::vector<LabelSpot> spots;
-    spots.reserve(6 * 8);
+    spots.reserve(static_cast<std::size_t>(std::max(rings, 0)) * 8);
     // The lower-left corner at `along` and `up` from the point.
     auto at = [&](double along, double up) {
         spots.push_back({static_cast<int>(common::RoundHalfAway(x + along * ax + up * ux)),
                          static_cast<int>(common::RoundHalfAway(y + along * ay + up * uy))});
     };
-    for (int ring = 0; ring < 6; ++ring) {
+    for (int ring = 0; ring < rings; ++ring) {
         const double d = gap + ring * height;
         const double after = d, before = -d - width, middle = -width / 2.0;
         at(after, gap);
@@ -164,11 +164,28 @@ void FigureFile::Stroke(double x1, double y1, double x2, double y2) {
     strokeIndex_.Add([&] { return StrokeBounds(strokes_.size() - 1); });
 }
 
-// An arc as the chords of twelfths of its span.
+// An arc as the chords of twelfths of its span. A full circle's (a load
+// figure draws one at every node) takes the cosines and sines of its
+// twelfths from a table made once, the same numbers.
 void FigureFile::ArcStrokes(double cx, double cy, double r, double from, double span) {
     if (!(r > 0)) return;
     constexpr int kChords = 12;
+    constexpr double kWhole = 2 * std::numbers::pi;
+    static const std::array<std::array<double, 2>, kChords + 1> kWholeTurn = [] {
+        std::array<std::array<double, 2>, kChords + 1> t{};
+        for (int k = 0; k <= kChords; ++k) {
+            const double a = 0.0 + kWhole * k / kChords;
+            t[static_cast<std::size_t>(k)] = {std::cos(a), std::sin(a)};
+        }
+        return t;
+    }();
     for (int k = 0; k < kChords; ++k) {
+        if (from == 0.0 && span == kWhole) {
+            const auto& a = kWholeTurn[static_cast<std::size_t>(k)];
+            const auto& b = kWholeTurn[static_cast<std::size_t>(k + 1)];
+            Stroke(cx + r * a[0], cy - r * a[1], cx + r * b[0], cy - r * b[1]);
+            continue;
+        }
         const double a = from + span * k / kChords, b = from + span * (k + 1) / kChords;
         Stroke(cx + r * std::cos(a), cy - r * std::sin(a), cx + r * std::cos(b), cy - r * std::sin(b));
     }
@@ -456,21 +473,30 @@ void FigureFile::NearIndex::ForEachNear(double x0, double y0, double x1, double 
         }
         return false;
     };
+    // The dense cells the search covers, row by row; then, where it reaches
+    // beyond them, the cells kept by key.
+    const long long dx0 = std::max(cx0, left_), dx1 = std::min(cx1, left_ + columns_ - 1);
+    const long long dy0 = std::max(cy0, top_), dy1 = std::min(cy1, top_ + rows_ - 1);
+    for (long long cy = dy0; cy <= dy1; ++cy) {
+        const std::uint32_t row = cy == cy0 ? 0 : kFirstRow;
+        std::size_t cell = dx0 <= dx1 ? CellIndex(dx0, cy) : 0;
+        for (long long cx = dx0; cx <= dx1; ++cx, ++cell) {
+            const std::uint32_t need = (cx == cx0 ? 0 : kFirstColumn) | row;
+            if (inRun(filed_.data() + start_[cell], filed_.data() + start_[cell + 1], need)) return;
+            if (!later_.empty()) {
+                const std::vector<Entry>& more = later_[cell];
+                if (inRun(more.data(), more.data() + more.size(), need)) return;
+            }
+        }
+    }
+    if (far_.empty() || (dx0 == cx0 && dx1 == cx1 && dy0 == cy0 && dy1 == cy1)) return;
     for (long long cy = cy0; cy <= cy1; ++cy)
         for (long long cx = cx0; cx <= cx1; ++cx) {
+            if (Dense(cx, cy)) continue;
             const std::uint32_t need = (cx == cx0 ? 0 : kFirstColumn) | (cy == cy0 ? 0 : kFirstRow);
-            if (Dense(cx, cy)) {
-                const std::size_t cell = CellIndex(cx, cy);
-                if (inRun(filed_.data() + start_[cell], filed_.data() + start_[cell + 1], need)) return;
-                if (!later_.empty()) {
-                    const std::vector<Entry>& more = later_[cell];
-                    if (inRun(more.data(), more.data() + more.size(), need)) return;
-                }
-            } else if (!far_.empty()) {
-                const auto found = far_.find(CellKey(cx, cy));
-                if (found != far_.end() && inRun(found->second.data(), found->second.data() + found->second.size(), need))
-                    return;
-            }
+            const auto found = far_.find(CellKey(cx, cy));
+            if (found != far_.end() && inRun(found->second.data(), found->second.data() + found->second.size(), need))
+                return;
         }
 }
 
@@ -578,11 +604,13 @@ constexpr long long kOverAnotherText = std::numeric_limits<long long>::max();
 
 }  // namespace
 
-// Every term is positive, so the sum stops as soon as it reaches `limit`:
-// such a spot cannot be the better one, and the spot chosen is the same.
-long long FigureFile::Cost(const Shape& shape, const std::vector<Box>& boxes, long long limit, bool stopOverText,
-                           std::vector<Box>& minus) const {
+// Every term is positive, so the sum stops as soon as it reaches `limit`,
+// or `crossedLimit` once a line runs through the label: such a spot cannot
+// be the better one, and the spot chosen is the same.
+long long FigureFile::Cost(const Shape& shape, const std::vector<Box>& boxes, long long limit, long long crossedLimit,
+                           bool stopOverText, std::vector<Box>& minus) const {
     long long cost = 0;
+    bool crossed = false;
     for (std::size_t k = 0; k < boxes.size(); ++k) {
         const Box& b = boxes[k];
         const Corners mine = CornersOf(b, kLabelGap);
@@ -642,67 +670,54 @@ long long FigureFile::Cost(const Shape& shape, const std::vector<Box>& boxes, lo
             cost += kThroughText;
             for (const Box& m : minus)
                 if (Crosses(m, s, kLabelGap / 2.0)) cost += kThroughMinus;
-            return cost >= limit;
+            crossed = true;
+            return cost >= limit || cost >= crossedLimit;
         });
-        if (cost >= limit) return cost;
+        if (cost >= limit || (crossed && cost >= crossedLimit)) return cost;
     }
     return cost;
 }
 
 void FigureFile::Label(std::vector<LabelSpot> spots, int cw, int ch, int angle, std::vector<std::string> lines,
                        bool emptyLine) {
-    waiting_.push_back({std::move(spots), cw, ch, angle, std::move(lines), emptyLine, {}, 0});
+    waiting_.push_back({std::move(spots), cw, ch, angle, std::move(lines), emptyLine, {}, 0, {}, {}, false});
 }
 
 void FigureFile::Label(std::vector<LabelSpot> spots, std::vector<LabelSpot> turnedSpots, int cw, int ch, int angle,
                        int turnedAngle, std::string line) {
     waiting_.push_back(
-        {std::move(spots), cw, ch, angle, {std::move(line)}, false, std::move(turnedSpots), turnedAngle});
+        {std::move(spots), cw, ch, angle, {std::move(line)}, false, std::move(turnedSpots), turnedAngle, {}, {}, false});
 }
+
+void FigureFile::ClearLabel(std::vector<LabelSpot> spots, std::vector<LabelSpot> turnedSpots, int cw, int ch,
+                            int angle, int turnedAngle, std::string line, std::vector<LabelSpot> elseSpots,
+                            std::vector<LabelSpot> elseTurned) {
+    waiting_.push_back({std::move(elseSpots), cw, ch, angle, {std::move(line)}, false, std::move(elseTurned),
+                        turnedAngle, std::move(spots), std::move(turnedSpots), true});
+}
+
+namespace {
 
 // Each line through a box adds kThroughText, and every other harm is a
-// multiple of kNearText: a cost clear of lines is such a multiple.
-bool FigureFile::ClearAt(const Shape& shape, LabelSpot spot, std::vector<Box>& boxes, std::vector<Box>& minus) const {
-    PlaceShape(shape, spot.x, spot.y, boxes);
-    const long long cost = Cost(shape, boxes, kOverText, true, minus);
-    return cost < kOverText && cost % kNearText == 0;
-}
+// multiple of kNearText: a cost clear of lines is such a multiple, and one
+// under kOverText stands clear of other texts and inside the frame.
+bool ClearCost(long long cost) { return cost < kOverText && cost % kNearText == 0; }
 
-// The first of the least harm among the spots clear of lines, of other
-// texts and of the frame's edge; false where there is none.
-bool FigureFile::ClearSpot(const std::vector<LabelSpot>& spots, const Shape& shape, LabelSpot& chosen,
-                           std::vector<Box>& boxes, std::vector<Box>& minus) const {
-    long long bestCost = kOverText;
-    bool found = false;
-    for (const LabelSpot& spot : spots) {
-        PlaceShape(shape, spot.x, spot.y, boxes);
-        const long long cost = Cost(shape, boxes, bestCost, true, minus);
-        if (cost >= bestCost || cost % kNearText != 0) continue;
-        chosen = spot;
-        found = true;
-        bestCost = cost;
-        if (cost == 0) break;
-    }
-    return found;
-}
+}  // namespace
 
-// The spot where the label reads clearest, as the harm of Cost() ranks
-// them (the first of the least harm); false where that spot stands over
-// another text and `mayOmit`: such a label would not be read, and the texts
-// piled up in a crowded figure would make every later label's search longer.
-// Only the spots clear of other texts are weighed in full; the others only
-// where the best of those does more harm than a text would (outside the
-// frame), and only until one does less. The spot chosen is the same.
-bool FigureFile::ChooseSpot(const Waiting& w, const Shape& shape, bool mayOmit, LabelSpot& chosen,
-                            std::vector<Box>& boxes, std::vector<Box>& minus) const {
+// Each spot is costed once, against every best sought: its count stops
+// only where it can be none of them, and at the first line through it where
+// only a spot clear of lines is sought. A spot whose room takes in a cell
+// another text on the page's axes inks wholly stands over that text, told
+// before its boxes are laid out.
+void FigureFile::Weigh(const std::vector<LabelSpot>& spots, const Shape& shape, bool stopOverText, Seek seek,
+                       Choice& choice, std::vector<Box>& boxes, std::vector<Box>& minus) const {
     // On the page's axes, each box's room (grown by kLabelGap) is the same
-    // extent moved with the spot: a spot whose room takes in a wholly inked
-    // cell is over that text, told before the box is laid out.
-    // Each room is taken a unit in from its edges and rounded inwards to
-    // whole units, so that where the box is laid out at a spot its room
-    // (within rounding) holds the cells found.
+    // extent moved with the spot. Each room is taken a unit in from its
+    // edges and rounded inwards to whole units, so that where the box is
+    // laid out at a spot its room (within rounding) holds the cells found.
     std::vector<std::array<long long, 4>> rooms;
-    if (mayOmit && !shape.boxes.empty() && OnPageAxes(shape.boxes.front())) {
+    if (stopOverText && !shape.boxes.empty() && OnPageAxes(shape.boxes.front())) {
         PlaceShape(shape, 0, 0, boxes);
         for (const Box& b : boxes) {
             const std::array<double, 4> e = ExtentOf(CornersOf(b, kLabelGap));
@@ -715,43 +730,66 @@ bool FigureFile::ChooseSpot(const Waiting& w, const Shape& shape, bool mayOmit, 
             if (inkCells_.AnyWithin(r[0] + spot.x, r[1] + spot.y, r[2] + spot.x, r[3] + spot.y)) return true;
         return false;
     };
-    long long bestCost = std::numeric_limits<long long>::max();
-    std::size_t best = w.spots.size();
-    for (std::size_t k = 0; k < w.spots.size(); ++k) {
-        if (!rooms.empty() && overInkedCell(w.spots[k])) continue;
-        PlaceShape(shape, w.spots[k].x, w.spots[k].y, boxes);
-        const long long cost = Cost(shape, boxes, bestCost, mayOmit, minus);
-        if (cost < bestCost) {
-            best = k;
-            bestCost = cost;
-            if (cost == 0) break;
-        }
+    const bool findBest = seek != Seek::kClear, findClear = seek != Seek::kLeastHarm;
+    choice = {spots.size(), std::numeric_limits<long long>::max(), spots.size(), kOverText};
+    for (std::size_t k = 0; k < spots.size(); ++k) {
+        if (!rooms.empty() && overInkedCell(spots[k])) continue;
+        PlaceShape(shape, spots[k].x, spots[k].y, boxes);
+        // Once a line runs through it, a spot can be only the least harm.
+        const long long limit = !findClear ? choice.bestCost : !findBest ? choice.clearCost
+                                                                         : std::max(choice.bestCost, choice.clearCost);
+        const long long crossedLimit = findBest ? choice.bestCost : 0;
+        const long long cost = Cost(shape, boxes, limit, crossedLimit, stopOverText, minus);
+        if (findBest && cost < choice.bestCost) choice.best = k, choice.bestCost = cost;
+        if (findClear && cost < choice.clearCost && ClearCost(cost)) choice.clear = k, choice.clearCost = cost;
+        if (cost == 0) break;
     }
-    if (best == w.spots.size()) return false;  // over another text wherever it stands
-    chosen = w.spots[best];
-    if (!mayOmit || bestCost < kOverText) return true;
+}
+
+// The spot where the label reads clearest, as the harm of Cost() ranks
+// them (the first of the least harm); false where that spot stands over
+// another text and `mayOmit`: such a label would not be read, and the texts
+// piled up in a crowded figure would make every later label's search longer.
+// Only the spots clear of other texts are weighed in full; the others only
+// where the best of those does more harm than a text would (outside the
+// frame), and only until one does less. The spot chosen is the same.
+bool FigureFile::ChooseSpot(const std::vector<LabelSpot>& spots, const Shape& shape, bool mayOmit, bool findClear,
+                            Choice& choice, std::vector<Box>& boxes, std::vector<Box>& minus) const {
+    Weigh(spots, shape, mayOmit, findClear ? Seek::kLeastHarmAndClear : Seek::kLeastHarm, choice, boxes, minus);
+    const std::size_t best = choice.best;
+    if (best == spots.size()) return false;  // over another text wherever it stands
+    if (!mayOmit || choice.bestCost < kOverText) return true;
     // A spot over another text that does less harm (or as little, and comes
     // first) is the least harm.
-    for (std::size_t k = 0; k < w.spots.size(); ++k) {
+    for (std::size_t k = 0; k < spots.size(); ++k) {
         if (k == best) continue;
-        const long long limit = k < best ? bestCost + 1 : bestCost;
-        PlaceShape(shape, w.spots[k].x, w.spots[k].y, boxes);
-        if (Cost(shape, boxes, limit, false, minus) < limit) return false;
+        const long long limit = k < best ? choice.bestCost + 1 : choice.bestCost;
+        PlaceShape(shape, spots[k].x, spots[k].y, boxes);
+        if (Cost(shape, boxes, limit, limit, false, minus) < limit) return false;
     }
     return true;
 }
 
 // The first line on top: line k stands (n - 1 - k) lines above the spot.
-void FigureFile::WriteLabel(const Waiting& w, LabelSpot spot) {
-    const double t = Radians(w.angle);
+void FigureFile::WriteLabel(const Waiting& w, LabelSpot spot, int angle) {
+    const double t = Radians(angle);
     const std::size_t n = w.lines.size();
     for (std::size_t k = 0; k < n; ++k) {
         const double up = static_cast<double>(n - 1 - k) * w.ch;
         Text(static_cast<int>(std::lround(spot.x - up * std::sin(t))), static_cast<int>(std::lround(spot.y - up * std::cos(t))),
-             w.cw, w.ch, w.angle, w.lines[k], w.emptyLine && k + 1 == n);
+             w.cw, w.ch, angle, w.lines[k], w.emptyLine && k + 1 == n);
     }
 }
 
+void FigureFile::Omit(const Waiting& w) {
+    if (omitted_ == 0) firstOmitted_ = {{}, w.cw, w.ch, w.angle, {}, false, {}, 0, {}, {}, false};
+    ++omitted_;
+}
+
+// A label that may turn stands unturned at the first spot of least harm
+// clear of lines, else turned at such a turned spot, else as any other
+// label: each spot of either kind costed once. ClearLabel()'s own spots
+// come first, and only where clear.
 void FigureFile::PlaceLabels() {
     std::vector<Waiting> waiting;
     waiting.swap(waiting_);
@@ -761,27 +799,44 @@ void FigureFile::PlaceLabels() {
         strokeIndex_.Build([&](std::size_t item) { return StrokeBounds(item); });
     }
     for (const Waiting& w : waiting) {
-        if (w.spots.empty()) continue;
-        LabelSpot spot = w.spots.front();
-        const Shape shape = ShapeOf(w.cw, w.ch, w.angle, w.lines);
-        const bool placed = ChooseSpot(w, shape, true, spot, boxes, minus);
-        if (!w.turnedSpots.empty() && !(placed && ClearAt(shape, spot, boxes, minus))) {
-            if (ClearSpot(w.spots, shape, spot, boxes, minus)) {
-                WriteLabel(w, spot);
+        if (w.clearFirst) {
+            Choice choice;
+            Weigh(w.clearSpots, ShapeOf(w.cw, w.ch, w.angle, w.lines), true, Seek::kClear, choice, boxes, minus);
+            if (choice.clear < w.clearSpots.size()) {
+                WriteLabel(w, w.clearSpots[choice.clear], w.angle);
                 continue;
             }
-            Waiting turned = w;
-            turned.angle = w.turnedAngle;
-            if (ClearSpot(w.turnedSpots, ShapeOf(w.cw, w.ch, w.turnedAngle, w.lines), spot, boxes, minus)) {
-                WriteLabel(turned, spot);
+            Weigh(w.clearTurned, ShapeOf(w.cw, w.ch, w.turnedAngle, w.lines), true, Seek::kClear, choice, boxes, minus);
+            if (choice.clear < w.clearTurned.size()) {
+                WriteLabel(w, w.clearTurned[choice.clear], w.turnedAngle);
+                continue;
+            }
+            if (w.spots.empty()) {
+                Omit(w);
+                continue;
+            }
+        }
+        if (w.spots.empty()) continue;
+        const bool mayTurn = !w.turnedSpots.empty();
+        Choice choice;
+        const bool placed = ChooseSpot(w.spots, ShapeOf(w.cw, w.ch, w.angle, w.lines), true, mayTurn, choice, boxes, minus);
+        if (mayTurn) {
+            if (choice.clear < w.spots.size()) {
+                WriteLabel(w, w.spots[choice.clear], w.angle);
+                continue;
+            }
+            Choice turnedChoice;
+            Weigh(w.turnedSpots, ShapeOf(w.cw, w.ch, w.turnedAngle, w.lines), true, Seek::kClear, turnedChoice, boxes,
+                  minus);
+            if (turnedChoice.clear < w.turnedSpots.size()) {
+                WriteLabel(w, w.turnedSpots[turnedChoice.clear], w.turnedAngle);
                 continue;
             }
         }
         if (placed) {
-            WriteLabel(w, spot);
+            WriteLabel(w, w.spots[choice.best], w.angle);
         } else {
-            if (omitted_ == 0) firstOmitted_ = {{}, w.cw, w.ch, w.angle, {}, false, {}, 0};
-            ++omitted_;
+            Omit(w);
         }
     }
 }
@@ -831,9 +886,9 @@ void FigureFile::Close() {
         const int length = InkedColumns(note.lines[0]) * note.cw / 2;
         note.spots = FrameCornerSpots(length, note.ch, quarter, 2 * kLabelGap);
         std::vector<Box> boxes, minus;
-        LabelSpot spot = note.spots.front();
-        ChooseSpot(note, ShapeOf(note.cw, note.ch, note.angle, note.lines), false, spot, boxes, minus);
-        WriteLabel(note, spot);
+        Choice choice;
+        ChooseSpot(note.spots, ShapeOf(note.cw, note.ch, note.angle, note.lines), false, false, choice, boxes, minus);
+        WriteLabel(note, note.spots[choice.best], note.angle);
     }
     ReportFile::Close();
 }

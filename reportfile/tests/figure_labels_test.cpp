@@ -2,7 +2,8 @@
 // stand over another text is not written, and the figure says how many were
 // left out in a note inside its frame, turned as they would have read.
 // Every other label stands where it stood before. A label that may turn
-// reads turned only where no unturned spot is clear of lines.
+// reads turned only where no unturned spot is clear of lines; one that
+// would mislead elsewhere stands only where clear.
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,55 @@ TEST(FigureLabels, ALabelTurnsOnlyWhereNoUnturnedSpotIsClearOfLines) {
         EXPECT_EQ(label->x, c.at.x) << c.name;
         EXPECT_EQ(label->y, c.at.y) << c.name;
         EXPECT_EQ(Find(texts, OmittedLabelsNote(1)), nullptr) << c.name;
+    }
+}
+
+// A label that misleads anywhere but at its own spots stands there only
+// where clear, unturned then turned; else at its other spots as any label,
+// or, without them, it is left out and counted. "-1.5" at 70 as above.
+TEST(FigureLabels, AClearLabelStandsAtItsOwnSpotsOnlyWhereClear) {
+    const TempFolder folder("figure_labels_clear");
+    const std::vector<LabelSpot> own = {{1000, 1000}, {1000, 2000}}, turned = {{3000, 3000}};
+    const std::vector<LabelSpot> other = {{2000, 5000}};
+    const FigureLine first{1070, 900, 1070, 1100, 0, 2}, second{1070, 1900, 1070, 2100, 0, 2};
+    const FigureLine acrossTurned{2800, 2930, 3200, 2930, 0, 2};
+    struct Case {
+        const char* name;
+        std::vector<FigureLine> lines;
+        std::vector<LabelSpot> texts;  // "12" at each
+        bool withOther;
+        bool written;
+        int angle;
+        LabelSpot at;
+    } cases[] = {
+        {"clear where it first stands", {}, {}, false, true, 0, {1000, 1000}},
+        {"a line through the first: the second", {first}, {}, false, true, 0, {1000, 2000}},
+        {"near another text is clear", {first}, {{1160, 2000}}, false, true, 0, {1000, 2000}},
+        {"a line through every upright spot: turned", {first, second}, {}, false, true, 90, {3000, 3000}},
+        {"over another text wherever upright: turned", {}, {{1000, 1000}, {1000, 2000}}, false, true, 90, {3000, 3000}},
+        {"no spot of its own clear: left out", {first, second, acrossTurned}, {}, false, false, 0, {}},
+        {"no spot of its own clear: at its other spot", {first, second, acrossTurned}, {}, true, true, 0, {2000, 5000}},
+    };
+    for (const Case& c : cases) {
+        FigureFile file(folder.path(), "T.PZK", "t", "46  64");
+        file.Border();
+        for (const FigureLine& l : c.lines) file.Line(l.x1, l.y1, l.x2, l.y2, 0, 2);
+        for (const LabelSpot& t : c.texts) file.Text(t.x, t.y, 70, 70, 0, "12");
+        file.ClearLabel(own, turned, 70, 70, 0, 90, "-1.5", c.withOther ? other : std::vector<LabelSpot>{});
+        file.PlaceLabels();
+        EXPECT_EQ(file.OmittedLabels(), c.written ? 0u : 1u) << c.name;
+        file.Close();
+        const auto texts = TextsOf(folder.path() / "T.PZK");
+        const FigureText* label = Find(texts, "-1.5");
+        EXPECT_EQ(Find(texts, OmittedLabelsNote(1)) != nullptr, !c.written) << c.name;
+        if (!c.written) {
+            EXPECT_EQ(label, nullptr) << c.name;
+            continue;
+        }
+        ASSERT_NE(label, nullptr) << c.name;
+        EXPECT_EQ(label->angle, c.angle) << c.name;
+        EXPECT_EQ(label->x, c.at.x) << c.name;
+        EXPECT_EQ(label->y, c.at.y) << c.name;
     }
 }
 

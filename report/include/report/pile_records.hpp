@@ -7,6 +7,7 @@
 // report/README.md lists the other names of members.
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,6 +106,16 @@ struct CPileData : exchange::StudyPile {
     std::optional<CPileHeadLimitState> HeadLimitState;
     std::optional<CPileHeadAllowable> HeadAllowable;
 };
+
+// Whether chapter 4's pile table ("最大モーメント及び1.0mおきの…") prints
+// point k of a pile's points `d` (kuidata.csv's): at whole metres from the
+// head, at the model's flagged joints and at the tip. The pile diagrams
+// label only such points, so that every value they print stands in that
+// table.
+inline bool PrintedInPileTable(const std::vector<exchange::DiagramPoint>& d, std::size_t k) {
+    const double x = d[k].Position;
+    return x == std::trunc(x) || k + 1 == d.size() || d[k].Flag != 0;
+}
 
 struct CReportNode {
     double X = 0.0, Y = 0.0, Z = 0.0;

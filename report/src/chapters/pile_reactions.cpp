@@ -333,7 +333,7 @@ void WritePileMomentSections(const CReportJob& job, ChapterScript& s, std::size_
                                      static_cast<int>(c) + 1));
         for (std::size_t k = 0; k < n; ++k) {
             const double x = d[k].Position;
-            if (x == std::trunc(x) || k + 1 == n || d[k].Flag != 0) {
+            if (PrintedInPileTable(d, k)) {
                 s.Place("VEK_KHN13.PFM");
                 s.ValueF(1, "%7.3f", x);
                 s.ValueF(2, "%9.3f", d[k].Displacement);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -26,6 +27,7 @@ constexpr int kHeadLength = 40;
 // Room between a node or member and its number: a number whose corner is
 // this far off both ways keeps its room clear of the node's circle (radius 15).
 constexpr int kNodeLabelGap = 20;
+constexpr int kNodeCircle = 15;  // DrawSupportSymbol's circle of a free node
 
 double MaxAbs(double current, double value) { return std::fabs(value) > current ? std::fabs(value) : current; }
 
@@ -33,7 +35,17 @@ class FrameDrawing {
 public:
     FrameDrawing(const CReportJob& job, const FrameFigureGeometry& frame, FigureFile& file)
         : job_(job), f_(frame), g_(frame.Geometry), file_(file), drawn_(g_.Nodes.size(), false),
-          numbered_(g_.Nodes.size(), false) {}
+          numbered_(g_.Nodes.size(), false) {
+        std::vector<std::pair<int, int>> places;
+        for (const FigureSegment& s : g_.Segments)
+            for (int node : {s.Start, s.End}) places.emplace_back(X(node), Y(node));
+        std::sort(places.begin(), places.end());
+        places.erase(std::unique(places.begin(), places.end()), places.end());
+        for (const auto& [x, y] : places) {
+            if (columns_.empty() || columns_.back().x != x) columns_.push_back({x, {}});
+            columns_.back().ys.push_back(y);
+        }
+    }
 
     // Every member with its supports and numbers; with a design case, the
     // loads of that case as well. Each node is numbered and loaded once.
@@ -46,6 +58,17 @@ private:
     void NodeLoads(int node, std::size_t c);
     void MemberLoads(const CReportMember& m, int x1, int y1, int x2, int y2, std::size_t c);
     void NodeNumber(int node, int x, int y);
+    std::vector<LabelSpot> AtNode(std::vector<LabelSpot> spots, int x, int y, int width, int angle) const;
+    std::vector<LabelSpot> AtMember(std::vector<LabelSpot> spots, int m, int width, int angle) const;
+    // A number with the spots that name its node or member at sight: in a
+    // load figure there alone, or it is left out (the model figure numbers
+    // every node and member); in the model figure those first, then, where
+    // none is clear, the spots about it as before.
+    void Number(std::vector<LabelSpot> spots, std::vector<LabelSpot> named, std::vector<LabelSpot> turned,
+                std::vector<LabelSpot> turnedNamed, int size, const std::string& label);
+    // The rings of spots about a node worth laying out: in a load figure
+    // the first two, as none further names its node (AtNode).
+    int Rings() const { return loads_ ? 2 : 6; }
     void DeckNodeCallouts();
     void MemberNumber(int m, const FigureSegment& s);
     void Stroke(int x1, int y1, int x2, int y2, int width) { file_.Line(x1, y1, x2, y2, 0, width); }
@@ -56,12 +79,21 @@ private:
     FigureFile& file_;
     std::vector<bool> drawn_;
     std::vector<bool> numbered_;  // numbered in the row above the deck
+    bool loads_ = false;  // a load figure
+    // Where the drawn nodes stand: each x with its y in order, by x (a pile
+    // stands upright).
+    struct Column {
+        int x;
+        std::vector<int> ys;
+    };
+    std::vector<Column> columns_;
 };
 
 void FrameDrawing::Draw(int designCase) {
     const auto& nodes = job_.Model.Nodes;
     // The model figure numbers a crowded deck's nodes in a row above it;
     // the load figures keep that room for the loads.
+    loads_ = designCase >= 0;
     if (designCase < 0) DeckNodeCallouts();
     for (std::size_t m = 0; m < g_.Segments.size(); ++m) {
         const FigureSegment& s = g_.Segments[m];
@@ -246,18 +278,91 @@ void FrameDrawing::DeckNodeCallouts() {
     }
 }
 
+// Of `spots`, those where a number `width` long, upright or turned a
+// quarter (`angle` 0 or 90), names the node at (x, y) at sight: its ink
+// within a character and two gaps of the node, and its middle nearer that
+// node by a quarter of a character than any other node. Further off, or
+// as near another node, a number reads as nobody's or as its neighbour's.
+std::vector<LabelSpot> FrameDrawing::AtNode(std::vector<LabelSpot> spots, int x, int y, int width, int angle) const {
+    const int size = g_.CharSize;
+    const double reach = size + 2 * kNodeLabelGap, apart = size / 4.0;
+    std::erase_if(spots, [&](const LabelSpot& s) {
+        const double x0 = angle == 0 ? s.x : s.x - size, x1 = angle == 0 ? s.x + width : s.x;
+        const double y0 = angle == 0 ? s.y - size : s.y - width, y1 = s.y;
+        const double ox = std::max({x0 - x, 0.0, x - x1}), oy = std::max({y0 - y, 0.0, y - y1});
+        if (ox * ox + oy * oy > reach * reach) return true;
+        const double cx = (x0 + x1) / 2.0, cy = (y0 + y1) / 2.0;
+        const double within = std::sqrt((cx - x) * (cx - x) + (cy - y) * (cy - y)) + apart;
+        auto column = std::lower_bound(columns_.begin(), columns_.end(), cx - within,
+                                       [](const Column& c, double v) { return c.x < v; });
+        for (; column != columns_.end() && column->x <= cx + within; ++column) {
+            const double dx = cx - column->x;
+            for (auto at = std::lower_bound(column->ys.begin(), column->ys.end(), cy - within);
+                 at != column->ys.end() && *at <= cy + within; ++at)
+                if ((column->x != x || *at != y) && dx * dx + (cy - *at) * (cy - *at) < within * within) return true;
+        }
+        return false;
+    });
+    return spots;
+}
+
+// Of `spots`, those where a member's number `width` long, upright or
+// turned a quarter, names member m at sight: its middle beside the member
+// between its ends, its ink within two characters of the member (a number
+// is read along its member, and is wider than a node's).
+std::vector<LabelSpot> FrameDrawing::AtMember(std::vector<LabelSpot> spots, int m, int width, int angle) const {
+    const int size = g_.CharSize;
+    const FigureSegment& seg = g_.Segments[static_cast<std::size_t>(m)];
+    const double xa = X(seg.Start), ya = Y(seg.Start), dx = X(seg.End) - xa, dy = Y(seg.End) - ya;
+    const double length2 = dx * dx + dy * dy;
+    std::erase_if(spots, [&](const LabelSpot& s) {
+        const double x0 = angle == 0 ? s.x : s.x - size, x1 = angle == 0 ? s.x + width : s.x;
+        const double y0 = angle == 0 ? s.y - size : s.y - width, y1 = s.y;
+        const double along = length2 > 0.0 ? (((x0 + x1) / 2.0 - xa) * dx + ((y0 + y1) / 2.0 - ya) * dy) / length2 : 0.0;
+        if (!(along > 0.0 && along < 1.0)) return true;
+        // The ink's corners across the member's line: its nearest, or none
+        // where the line runs through it.
+        const double normal = std::sqrt(length2);
+        double lowest = std::numeric_limits<double>::infinity(), highest = -lowest;
+        for (const double x : {x0, x1})
+            for (const double y : {y0, y1}) {
+                const double side = ((x - xa) * dy - (y - ya) * dx) / normal;
+                lowest = std::min(lowest, side), highest = std::max(highest, side);
+            }
+        const double nearest = lowest <= 0.0 && highest >= 0.0 ? 0.0 : std::min(std::fabs(lowest), std::fabs(highest));
+        return nearest > 2.0 * size;
+    });
+    return spots;
+}
+
+void FrameDrawing::Number(std::vector<LabelSpot> spots, std::vector<LabelSpot> named, std::vector<LabelSpot> turned,
+                          std::vector<LabelSpot> turnedNamed, int size, const std::string& label) {
+    if (loads_) spots.clear(), turned.clear();
+    file_.ClearLabel(std::move(named), std::move(turnedNamed), size, size, 0, 90, label, std::move(spots),
+                     std::move(turned));
+}
+
 // A node's number beside it, up and to the right where there is room.
 void FrameDrawing::NodeNumber(int node, int x, int y) {
     const int size = g_.CharSize;
     const std::string label = std::to_string(node + 1);
     const int width = InkedColumns(label) * size / 2;
-    std::vector<LabelSpot> spots = SpotsAround(x, y, width, size, 0, kNodeLabelGap);
+    std::vector<LabelSpot> spots = SpotsAround(x, y, width, size, 0, kNodeLabelGap, Rings());
+    // Centred under the node, or over it, its room clear of the node's
+    // circle: on a finely divided deck the spots beside a node stand as near
+    // the next node, and those of the first ring over and under it meet the
+    // circle.
+    // After the first ring's eight.
+    const int off = kNodeCircle + kLabelGap + 1;
+    spots.insert(spots.begin() + 8, {{x - width / 2, y + off + size}, {x - width / 2, y - off}});
     // Close beside a vertical load's arrow, above its head: on a finely
     // divided deck the arrows of the next nodes leave no other room.
     const int beside = kLabelGap + 4, above = y - kGap - kHeadLength - kLabelGap - 4;
     spots.push_back({x + beside, above});
     spots.push_back({x - beside - width, above});
-    file_.Label(std::move(spots), SpotsAround(x, y, width, size, 90, kNodeLabelGap), size, size, 0, 90, label);
+    std::vector<LabelSpot> turned = SpotsAround(x, y, width, size, 90, kNodeLabelGap, Rings());
+    std::vector<LabelSpot> named = AtNode(spots, x, y, width, 0), turnedNamed = AtNode(turned, x, y, width, 90);
+    Number(std::move(spots), std::move(named), std::move(turned), std::move(turnedNamed), size, label);
 }
 
 // "(m)" below the middle of a member nearer horizontal, left of the middle
@@ -287,7 +392,9 @@ void FrameDrawing::MemberNumber(int m, const FigureSegment& s) {
     const int xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
     const auto around = SpotsAround(xm, ym, width, size, 0, kNodeLabelGap);
     spots.insert(spots.end(), around.begin(), around.end());
-    file_.Label(std::move(spots), SpotsAround(xm, ym, width, size, 90, kNodeLabelGap), size, size, 0, 90, label);
+    std::vector<LabelSpot> turned = SpotsAround(xm, ym, width, size, 90, kNodeLabelGap);
+    std::vector<LabelSpot> named = AtMember(spots, m, width, 0), turnedNamed = AtMember(turned, m, width, 90);
+    Number(std::move(spots), std::move(named), std::move(turned), std::move(turnedNamed), size, label);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ const DiagramKind kKinds[3] = {
     {"ZM_FMD%d.PZK", " モーメント図  %s"},
 };
 
-constexpr char kNodeValueNote[] = "節点の値は、その節点の上側（杭頭側）の要素の値を示す。";
+constexpr char kNodeValueNote[] = "数値は1.0mおきの表に示す節点にのみ記す。節点の値は、その節点の上側（杭頭側）の要素の値を示す。";
 
 using exchange::DiagramPoint;
 using Diagram = std::vector<DiagramPoint>;
@@ -202,8 +202,9 @@ void DiagramDrawing::DrawCurve(FigureFile& file, const Diagram& d, const std::ve
 }
 
 // Each node that a pile point meets gets that pile's value, once per pile
-// (at the pile's first point there), in the order of the nodes, then of the
-// piles, as the figure lists them. Every pile's points are gone through
+// (at the pile's first point there) and only where the pile table prints
+// that point, in the order of the nodes, then of the piles, as the figure
+// lists them. Every pile's points are gone through
 // once; the nodes near a point are found in a grid of cells twice the
 // nearness wide, so only the nine cells about it are looked at.
 std::vector<DiagramDrawing::Meeting> DiagramDrawing::Meetings(const std::vector<Diagram>& series) const {
@@ -247,6 +248,8 @@ std::vector<DiagramDrawing::Meeting> DiagramDrawing::Meetings(const std::vector<
         return a.node == b.node && a.pile == b.pile;
     });
     meetings.erase(repeated, meetings.end());
+    // A value the pile table does not print could not be checked against it.
+    std::erase_if(meetings, [&](const Meeting& m) { return !PrintedInPileTable(series[m.pile], m.point); });
     return meetings;
 }
 

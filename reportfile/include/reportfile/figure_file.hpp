@@ -26,9 +26,9 @@ struct LabelSpot {
 // The spots about a point for a label `width` × `height` turned by `angle`,
 // nearest first: beside the point along the text's direction (after it,
 // then before it), its upper edge `gap` below the point or its lower edge
-// `gap` above it, then over and under the point, then the same ever
-// further out.
-std::vector<LabelSpot> SpotsAround(int x, int y, int width, int height, int angle, int gap);
+// `gap` above it, then over and under the point, then the same further
+// out: `rings` rings in all, `height` apart.
+std::vector<LabelSpot> SpotsAround(int x, int y, int width, int height, int angle, int gap, int rings = 6);
 
 // The columns a figure text takes where it is inked: its CP932 width
 // without the markup codes and the blanks at either end.
@@ -83,6 +83,16 @@ public:
     // by its point without a line through it reads across that line.
     void Label(std::vector<LabelSpot> spots, std::vector<LabelSpot> turnedSpots, int cw, int ch, int angle,
                int turnedAngle, std::string line);
+    // A label that stands first where it reads clearly: at the first of
+    // least harm among those `spots` that no line crosses, nor another
+    // text, inside the frame; else, turned by `turnedAngle`, among such
+    // `turnedSpots`; else, where `elseSpots` are given, as Label() places it
+    // among `elseSpots` and `elseTurned`; else it is left out and counted as
+    // OmittedLabels(). For a label that misleads anywhere else, as a node's
+    // number away from its node.
+    void ClearLabel(std::vector<LabelSpot> spots, std::vector<LabelSpot> turnedSpots, int cw, int ch, int angle,
+                    int turnedAngle, std::string line, std::vector<LabelSpot> elseSpots = {},
+                    std::vector<LabelSpot> elseTurned = {});
     // Writes the waiting labels in the order they were asked for. Close()
     // does it first.
     void PlaceLabels();
@@ -107,6 +117,9 @@ private:
         bool emptyLine = false;
         std::vector<LabelSpot> turnedSpots;
         int turnedAngle = 0;
+        // ClearLabel()'s spots, weighed first and taken only where clear.
+        std::vector<LabelSpot> clearSpots, clearTurned;
+        bool clearFirst = false;
     };
     // A text's boxes, one per inked line, with the offsets of their corners
     // from the spot: along·a and up·u in x, then in y; and along each box,
@@ -121,19 +134,33 @@ private:
     std::array<double, 4> TextBounds(std::size_t text) const;
     std::array<double, 4> StrokeBounds(std::size_t stroke) const;
     static std::vector<Box> BoxesOf(int x, int y, int cw, int ch, int angle, const std::vector<std::string>& lines);
-    // The harm a label's boxes do where they stand, counted up to `limit`,
-    // or at once the largest number where they stand over another text and
+    // The harm a label's boxes do where they stand, counted up to `limit`
+    // (up to `crossedLimit` once a line runs through them), or at once the
+    // largest number where they stand over another text and
     // `stopOverText`; `minus` is room for the boxes of their minus signs.
-    long long Cost(const Shape& shape, const std::vector<Box>& boxes, long long limit, bool stopOverText,
-                   std::vector<Box>& minus) const;
-    bool ChooseSpot(const Waiting& w, const Shape& shape, bool mayOmit, LabelSpot& chosen, std::vector<Box>& boxes,
-                    std::vector<Box>& minus) const;
-    bool ClearSpot(const std::vector<LabelSpot>& spots, const Shape& shape, LabelSpot& chosen, std::vector<Box>& boxes,
-                   std::vector<Box>& minus) const;
-    // Whether a label's boxes at `spot` stand inside the frame, clear of
-    // other texts, and no line runs through them.
-    bool ClearAt(const Shape& shape, LabelSpot spot, std::vector<Box>& boxes, std::vector<Box>& minus) const;
-    void WriteLabel(const Waiting& w, LabelSpot spot);
+    long long Cost(const Shape& shape, const std::vector<Box>& boxes, long long limit, long long crossedLimit,
+                   bool stopOverText, std::vector<Box>& minus) const;
+    // What a search of a label's spots found: the first spot of least harm,
+    // and the first of least harm among those clear of lines, of other texts
+    // and of the frame's edge; each the count of spots where there is none.
+    struct Choice {
+        std::size_t best = 0;
+        long long bestCost = 0;
+        std::size_t clear = 0;
+        long long clearCost = 0;
+    };
+    // Which of them a search seeks.
+    enum class Seek { kLeastHarm, kLeastHarmAndClear, kClear };
+    // Costs each spot once, a spot over another text at once as such where
+    // `stopOverText`.
+    void Weigh(const std::vector<LabelSpot>& spots, const Shape& shape, bool stopOverText, Seek seek, Choice& choice,
+               std::vector<Box>& boxes, std::vector<Box>& minus) const;
+    bool ChooseSpot(const std::vector<LabelSpot>& spots, const Shape& shape, bool mayOmit, bool findClear,
+                    Choice& choice, std::vector<Box>& boxes, std::vector<Box>& minus) const;
+    // Its lines at `spot`, turned by `angle`.
+    void WriteLabel(const Waiting& w, LabelSpot spot, int angle);
+    // Counts `w` as left out.
+    void Omit(const Waiting& w);
     void AddText(const Box& b);
     void Stroke(double x1, double y1, double x2, double y2);
     void ArcStrokes(double cx, double cy, double r, double from, double span);

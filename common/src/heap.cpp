@@ -1,4 +1,4 @@
-#include "frame/heap.hpp"
+#include "common/heap.hpp"
 
 #include <malloc.h>
 #include <sys/mman.h>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace frame {
+namespace common {
 
 namespace {
 constexpr std::size_t kReserve = std::size_t{512} << 20;
@@ -35,7 +35,7 @@ bool HeapRange(std::uintptr_t& from, std::uintptr_t& to) {
 }
 }  // namespace
 
-void PrepareHeapForLargeRuns() {
+void PrepareHeapForLargeRuns(HeapArenas arenas) {
     // Arrays up to the largest threshold come from the heap as well (not from
     // mappings of their own, fresh at every allocation), freed memory is kept
     // for reuse, and the heap grows by the reserve at once (address space
@@ -43,7 +43,7 @@ void PrepareHeapForLargeRuns() {
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     // Every thread allocates from this heap too: an arena of its own would
     // fault its pages in afresh, 4 KB at a time.
-    mallopt(M_ARENA_MAX, 1);
+    if (arenas == HeapArenas::kOne) mallopt(M_ARENA_MAX, 1);
     mallopt(M_TRIM_THRESHOLD, static_cast<int>(kReserve * 2));
     mallopt(M_TOP_PAD, static_cast<int>(kReserve));
     void* volatile grown = std::malloc(16 << 20);
@@ -54,4 +54,4 @@ void PrepareHeapForLargeRuns() {
     if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 }
 
-}  // namespace frame
+}  // namespace common
