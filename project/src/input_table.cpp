@@ -426,8 +426,10 @@ std::vector<Input_Rule> Make_Rules() {
              {Order::Upper, Deck_Depth}));
     add(With(Row(I::Pull_Effective, "引抜き有効厚", kCalc, "杭頭部の検討２", W::Pile, 0, 100, "m", Z::Unset_Member),
              {Order::Upper, Deck_Depth}));
-    add(Row(I::Push_Reinforcement, "押込み鉄筋比", kCalc, "杭頭部の検討２", W::Pile, 0, 1, ""));
-    add(Row(I::Pull_Reinforcement, "引抜き鉄筋比", kCalc, "杭頭部の検討２", W::Pile, 0, 1, ""));
+    // A ratio of 0 leaves the punching capacity nothing (βp = 0): a pile
+    // head not entered, as its thicknesses.
+    add(Row(I::Push_Reinforcement, "押込み鉄筋比", kCalc, "杭頭部の検討２", W::Pile, 0, 1, "", Z::Unset_Member));
+    add(Row(I::Pull_Reinforcement, "引抜き鉄筋比", kCalc, "杭頭部の検討２", W::Pile, 0, 1, "", Z::Unset_Member));
     // An edge distance of 0 leaves no concrete to resist the pile head's push.
     const std::pair<Input, const char*> edges[] = {
         {I::Edge_Perpendicular_Plus, "有効縁端距離　水平力+（法線直角方向）"},
