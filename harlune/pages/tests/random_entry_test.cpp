@@ -442,8 +442,12 @@ protected:
     // The message an input check gives the run, or none.
     std::optional<std::string> Run_Refusal() {
         if (auto half = main.Half_Filled_Row()) return half;
+        const auto input = main.Gather_Input_Check();
+        // A block of a size it cannot have before the loads it leaves outside.
+        if (!input.findings.empty() && input.findings.front().input != Input::Load_X)
+            return shell::First_Input_Finding(input);
         if (auto outside = pages.Load_Outside_Block(main)) return outside;
-        return shell::Check_Input_Before_Run(main.Gather_Input_Check());
+        return shell::Check_Input_Before_Run(input);
     }
 
     // Saved, reopened, written as the run copy: one file, which every
