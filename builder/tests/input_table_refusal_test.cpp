@@ -16,22 +16,14 @@ TEST(InputTableRefusals, EveryValueTheInputTableRefusesStopsTheModel) {
     const std::string examples = std::string(VEK_SOURCE_DIR) + "/installation/files/examples";
     const auto folder = fixture::TempFolder("input_table_refusals");
     int refused = 0;
-    for (const harlune::Input_Rule& r : harlune::Input_Rules()) {
-        if (r.page_only || r.id == harlune::Input::Girder_P3) continue;
-        SCOPED_TRACE(r.name);
-        const harlune::Project_Data base = harlune::test::Staged_Project(examples, r.id);
-        for (const auto& v : harlune::test::Refused_Values(base, r.id)) {
-            SCOPED_TRACE(v.what);
-            harlune::Project_Data changed = base;
-            harlune::test::Set_Value(changed, r.id, v.place, v.value);
-            fixture::WriteLines(folder, harlune::test::Lines_Of(changed));
-            builder::CBuildJob job(folder);
-            std::string error;
-            EXPECT_FALSE(job.ReadInputFile(error));
-            EXPECT_NE(error.find(v.finding.text), std::string::npos) << error;
-            refused += !error.empty();
-        }
-    }
+    harlune::test::For_Each_Refused_Project(examples, [&](const harlune::Project_Data& changed, const auto& v) {
+        fixture::WriteLines(folder, harlune::test::Lines_Of(changed));
+        builder::CBuildJob job(folder);
+        std::string error;
+        EXPECT_FALSE(job.ReadInputFile(error));
+        EXPECT_NE(error.find(v.finding.text), std::string::npos) << error;
+        refused += !error.empty();
+    });
     EXPECT_GT(refused, 300);
 }
 

@@ -17,25 +17,17 @@ TEST(CheckInputReader, EveryValueTheInputTableRefusesIsRefused) {
     const auto folder = test::TempFolder("input_table_refusals");
     test::WriteRunFiles(folder, test::InstallationFile("examples/rc_pier.vek"));
     int refused = 0;
-    for (const harlune::Input_Rule& r : harlune::Input_Rules()) {
-        if (r.page_only || r.id == harlune::Input::Girder_P3) continue;
-        SCOPED_TRACE(r.name);
-        const harlune::Project_Data base = harlune::test::Staged_Project(examples, r.id);
-        for (const auto& v : harlune::test::Refused_Values(base, r.id)) {
-            SCOPED_TRACE(v.what);
-            harlune::Project_Data changed = base;
-            harlune::test::Set_Value(changed, r.id, v.place, v.value);
-            test::WriteLines(folder / "VEK_WIN.CAL", test::AnalysisCopy(changed));
-            try {
-                CCheckListJob job(folder);
-                job.ReadCheckInput();
-                ADD_FAILURE() << "read: " << v.finding.text;
-            } catch (const common::Refusal& e) {
-                EXPECT_NE(std::string(e.what()).find(v.finding.text), std::string::npos) << e.what();
-                ++refused;
-            }
+    harlune::test::For_Each_Refused_Project(examples, [&](const harlune::Project_Data& changed, const auto& v) {
+        test::WriteLines(folder / "VEK_WIN.CAL", test::AnalysisCopy(changed));
+        try {
+            CCheckListJob job(folder);
+            job.ReadCheckInput();
+            ADD_FAILURE() << "read: " << v.finding.text;
+        } catch (const common::Refusal& e) {
+            EXPECT_NE(std::string(e.what()).find(v.finding.text), std::string::npos) << e.what();
+            ++refused;
         }
-    }
+    });
     EXPECT_GT(refused, 300);
 }
 

@@ -1,5 +1,7 @@
 #include "input_values.hpp"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -481,6 +483,25 @@ Project_Data Staged_Project(const std::string& examples, Input id, std::string* 
     if (!held) throw std::runtime_error(std::string("no example holds ") + r.name);
     if (example) *example = held->second;
     return held->first;
+}
+
+int For_Each_Refused_Project(const std::string& examples,
+                             const std::function<void(const Project_Data& changed, const Refused_Value& v)>& each) {
+    int walked = 0;
+    for (const Input_Rule& r : Input_Rules()) {
+        // No file carries the value: a page keeps it, or an old file's alone.
+        if (r.page_only || r.id == Input::Girder_P3) continue;
+        SCOPED_TRACE(r.name);
+        const Project_Data base = Staged_Project(examples, r.id);
+        for (const Refused_Value& v : Refused_Values(base, r.id)) {
+            SCOPED_TRACE(v.what);
+            Project_Data changed = base;
+            Set_Value(changed, r.id, v.place, v.value);
+            each(changed, v);
+            ++walked;
+        }
+    }
+    return walked;
 }
 
 }  // namespace harlune::test

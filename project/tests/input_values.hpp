@@ -4,6 +4,7 @@
 // store and expect. The project file's reader reads each value where the
 // file holds it; these reach it in the data.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,5 +45,12 @@ std::vector<std::string> Example_Names();
 // a slab, the loading width with "入力値を用いる", each tip method's support
 // values). `examples` is the folder of the example files.
 Project_Data Staged_Project(const std::string& examples, Input id, std::string* example = nullptr);
+
+// Every value of every row that a file carries, each refused value stored in
+// the example staged for its row: `each` is given that project and the value
+// (traced by the row's name and the value), and the count of values walked
+// is returned.
+int For_Each_Refused_Project(const std::string& examples,
+                             const std::function<void(const Project_Data& changed, const Refused_Value& v)>& each);
 
 }  // namespace harlune::test
