@@ -146,15 +146,87 @@ TEST(ProjectFileLimits, AWallAtTheRadiusAndLayersOutOfOrderAreListed) {
     }
 }
 
-TEST(ProjectFileLimits, ANumberThatIsNotFiniteRefusesTheFile) {
-    auto lines = Example_Lines();
-    lines[First(lines, "$上部工天端高")] = "      1E400     $上部工天端高";
-    Project_Data data = Small_Rc_Project();
-    const Project_Data before = data;
-    const auto r = Parse_Project_File(lines, "rc_pier.vek", data, Test_Version);
-    EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.message.find("数値 \"      1E400\" が有限の数ではありません"), std::string::npos) << r.message;
-    EXPECT_TRUE(data == before);
+// A field is a number in full or it is refused: the file's number, not the
+// digits it begins with (a decimal comma read as 0, "2<NUL>8.000" as 2), nor
+// a 0 for a field that holds none. Open and the batch programs' reader both
+// refuse it, naming the field as its page does and its line; the project
+// open before stays.
+TEST(ProjectFileLimits, AFieldIsANumberInFullOrTheFileIsRefused) {
+    const auto example = Example_Lines();
+    const struct {
+        const char* label;  // the first line carrying it
+        int column;         // the field's first column
+        std::string text;   // what the field holds instead
+        std::string message;
+    } refused[] = {
+        {"$地域別震度", 1, "      0,150", "地域別震度 の値「0,150」は数値ではありません（小数点は「.」です）"},
+        {"$上部工コンクリートのヤング係数", 1, std::string("    2\0", 6) + "8.000",
+         "上部工コンクリートのヤング係数 の値「2<00>8.000」は数値ではありません（制御文字があります）"},
+        {"$上部工天端高", 1, "        abc", "上部工天端高 の値「abc」は数値ではありません"},
+        {"$上部工天端高", 1, "        nan", "上部工天端高 の値「nan」は数値ではありません"},
+        {"$上部工天端高", 1, "       -inf", "上部工天端高 の値「-inf」は数値ではありません"},
+        {"$上部工天端高", 1, "      1E400", "上部工天端高 の値「1E400」は有限の数ではありません"},
+        {"$上部工天端高", 1, "           ", "上部工天端高 の欄に数値がありません"},
+        {"$上部工天端高", 1, "     4.4 00", "上部工天端高 の値「4.4 00」は数値ではありません"},
+        {"$上部工天端高", 1, "    - 4.400", "上部工天端高 の値「- 4.400」は数値ではありません"},
+        {"$上部工天端高", 1, "      4.4.0", "上部工天端高 の値「4.4.0」は数値ではありません"},
+        {"$上部工天端高", 1, "      4.4E+", "上部工天端高 の値「4.4E+」は数値ではありません"},
+        {"$上部工天端高", 1, "\t     4.400", "上部工天端高 の値「<09>     4.400」は数値ではありません（制御文字があります）"},
+        {"$Ｎ値", 1, "      10,00", "N値（法線平行方向 杭1 列目　法線直角方向 杭1 列目　1層目） の値「10,00」は数値ではありません（小数点は「.」です）"},
+        {"$地盤反力係数", 1, "           1x5",
+         "地盤反力係数（Kh）（法線平行方向 杭1 列目　法線直角方向 杭1 列目　1層目） の値「1x5」は数値ではありません"},
+        // A code, a switch, a count: a whole number its 16-bit item holds.
+        {"$桟橋の種類", 1, "        2.5", "桟橋の種類 の値 2.5 は整数ではありません"},
+        {"$計算方法", 1, "      40000", "計算方法 の値 40000 が範囲 -32768～32767 を外れています"},
+        {"$設計方法", 1, "        abc", "設計方法 の値「abc」は数値ではありません"},
+        {"$土層数", 1, "        2.5", "土層の数 の値 2.5 は整数ではありません"},
+        // A value no page enters, named as the file does, with its place.
+        {"$床板厚", 1, "      2,100", "床板厚 の値「2,100」は数値ではありません（小数点は「.」です）"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.message);
+        auto lines = example;
+        const std::string label = c.label;
+        std::size_t at = First(lines, label);
+        // Kh, in its 15 columns, on the line that ends with its label.
+        if (label == "$地盤反力係数")
+            while (!lines[at].ends_with(label)) at = First(std::vector(lines.begin() + at + 1, lines.end()), label) + at + 1;
+        const auto width = static_cast<std::size_t>(label == "$地盤反力係数" ? 15 : 11);
+        lines[at].replace(static_cast<std::size_t>(c.column - 1), width, c.text);
+        const std::string named = c.message + "（" + std::to_string(at + 1) + " 行目）";
+
+        Project_Data data = Small_Pc_Project();
+        const Project_Data before = data;
+        Read_Info info;
+        const auto r = Parse_Project_File(lines, "rc_pier.vek", data, Test_Version, &info);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, "rc_pier.vek\n" + named);
+        EXPECT_TRUE(data == before);
+
+        Project_Data copy;
+        Analysis_Values values;
+        Read_Info batch;
+        EXPECT_FALSE(Parse_Analysis_Copy(lines, "VEK_WIN.CAL", copy, values, &batch).ok);
+        EXPECT_EQ(batch.refusal, named);
+    }
+
+    // What every writer of the file writes, and the other ways of writing
+    // one number whole, are read as that number.
+    const struct {
+        const char* text;
+        double value;
+    } taken[] = {{"      0.150", 0.15}, {"     +0.150", 0.15}, {"0.150      ", 0.15}, {"   1.5E-001", 0.15},
+                 {"     1.5d-1", 0.15}, {"       .150", 0.15}, {"0000000.150", 0.15}, {"        15.", 15.0},
+                 {"          0", 0.0},  {"     -0.000", 0.0}};
+    for (const auto& c : taken) {
+        SCOPED_TRACE(c.text);
+        auto lines = example;
+        lines[First(lines, "$地域別震度")].replace(0, 11, c.text);
+        Project_Data data;
+        Read_Info info;
+        ASSERT_TRUE(Parse_Project_File(lines, "rc_pier.vek", data, Test_Version, &info).ok);
+        EXPECT_EQ(data.seismic.coefficients[1], c.value);
+    }
 }
 
 // The load page takes one load per position of a case; a file edited by
