@@ -528,6 +528,48 @@ std::string Input_Finding::Listed() const {
     return line > 0 ? text + "（" + std::to_string(line) + " 行目）" : text;
 }
 
+namespace {
+
+// The rows whose 0 no new project holds: the template gives each a value.
+bool Given_By_New_Project(Input id) {
+    switch (id) {
+    case Input::Concrete_Strength:
+    case Input::Concrete_Modulus:
+    case Input::Design_Life:
+    case Input::Slab_Unit_Weight:
+    case Input::Slab_Pavement_Weight:
+    case Input::Alpha_N:
+    case Input::Alpha_E0:
+    case Input::Clay_Divisor:
+    case Input::Sea_Water_Weight:
+    case Input::Structure_Factor_Normal:
+    case Input::Structure_Factor_Seismic:
+    case Input::Structure_Factor_Traction:
+    case Input::Structure_Factor_Berthing:
+    case Input::Dead_Load_Factor_Left:
+    case Input::Dead_Load_Factor_Right:
+    case Input::Surcharge_Factor_Left:
+    case Input::Seismic_Surcharge_Factor_Left:
+    case Input::Seismic_Force_Factor_Left:
+    case Input::Crane_Factor_Left:
+    case Input::Seismic_Crane_Factor_Left:
+    case Input::Berthing_Factor_Left:
+    case Input::Uplift_Load_Factor_Left:
+    case Input::Material_Factor:
+    case Input::Member_Factor_Punching:
+    case Input::Member_Factor_Axial:
+    case Input::Member_Factor_Moment:
+    case Input::Member_Factor_Horizontal: return Rule(id).zero == Zero::Unset;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+bool Listed_At_Open(const Input_Finding& f) {
+    return f.kind != Finding::Not_Entered || (f.relation < 0 && f.input != Input::None && Given_By_New_Project(f.input));
+}
+
 std::string Value_Range::Text() const { return common::limits::RangeText(bound) + extent; }
 
 Value_Range Range_Of(Input id) { return {Rule(id).bound, ""}; }
@@ -655,7 +697,10 @@ std::optional<Input_Finding> Judge_Relation(const Project_Data& data, Input id, 
 
 std::optional<Input_Finding> Judge(const Project_Data& data, Input id, const Input_Place& place, double value) {
     const Input_Rule& r = Rule(id);
-    if (r.bound.zero_unset && value == 0) return std::nullopt;
+    if (r.bound.zero_unset && value == 0) {
+        if (Applies(data, id) && Given_By_New_Project(id)) return Not_Entered(id, place);
+        return std::nullopt;
+    }
     if (auto f = Judge_Range(data, id, place, value)) return f;
     for (int k = 0; k < 3; ++k)
         if (auto f = Judge_Relation(data, id, place, value, k); f && f->kind != Finding::Not_Entered) return f;

@@ -515,7 +515,8 @@ TEST_F(RefusedInputShots, TheInputTablesMarksAndMessages) {
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
     Photograph_Last_Message("harlune_refused_same_place.png");
 
-    // A factor the limit-state file holds as 0: the run names it and its tab.
+    // A factor the limit-state file holds as 0, which no new project holds:
+    // Open lists it and marks its box, the run names it and its tab.
     Project_Data ls;
     ASSERT_TRUE(Read_Project_File(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier_limit_state.vek", ls, session.Version()));
     ls.factors.structure_factors[0] = 0;
@@ -523,13 +524,20 @@ TEST_F(RefusedInputShots, TheInputTablesMarksAndMessages) {
     ASSERT_TRUE(Write_Project_File(unset, ls, session.catalogs, session.Version()));
     session.Changed_Flg = {0, 0};
     sim.fileDialogs.ExpectPath(unset.string());
+    sim.AnswerNextMessageBox(vbOK, "構造物係数 γi（常時） が入力されていません（19 行目）");
     main.Menu_FileOpen_Click();
+    ASSERT_TRUE(sim.messageBoxes.AllAnswered());
+    Photograph_Last_Message("harlune_not_entered_list.png");
     const auto refusal = shell::Check_Input_Before_Run(main.Gather_Input_Check());
     ASSERT_TRUE(refusal);
     EXPECT_EQ(*refusal, "入力されていない値があります\r　　構造物係数 γi（常時） が入力されていません\r"
                         "　　「計算条件」のページの「杭頭部の検討１」で入力して下さい");
     forms_qt::View view(rt);
     rt.SetHost(&view);
+    main.Toolbar2_ButtonClick(8);
+    main.Tab_gm(7).SetTab(2);
+    EXPECT_TRUE(shell::MarkedOutOfRange(main.Txt_gm03(8)));
+    Save_Window(view, main, "harlune_not_entered_marked.png");
     main.Input_Error = *refusal;
     main.errorWindow().Show(forms::vbModeless, &main);
     Save_Window(view, main.errorWindow(), "harlune_error_not_entered.png");

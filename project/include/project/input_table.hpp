@@ -206,6 +206,14 @@ struct Input_Finding {
     std::string Listed() const;
 };
 
+// Whether Open lists a finding and the page marks its box: every value the
+// boxes would not take, a 0 not entered among them where a new project
+// gives the value one (a strength, a modulus, a unit weight, a factor, the
+// design life) and so the 0 was taken away; not a 0 a new project itself
+// holds until it is entered (the block's size and levels, a PC deck's
+// sizes, the seismic factors, a pile's), which the run names.
+bool Listed_At_Open(const Input_Finding& f);
+
 // The range a value must lie in at its place: the row's own, its high end
 // lowered to the extent the value lies within (Upper) when that is entered,
 // and the words naming the extent ("（ブロック幅）"; empty when none).
@@ -230,7 +238,8 @@ std::optional<Input_Finding> Judge_Relation(Input id, const Input_Place& place, 
 // both 0 is Not_Entered.
 std::optional<Input_Finding> Judge_Relation(const Project_Data& data, Input id, const Input_Place& place, double value, int r);
 // Range and relations, the others from the data: the first finding Open
-// lists, none when the value is taken. A 0 not yet entered is none.
+// lists, none when the value is taken. A 0 not yet entered is none but
+// where Open lists it (Listed_At_Open).
 std::optional<Input_Finding> Judge(const Project_Data& data, Input id, const Input_Place& place, double value);
 // Whether an Unset 0 of the row is refused in this project.
 bool Applies(const Project_Data& data, Input id);
