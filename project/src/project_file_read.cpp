@@ -10,6 +10,7 @@
 #include "common/text_file.hpp"
 #include "exchange/design_cases.hpp"
 #include "project/columns.hpp"
+#include "derived_values.hpp"
 #include "project/input_table.hpp"
 #include "project/pile_lines.hpp"
 #include "project/project_file.hpp"
@@ -596,17 +597,20 @@ void Reader::Pile_Dimension_Block(Pile_Dimension& p, bool current, const Input_P
                                 Dbl(line, 2, Input::Edge_Perpendicular_Minus, pile)};
     }
     I16(Next(), 1, p.catalogue_flag, {"カタログ値の使用", Where::Pile, pile});
+    p.catalogue_section = {};
     if (p.catalogue_flag >= 1) {
-        // Catalogue values: derived again on every write; the batch programs
-        // take them from the file.
+        // Catalogue values: the writer derives them again from the pile's
+        // size; the batch programs take them from the file. A project file
+        // keeps them where the table refuses that size, so that it saves
+        // back as it was.
         Skip();
+        std::array<std::array<double, 4>, 2> section{};
         for (int t = 0; t < 2; ++t) {
             const auto& line = Next();
-            if (values_ && pile_ != 0) {
-                auto& section = values_->pile_sections[pile_ / 100][pile_ % 100][t];
-                for (int k = 0; k < 4; ++k) section[k] = Dbl(line, k + 1, {"カタログ値", Where::Pile, pile});
-            }
+            for (int k = 0; k < 4; ++k) section[t][k] = Dbl(line, k + 1, {"カタログ値", Where::Pile, pile});
         }
+        if (values_ && pile_ != 0) values_->pile_sections[pile_ / 100][pile_ % 100] = section;
+        if (!values_ && !detail::Catalogue_Section_Derivable(d, p, pile)) p.catalogue_section = section;
     }
 }
 
@@ -964,6 +968,7 @@ void Reader::Spread_Per_Line_Values() {
             to.edge_parallel = from.edge_parallel;
             to.edge_perpendicular = from.edge_perpendicular;
             to.catalogue_flag = from.catalogue_flag;
+            to.catalogue_section = from.catalogue_section;
             d.piles[i][j].support = holder.support;
         }
     }

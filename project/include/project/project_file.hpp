@@ -34,8 +34,10 @@ int Current_Version();
 
 // Builds every line of the file (UTF-8, without line ends). It also stores
 // the values it derives into `data`, as a read of the file gives them: the
-// RC slab thickness, the study-position lines and the pile-line position
-// arrays.
+// RC slab thickness, a catalogue pile's section, the study-position lines
+// and the pile-line position arrays. The thickness and the section follow
+// the deck's levels and the pile's size while the input table takes them;
+// a file listed for one of those keeps what it held, and saves back so.
 // Fails, naming the item, on a value too wide for its field, a missing
 // array element, a count beyond its table, a girder type the loaded
 // catalogue does not hold, or a driving method the readers cannot follow.
