@@ -2,6 +2,7 @@
 // shares.
 #include "project/input_table.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -525,7 +526,10 @@ std::string Input_Finding::Heading() const {
 }
 
 std::string Input_Finding::Listed() const {
-    return line > 0 ? text + "（" + std::to_string(line) + " 行目）" : text;
+    if (line <= 0) return text;
+    if (other_line <= 0 || other_line == line) return text + "（" + std::to_string(line) + " 行目）";
+    return text + "（" + std::to_string(std::min(line, other_line)) + "・" + std::to_string(std::max(line, other_line)) +
+           " 行目）";
 }
 
 namespace {
@@ -628,6 +632,18 @@ std::string Wanted(Order order, bool level, bool seen_from_other) {
     }
 }
 
+// "より低くありません", "より大きくなっています": how the subject breaks the order.
+std::string Breaks(Order order, bool level) {
+    const char* lower = level ? "低く" : "小さく";
+    const char* higher = level ? "高く" : "大きく";
+    switch (order) {
+    case Order::Below: return std::string("より") + lower + "ありません";
+    case Order::Not_Above: return std::string("より") + higher + "なっています";
+    case Order::Not_Below: return std::string("より") + lower + "なっています";
+    default: return "";
+    }
+}
+
 bool Holds(Order order, double value, double other) {
     switch (order) {
     case Order::Below: return value < other;
@@ -661,6 +677,13 @@ std::optional<Input_Finding> Broken(Input id, const Input_Place& place, double v
         return std::nullopt;  // said as the range
     if (rel.order != Order::Distinct && Holds(rel.order, value, other.value)) return std::nullopt;
     const std::string subject = Item_Name(id, place) + " " + Shown_Value(value, r.bound.unit);
+    // Two boxes of one page a file holds out of order: either may be the
+    // one to mend, and both are named alike.
+    if (pairs && rel.other_input != Input::None && !Wanted(rel.order, rel.level, false).empty())
+        return Input_Finding{id, place, Finding::Out_Of_Order,
+                             subject + " が " + other.name + " " + Shown_Value(other.value, r.bound.unit) + " " +
+                                 Breaks(rel.order, rel.level) + "（どちらかを直して下さい）",
+                             0, k};
     switch (rel.order) {
     case Order::Distinct:
         return Input_Finding{id, place, Finding::Out_Of_Order,

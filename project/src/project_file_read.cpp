@@ -102,6 +102,9 @@ private:
     // The pile whose values are being read (Read_Info::pile), 0 when none.
     int pile_ = 0;
     std::vector<Input_Finding> findings_;
+    // The line each single value of a row was read from, for a relation
+    // naming both of its sides.
+    std::array<int, kInputCount> line_of_{};
 
     // A value the boxes would not take: the analysis copy is refused, a
     // project file is read on and the value listed, so that Open can show
@@ -155,6 +158,7 @@ private:
     // finding, not for each of a million values.
     double Judged(double v, Input id, const Input_Place& place = {}, bool relations = true) {
         const Input_Rule& rule = Rule(id);
+        if (rule.where == Where::None) line_of_[static_cast<std::size_t>(id)] = static_cast<int>(pos_);
         if (v == 0 && rule.bound.zero_unset) {
             // What decides whether it applies is read before it.
             if (Applies(d, id)) Found(Not_Entered(id, place));
@@ -164,9 +168,14 @@ private:
         if (relations) Relations(v, id, place);
         return v;
     }
+    // A relation to a value of its own box is named with both lines.
     void Relations(double v, Input id, const Input_Place& place, std::size_t line = 0) {
         for (int k = 0; k < 3; ++k)
-            if (auto f = Judge_Relation(d, id, place, v, k)) return Found(std::move(*f), line);
+            if (auto f = Judge_Relation(d, id, place, v, k)) {
+                const Input other = Rule(id).relations.at(static_cast<std::size_t>(k)).other_input;
+                if (other != Input::None) f->other_line = line_of_[static_cast<std::size_t>(other)];
+                return Found(std::move(*f), line);
+            }
     }
     // A value the writer derives, held to the physical range of its kind.
     double Within_Bound(double v, const common::limits::Bound& b, const std::string& item) {

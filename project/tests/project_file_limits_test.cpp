@@ -318,7 +318,8 @@ TEST(ProjectFileLimits, EveryKindOfListedFileSavesBackAsItWas) {
     } cases[] = {
         {"rc_pier.vek", "$設計水深　前面", 1, "   -250.000", "設計水深　前面 -250.000 m が範囲 -200～200 m を外れています"},
         // The slab's thickness follows the levels: the file's 2.100 stays.
-        {"rc_pier.vek", "$上部工天端高", 1, "      1.000", "上部工下端高 2.200 m は 上部工天端高 1.000 m より低い値にして下さい"},
+        {"rc_pier.vek", "$上部工天端高", 1, "      1.000",
+         "上部工下端高 2.200 m が 上部工天端高 1.000 m より低くありません（どちらかを直して下さい）"},
         {"rc_pier.vek", "$舗装厚", 1, "    150.000", "舗装厚 150.000 m が範囲 0～100 m を外れています"},
         // A catalogue pile's section follows its size: the file's stays.
         {"rc_pier.vek", "$杭径＆杭自重の計算方法", 1, "  90000.000",
@@ -355,5 +356,36 @@ TEST(ProjectFileLimits, EveryKindOfListedFileSavesBackAsItWas) {
         std::vector<std::string> again;
         ASSERT_TRUE(Format_Project_File(data, Installed_Catalogs(), Test_Version, again).ok);
         EXPECT_EQ(First_Difference(again, lines), "");
+    }
+}
+
+// The deck's top typed below its underside: either level may be the one to
+// mend, so Open, the run and the batch programs name both, with both lines.
+// The slab's thickness stays as the file held it until the levels are
+// mended, and then follows them again.
+TEST(ProjectFileLimits, ADeckTopBelowItsUndersideNamesBothLevels) {
+    auto lines = Example_Lines();
+    const std::size_t top = First(lines, "$上部工天端高");
+    ASSERT_EQ(lines[top + 1].substr(0, 11), "      2.200");
+    lines[top].replace(0, 11, "      1.000");
+    const std::string named = "上部工下端高 2.200 m が 上部工天端高 1.000 m より低くありません（どちらかを直して下さい）（" +
+                              std::to_string(top + 1) + "・" + std::to_string(top + 2) + " 行目）";
+    Project_Data data;
+    Read_Info info;
+    ASSERT_TRUE(Parse_Project_File(lines, "rc_pier.vek", data, Test_Version, &info).ok);
+    EXPECT_EQ(Listed(info), std::vector<std::string>{named});
+    EXPECT_TRUE(Judge(data, Input::Deck_Bottom, {}, data.geometry.deck_bottom).has_value());
+    Project_Data copy;
+    Analysis_Values values;
+    Read_Info batch;
+    EXPECT_FALSE(Parse_Analysis_Copy(lines, "VEK_WIN.CAL", copy, values, &batch).ok);
+    EXPECT_EQ(batch.refusal, named);
+
+    const std::size_t slab = First(lines, "$床板厚");
+    for (const auto& [deck_top, thickness] : {std::pair{1.0, "      2.100"}, std::pair{5.0, "      2.700"}}) {
+        data.geometry.deck_top = deck_top;
+        std::vector<std::string> again;
+        ASSERT_TRUE(Format_Project_File(data, Installed_Catalogs(), Test_Version, again).ok);
+        EXPECT_EQ(again[slab].substr(0, 11), thickness) << deck_top;
     }
 }

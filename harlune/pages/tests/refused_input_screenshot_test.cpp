@@ -579,5 +579,45 @@ TEST_F(RefusedInputShots, AFractionOfACountAndAPileHeadOfZero) {
     Photograph_Last_Message("harlune_refused_zero_effective_thickness.png");
 }
 
+// rc_pier with the deck's top typed below its underside: the list names
+// both levels with both lines, and both boxes are marked. The same file with
+// a decimal comma in 地域別震度: Open refuses it naming the field and line.
+TEST_F(RefusedInputShots, ADeckTopBelowItsUndersideAndAFieldThatIsNoNumber) {
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", lines));
+    const auto top = std::ranges::find_if(lines, [](const std::string& l) { return l.ends_with("$上部工天端高"); });
+    ASSERT_NE(top, lines.end());
+    top->replace(0, 11, "      1.000");
+    const fs::path file = folder / "DATA" / "deck.vek";
+    ASSERT_TRUE(common::WriteTextLines(file, lines));
+    sim.fileDialogs.ExpectPath(file.string());
+    sim.AnswerNextMessageBox(vbOK, "上部工下端高 2.200 m が 上部工天端高 1.000 m より低くありません（どちらかを直して下さい）（34・35 行目）");
+    main.Menu_FileOpen_Click();
+    ASSERT_TRUE(sim.messageBoxes.AllAnswered());
+    Photograph_Last_Message("harlune_deck_levels_list.png");
+    {
+        forms_qt::View view(rt);
+        rt.SetHost(&view);
+        main.Tab_gm(0).SetTab(0);
+        EXPECT_TRUE(shell::MarkedOutOfRange(main.Txt_gm01(2)));
+        EXPECT_TRUE(shell::MarkedOutOfRange(main.Txt_gm01(3)));
+        Save_Window(view, main, "harlune_deck_levels_marked.png");
+        rt.SetHost(&sim.host);
+    }
+
+    top->replace(0, 11, "      4.400");
+    const auto seismic = std::ranges::find_if(lines, [](const std::string& l) { return l.ends_with("$地域別震度"); });
+    ASSERT_NE(seismic, lines.end());
+    seismic->replace(0, 11, "      0,150");
+    const fs::path comma = folder / "DATA" / "comma.vek";
+    ASSERT_TRUE(common::WriteTextLines(comma, lines));
+    sim.fileDialogs.ExpectPath(comma.string());
+    sim.AnswerNextMessageBox(vbOK, "地域別震度 の値「0,150」は数値ではありません（小数点は「.」です）（93 行目）");
+    main.Menu_FileOpen_Click();
+    ASSERT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_EQ(session.identity.full_path, file.string());
+    Photograph_Last_Message("harlune_no_number_refused.png");
+}
+
 }  // namespace
 }  // namespace harlune::pages::testing

@@ -199,10 +199,13 @@ struct Input_Finding {
     std::string text;   // the message, without the line
     int line = 0;       // the line of the project file, 0 when none
     int relation = -1;  // the relation broken (Out_Of_Order), else -1
+    // A relation to a value of a box of its own (the deck's top for its
+    // underside): the line of that value, named with `line`; 0 when none.
+    int other_line = 0;
     // The run's first line for it: the row's or the relation's own, else
     // "入力できる範囲を外れた値があります" or "入力されていない値があります".
     std::string Heading() const;
-    // The text with its line: "…（123 行目）".
+    // The text with its line: "…（123 行目）", "…（34・35 行目）".
     std::string Listed() const;
 };
 
