@@ -97,7 +97,8 @@ enum class Zero : std::uint8_t {
     Refused,
     // Not entered yet (a new project holds it): a file opens with it, no box
     // takes it, and the run and the batch programs refuse it by name where
-    // the value applies.
+    // the value applies. Where a new project gives the value one, the 0 was
+    // taken away: Open lists it (Listed_At_Open).
     Unset,
     // A member's size not entered yet (a pile's): as Unset, but the analysis
     // copy keeps it (holder entries and piles outside the studied bent hold
@@ -189,7 +190,7 @@ std::string Shown_Value(double value, const char* unit);
 enum class Finding : std::uint8_t {
     Out_Of_Range,  // outside its range (at most an extent included): Open lists it
     Out_Of_Order,  // a relation to another value broken: Open lists it
-    Not_Entered,   // an Unset 0 where it applies: Open opens it, the run refuses it
+    Not_Entered,   // an Unset 0 where it applies: the run refuses it, Open lists it as Listed_At_Open says
 };
 
 struct Input_Finding {
