@@ -300,10 +300,10 @@ TEST(CheckInputCases, BrokenInputsAreRefusedNamingTheFile) {
          "報告書作成用ファイル(VEK_WIN.CAL): ファイルが途中で終わっています"},
         {"zones", true,
          [](const fs::path&, std::vector<std::string>& l) { ReplaceField(l[LineOf(l, "$杭の腐食設定数")], 0, "9"); },
-         "報告書作成用ファイル(VEK_WIN.CAL): 腐食設定 の数 9 が範囲 0～8 を外れています（"},
+         "報告書作成用ファイル(VEK_WIN.CAL): 腐食設定の数 9 が範囲 0～8 を外れています（"},
         {"layers", true,
          [](const fs::path&, std::vector<std::string>& l) { ReplaceField(l[LineOf(l, "$土層数")], 0, "-1"); },
-         "報告書作成用ファイル(VEK_WIN.CAL): 土層 の数 -1 が範囲 0～20 を外れています（"},
+         "報告書作成用ファイル(VEK_WIN.CAL): 土層の数 -1 が範囲 0～20 を外れています（"},
         {"study_row", true,
          [](const fs::path&, std::vector<std::string>& l) { ReplaceField(l[LineOf(l, "$法線直角方向の検討位置")], 1, "2"); },
          "法線直角方向の検討位置（杭列 3～3）が杭列の外です"},
@@ -312,7 +312,22 @@ TEST(CheckInputCases, BrokenInputsAreRefusedNamingTheFile) {
          [](const fs::path&, std::vector<std::string>& l) {
              ReplaceField(l[LineOf(l, "$法線直角方向の検討位置")], 1, "2147483647");
          },
-         "整数 2147483647 が範囲 -32768～32767 を外れています（"},
+         "検討位置の杭列 の値 2147483647 が範囲 -32768～32767 を外れています（"},
+        // A number is the whole field, never the digits it begins with.
+        {"decimal_comma", true,
+         [](const fs::path&, std::vector<std::string>& l) { ReplaceField(l[LineOf(l, "$上部工天端高")], 0, "4,500"); },
+         "報告書作成用ファイル(VEK_WIN.CAL): 上部工天端高 の値「4,500」は数値ではありません（小数点は「.」です）（"},
+        {"nul_inside", true,
+         [](const fs::path&, std::vector<std::string>& l) {
+             ReplaceField(l[LineOf(l, "$上部工コンクリートのヤング係数")], 0, std::string("2\0", 2) + "8.000");
+         },
+         "報告書作成用ファイル(VEK_WIN.CAL): 上部工コンクリートのヤング係数 の値「2<00>8.000」は数値ではありません（制御文字があります）（"},
+        {"letters", true,
+         [](const fs::path&, std::vector<std::string>& l) { ReplaceField(l[LineOf(l, "$上部工天端高")], 0, "abc"); },
+         "報告書作成用ファイル(VEK_WIN.CAL): 上部工天端高 の値「abc」は数値ではありません（"},
+        {"infinity", true,
+         [](const fs::path&, std::vector<std::string>& l) { ReplaceField(l[LineOf(l, "$上部工天端高")], 0, "inf"); },
+         "報告書作成用ファイル(VEK_WIN.CAL): 上部工天端高 の値「inf」は数値ではありません（"},
         {"study_span_past_the_lines", true,
          [](const fs::path&, std::vector<std::string>& l) {
              std::string& line = l[LineOf(l, "$法線直角方向の検討位置")];

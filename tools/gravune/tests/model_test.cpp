@@ -18,6 +18,8 @@
 #include "gravune/bent.hpp"
 #include "gravune/deck_weights.hpp"
 #include "program_folder.hpp"
+#include "project/catalogs.hpp"
+#include "project/project_file.hpp"
 
 namespace fs = std::filesystem;
 
@@ -97,14 +99,17 @@ TEST(GravuneModel, LumpedSelfWeightIsTheFramesDeadLoad) {
             SCOPED_TRACE(std::string(example) + " direction " + direction);
             const fs::path dir = fixture::TempFolder(std::string("dead_") + example + direction);
             CopyInstallation(dir);
-            std::vector<std::string> lines;
-            ASSERT_TRUE(common::ReadTextLines(fs::path(VEK_PROGRAM_DIR) / "examples" / example, lines));
-            for (std::string& line : lines)
-                if (line.find("$計算方向") != std::string::npos)
-                    line.replace(10, 1, direction);
-                else if (line.find("$連接版の結合条件（海側）") != std::string::npos)
-                    line.replace(10, 1, "3");
-            ASSERT_TRUE(common::WriteTextLines(dir / "VEK_WIN.CAL", lines));
+            // The direction decides which lines the file holds (the pile
+            // counts of the one or the other direction): written anew.
+            harlune::Project_Data data;
+            harlune::Read_Info info;
+            ASSERT_TRUE(harlune::Read_Project_File(fs::path(VEK_PROGRAM_DIR) / "examples" / example, data, 32767, &info));
+            data.basic.calc_direction = static_cast<std::int16_t>(direction[0] - '0');
+            data.geometry.joints[0] = 3;
+            harlune::Catalogs catalogs;
+            ASSERT_TRUE(harlune::Load_Catalogs(dir, catalogs));
+            const auto written = harlune::Write_Project_File(dir / "VEK_WIN.CAL", data, catalogs, info.version);
+            ASSERT_TRUE(written) << written.message;
             const gravune::Bent bent(dir);
             double lumped = 0.0;
             for (const gravune::DeckNode& n : gravune::DeckNodes(bent.Job())) lumped += n.weight;
