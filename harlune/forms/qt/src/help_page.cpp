@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 namespace forms_qt {
@@ -22,10 +23,10 @@ Kind KindOf(const QString& tag) {
   static const struct {
     const char* tag;
     Kind kind;
-  } kinds[] = {{"p", Kind::P},         {"li", Kind::Li},       {"td", Kind::Td},           {"th", Kind::Th},
-               {"tr", Kind::Tr},       {"table", Kind::Table}, {"thead", Kind::Thead},     {"tbody", Kind::Tbody},
-               {"tfoot", Kind::Tfoot}, {"caption", Kind::Caption}, {"dd", Kind::Dd},      {"dt", Kind::Dt},
-               {"dl", Kind::Dl},       {"body", Kind::Body},   {"qt", Kind::Body},         {"head", Kind::Head}};
+  } kinds[] = {{"p", Kind::P},         {"li", Kind::Li},           {"td", Kind::Td},       {"th", Kind::Th},
+               {"tr", Kind::Tr},       {"table", Kind::Table},     {"thead", Kind::Thead}, {"tbody", Kind::Tbody},
+               {"tfoot", Kind::Tfoot}, {"caption", Kind::Caption}, {"dd", Kind::Dd},       {"dt", Kind::Dt},
+               {"dl", Kind::Dl},       {"body", Kind::Body},       {"qt", Kind::Body},     {"head", Kind::Head}};
   for (const auto& k : kinds)
     if (tag == QLatin1StringView(k.tag)) return k.kind;
   return Kind::Other;
@@ -40,8 +41,8 @@ bool IsEmptyElement(const QString& tag) { return IsOneOf(tag, {"img", "hr", "br"
 
 // Shown as blocks unless a style says otherwise.
 bool IsBlock(const QString& tag) {
-  return IsOneOf(tag, {"blockquote", "body", "caption", "center", "dd", "div", "dl", "dt", "h1", "h2", "h3", "h4",
-                       "h5", "h6", "hr", "li", "ol", "p", "pre", "qt", "td", "th", "ul"});
+  return IsOneOf(tag, {"blockquote", "body", "caption", "center", "dd", "div", "dl",  "dt", "h1", "h2", "h3", "h4",
+                       "h5",         "h6",   "hr",      "li",     "ol", "p",   "pre", "qt", "td", "th", "ul"});
 }
 
 // Not shown, nor anything within them.
@@ -104,8 +105,7 @@ class Reader {
   }
 
   void SkipPast(QChar end) {
-    while (pos_ < s_.size() && s_.at(pos_++) != end) {
-    }
+    while (pos_ < s_.size() && s_.at(pos_++) != end) {}
   }
 
   // A name or a value, quoted or not. A character reference is kept as
@@ -129,8 +129,8 @@ class Reader {
     } else {
       while (pos_ < s_.size()) {
         const QChar c = s_.at(pos_);
-        if (c == u'>' || (c == u'/' && pos_ + 1 < s_.size() && s_.at(pos_ + 1) == u'>') || c == u'<' ||
-            c == u'=' || c.isSpace())
+        if (c == u'>' || (c == u'/' && pos_ + 1 < s_.size() && s_.at(pos_ + 1) == u'>') || c == u'<' || c == u'=' ||
+            c.isSpace())
           break;
         word += c;
         ++pos_;

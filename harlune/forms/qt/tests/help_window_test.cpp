@@ -1,7 +1,8 @@
 // The help window: the installation's CP932 pages shown without a browser,
 // links followed inside it, and usable over a modal window; a link or an
 // image that names what is no page of the help folder is not followed, and
-// the window says why.
+// the window says why; any page the user writes is shown, or refused with
+// its reason, within seconds and a bounded memory.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -41,10 +41,10 @@ std::int64_t CountStyleSelectors(const QString& css);
 
 // What laying out a read page will take, before it is laid out.
 struct HelpLayout {
-  int tableNesting = 0;  // the deepest table
+  int tableNesting = 0;     // the deepest table
   std::int64_t blocks = 0;  // paragraphs and table cells
   std::int64_t run = 0;     // the longest text with no place to break a line
-  double weight = 0;     // each paragraph's work, doubled for every table around it
+  double weight = 0;        // each paragraph's work, doubled for every table around it
 };
 
 HelpLayout MeasureHelpLayout(const QTextDocument& document);
