@@ -402,7 +402,8 @@ TEST_F(ForcePage, KeysOpenTheEditorsOnlyOnEditableCells) {
     EXPECT_EQ(g.TextMatrix(1, 1), "2.000");
     ASSERT_TRUE(sim.ClickCell(g, 2, 2));
     // The crane columns of case 0 carry the fixed colour: nothing opens,
-    // and a key says why.
+    // and a double-click or a key says why.
+    sim.AnswerNextMessageBox(forms::vbOK, "クレーン設置時＋地震時のケースで入力します");
     ASSERT_TRUE(sim.DblClickCell(g, 1, 3));
     sim.AnswerNextMessageBox(forms::vbOK, "クレーン設置時＋地震時のケースで入力します");
     ASSERT_TRUE(sim.Key(g, '5'));
