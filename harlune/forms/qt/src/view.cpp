@@ -296,7 +296,8 @@ class ZebDelegate : public CellDelegate {
       auto* box = new QComboBox(parent);
       for (const auto& item : grid->ColList(index.column())) box->addItem(Q(item));
       // Only a choice is an entry: a list opened and left keeps the cell's
-      // text, even one it does not offer (the box then shows its first item).
+      // text, even one it does not offer (the box then shows none, so that
+      // its first item is a choice to make, never one it seems to hold).
       QObject::connect(box, &QComboBox::currentTextChanged, box, [view, grid, box](const QString& t) {
         box->setProperty("vekChosen", true);
         if (view->runtime().IsAlive(grid)) view->input().CellEditText(*grid, t.toStdString());
@@ -335,7 +336,7 @@ class ZebDelegate : public CellDelegate {
     QString text = index.data().toString();
     if (auto* box = qobject_cast<QComboBox*>(editor)) {
       QSignalBlocker block(box);
-      box->setCurrentText(text);
+      box->setCurrentIndex(box->findText(text));
     } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
       line->setText(text);
       line->selectAll();
