@@ -96,10 +96,11 @@ void Store_Cell(Pages& p, int row, int col, const std::string& text) {
     if (col == 1) shell::MarkOutOfRange(g, row, col, false, forms::kWhite);
     auto& kept = p.state().GPow_Crane[static_cast<std::size_t>(row)];
     // A row that becomes a load in a crane case shows at once what it
-    // stores: no crane, as the case shows a load stored without one.
+    // stores: no crane, as the case shows a load stored without one, and
+    // H and M of 0 for the crane it may be given.
     if (col == 1 && !shown.empty() && Is_Crane_Case(Shown_Case(p)) && g.TextMatrix(row, 3).empty()) {
         for (int c = 3; c <= 6; ++c) g.SetTextMatrix(row, c, kNoCrane);
-        kept = {};
+        kept = {0, Fmt(0), Fmt(0)};
     }
     if (col == 5) kept.H = shown;
     if (col == 6) kept.M = shown;

@@ -459,13 +459,16 @@ TEST_F(ForcePage, CraneCellsCascadeAndEachRowKeepsItsOwnHAndM) {
     EXPECT_EQ(Row(1)[5], "────");
     Choose_Cell(1, 4, "作業時");
     EXPECT_EQ(Row(1)[6], "2.500");
-    // A new row set to a working crane gets empty H and M to enter.
+    // A new row shows no crane once it has its position; set to a working
+    // crane it shows H and M of 0, what it stores until they are entered.
     Enter_Cell(3, 1, "4");
+    EXPECT_EQ(Row(3)[3], "────");
     Enter_Cell(3, 2, "40");
     Choose_Cell(3, 3, "クレーン");
     EXPECT_EQ(Row(3)[4], "休止時");
     Choose_Cell(3, 4, "作業時");
-    EXPECT_EQ(Row(3)[5], "");
+    EXPECT_EQ(Row(3)[5], "0.000");
+    EXPECT_EQ(Row(3)[6], "0.000");
     Enter_Cell(3, 5, "7");
     Enter_Cell(3, 6, "8");
     Choose("常時");

@@ -36,7 +36,8 @@ struct Grid_Case {
     const char* load_case;     // page 6: the case shown
     Entry key;                 // what makes the row a row; col 0: its rows are fixed
     const char* typed;         // typed in every column that takes typing
-    std::vector<Entry> lists;  // the entry chosen in each list column of a flex grid
+    std::vector<Entry> lists = {};  // the entry chosen in each list column of a flex grid
+    std::vector<Entry> whole = {};  // a row entered whole: its key, values and choices
 };
 
 Texts Grid_Texts(forms::Control& g) {
@@ -212,7 +213,8 @@ TEST_F(GridRows, WhatAGridShowsIsSavedAndReopenedOrRefused) {
         {"rc_pier.vek", 1, 1, "GridofPile", 0, nullptr, {}, "4.5", {}},
         {"rc_pier.vek", 1, 1, "GridofPile", 1, nullptr, {}, "4.5", {}},
         {"rc_pier.vek", 2, 0, "GridofKuiSun", 0, nullptr, {}, "7", {}},
-        {"rc_pier.vek", 2, 1, "GridofFsk", -1, nullptr, {1, "直接入力", true}, "-40", {}},
+        {"rc_pier.vek", 2, 1, "GridofFsk", -1, nullptr, {1, "直接入力", true}, "-40", {},
+         {{1, "直接入力", true}, {2, "-40"}, {3, "0.02"}}},
         {"rc_pier.vek", 2, 1, "GridofFsk", -1, nullptr, {1, "仮想地表面", true}, "0.05", {}},
         {"rc_pier.vek", 3, 0, "GridofJijyu", -1, nullptr, {1, "7"}, "7", {}},
         {"rc_pier.vek", 3, 0, "GridofSaika", -1, nullptr, {1, "0"}, "7", {}},
@@ -220,10 +222,11 @@ TEST_F(GridRows, WhatAGridShowsIsSavedAndReopenedOrRefused) {
         {"pc_pier.vek", 3, 2, "GridofHoro", 0, nullptr, {}, "7", {}},
         {"pc_pier.vek", 3, 2, "GridofHoro", 1, nullptr, {}, "7", {}},
         {"pc_pier.vek", 3, 3, "GridofHoroLen", -1, nullptr, {}, "1.5", {}},
-        {"rc_pier.vek", 5, 0, "GridofDoso", -1, nullptr, {1, "-40"}, "5", {}},
+        {"rc_pier.vek", 5, 0, "GridofDoso", -1, nullptr, {1, "-40"}, "5", {}, {{1, "-40"}, {7, "30"}}},
         {"rc_pier.vek", 6, 0, "GridofGPow", -1, "常時", {1, "7"}, "7", {}},
         {"rc_pier.vek", 6, 0, "GridofGPow", -1, "クレーン設置時", {1, "7"}, "7",
-         {{3, "クレーン", true}, {4, "作業時", true}}},
+         {{3, "クレーン", true}, {4, "作業時", true}},
+         {{1, "7"}, {2, "50"}, {3, "クレーン", true}, {4, "作業時", true}}},
         {"rc_pier.vek", 6, 0, "GridofGPow", -1, "クレーン設置時＋地震時", {1, "7"}, "7",
          {{3, "クレーン", true}, {4, "作業時", true}}},
         {"rc_pier.vek", 8, 1, "GridofKuiSeko", -2, nullptr, {}, "7", {}},
@@ -264,6 +267,10 @@ TEST_F(GridRows, WhatAGridShowsIsSavedAndReopenedOrRefused) {
             if (HasFatalFailure()) return;
             // Walk left the example's grid: the next column's is taken anew.
             g = Show_Grid(k);
+        }
+        if (!k.whole.empty()) {
+            SCOPED_TRACE("a row entered whole");
+            Walk(k, k.whole);
         }
     }
 }
