@@ -469,10 +469,18 @@ TEST_F(Keyboard, TabInTheBlockGridGoesToTheNextCellNotTheSlope) {
     EXPECT_EQ(Focused(view), &main.Txt_gm11(0));
 }
 
+// What Qt says on standard error while a test runs.
+std::vector<std::string>* qt_notes = nullptr;
+void Keep_Qt_Note(QtMsgType, const QMessageLogContext&, const QString& message) {
+    // The offscreen screen's own notes; a person's desktop does not use it.
+    if (qt_notes && !message.startsWith("This plugin does not support")) qt_notes->push_back(message.toStdString());
+}
+
 // A new corrosion range through the view: its kind's list, opened on the
 // empty row by a double-click, shows no choice; the arrow key makes its
 // first, 直接入力, and Enter takes it: the row shows its number and the
-// protection's first entry.
+// protection's first entry. Another range's kind chosen with the mouse in
+// the dropped list is taken, and Qt has nothing to say of it.
 TEST_F(Keyboard, TheKindListOfANewRangeShowsNoChoiceUntilOneIsMade) {
     Open_Program_Example("rc_pier.vek");
     Fill_Pile_Lists(pages);
@@ -501,6 +509,29 @@ TEST_F(Keyboard, TheKindListOfANewRangeShowsNoChoiceUntilOneIsMade) {
     EXPECT_EQ(grid.CellText(4, 4), "防食なし");
     EXPECT_TRUE(sim.messageBoxes.Log().empty());
     Save_Window(view, main, "harlune_corrosion_new_range.png");
+
+    std::vector<std::string> notes;
+    qt_notes = &notes;
+    const QtMessageHandler before = qInstallMessageHandler(Keep_Qt_Note);
+    const QRect second = table->visualRect(table->model()->index(2, 1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, second.center());
+    QApplication::processEvents();
+    list = table->findChild<QComboBox*>();
+    ASSERT_NE(list, nullptr);
+    list->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView* dropped = list->view();
+    const QRect item = dropped->visualRect(list->model()->index(1, 0));
+    QTest::mouseClick(dropped->viewport(), Qt::LeftButton, {}, item.center());
+    QApplication::processEvents();
+    QTest::keyClick(list, Qt::Key_Return);
+    QApplication::processEvents();
+    view.Flush();
+    qInstallMessageHandler(before);
+    qt_notes = nullptr;
+    EXPECT_EQ(grid.CellText(2, 1), "仮想地表面");
+    EXPECT_EQ(notes, std::vector<std::string>{});
 }
 
 // The load grid of a crane case through the view: H typed on the empty row

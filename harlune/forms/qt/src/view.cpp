@@ -347,6 +347,10 @@ class ZebDelegate : public CellDelegate {
   // next box. The model acts after this event: a refusal brings a message,
   // and closing the editor deletes it.
   bool eventFilter(QObject* editor, QEvent* event) override {
+    // A dropped list's own view is watched for its keys alone: it is no
+    // editor of the table, which the delegate would commit and close when
+    // it hides (Qt then says so on standard error).
+    if (editor->property("vekListOf").isValid() && event->type() != QEvent::KeyPress) return false;
     if (event->type() == QEvent::KeyPress && grid_ && view_.runtime().IsAlive(grid_)) {
       auto* ke = static_cast<QKeyEvent*>(event);
       // A key typed on an open list, closed or dropped down, is a choice
