@@ -201,6 +201,50 @@ TEST_F(PilePage, AClickHighlightsItsColumnAndThePileHeadGridGreysWhatNoCheckUses
     }
 }
 
+// A key on a pile-head row the checks leave grey names what uses it: the
+// design method, or the check to choose; a row in use says where it is
+// entered.
+TEST_F(PilePage, AKeyOnAGreyPileHeadRowNamesWhatUsesIt) {
+    Make(1, 3);
+    pages.state().Sel_Line[2] = 1;
+    Fill_Lists();
+    struct Case {
+        int method;
+        std::array<int, 4> checks;
+        int row;
+        const char* said;
+    };
+    const Case cases[] = {
+        {0, {1, 1, 1, 1}, 4, "押込み鉄筋比は限界状態設計法で入力します"},
+        {1,
+         {0, 0, 0, 0},
+         1,
+         "埋め込み長は「杭頭部の検討１」で「軸方向力に対する検討」か\r「杭頭モーメントに対する検討」を選んだときに入力"
+         "します"},
+        {1,
+         {0, 1, 0, 0},
+         3,
+         "引抜き有効厚は「杭頭部の検討１」で\r「押込み／引抜きせん断の検討」を選んだときに入力します"},
+        {1,
+         {1, 1, 1, 0},
+         6,
+         "有効縁端距離　水平力+は「杭頭部の検討１」で\r「水平方向の押抜きせん断の検討」を選んだときに入力します"},
+        {1, {1, 1, 1, 1}, 5, "杭頭部諸元は、セルをダブルクリックして開く画面で入力します"},
+    };
+    Leave();
+    main.Tab_gm(7).SetTabEnabled(3, true);
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(7), 3));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        session.data.basic.design_method = static_cast<std::int16_t>(c.method);
+        for (int k = 0; k < 4; ++k) Head_Check(k).SetValue(c.checks[k]);
+        ASSERT_TRUE(sim.ClickCell(Grid(1), c.row, 2));
+        sim.AnswerNextMessageBox(forms::vbOK, c.said);
+        ASSERT_TRUE(sim.Key(Grid(1), '5'));
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    }
+}
+
 TEST_F(PilePage, FocusOnAPileGridShowsItsHint) {
     Make(1, 2);
     Fill_Lists();
