@@ -26,6 +26,7 @@
 #include "common/processors.hpp"
 #include "common/task_pool.hpp"
 #include "lintove/pdf_join.hpp"
+#include "pdf_sheets.hpp"
 
 namespace lintove {
 
@@ -63,6 +64,9 @@ public:
     // The painter's transform was set by someone else: the next text sets
     // its own.
     void Forget() { frame_.set = false; }
+
+    // Sheets written as a PDF take each glyph run's glyphs from here.
+    void PaintOn(QPaintDevice* device) { sheets_ = dynamic_cast<PdfSheets*>(device); }
 
     // Texts that follow one another along a line in one size and ink (a
     // table row's cells), each starting past the last one's characters, are
@@ -123,6 +127,7 @@ private:
     }
 
     void DrawRun(QPainter& painter, const QVector<quint32>& indexes, const QVector<QPointF>& positions) const {
+        if (sheets_) sheets_->NextGlyphRun(raw_, indexes.constData(), positions.constData(), indexes.size());
         QGlyphRun run;
         run.setRawFont(raw_);
         run.setGlyphIndexes(indexes);
@@ -196,6 +201,7 @@ private:
     } frame_;
     std::unordered_map<std::uint32_t, quint32> glyphOfCode_;
     std::unordered_map<std::string, quint32> glyphOf_;
+    PdfSheets* sheets_ = nullptr;
 };
 
 QPen PenOf(const LineItem& l) {
@@ -297,6 +303,7 @@ void PaintWith(QPainter& painter, Glyphs& glyphs, const Page& page, const QRectF
             if (std::holds_alternative<TextItem>(item)) order.push_back(&item);
     const QTransform pageTransform = painter.worldTransform();
     glyphs.Forget();
+    glyphs.PaintOn(painter.device());
     bool onPage = true;
     for (std::size_t k = 0; k < order.size();) {
         if (const auto* t = std::get_if<TextItem>(order[k])) {
@@ -353,7 +360,9 @@ constexpr const char* kRunsFolderKind = "runs";
 // to the device's sheet when that differs.
 class SheetPainter {
 public:
-    explicit SheetPainter(QPagedPaintDevice& device) : device_(device) {}
+    explicit SheetPainter(QPagedPaintDevice& device)
+        : device_(device), newPage_([&device] { return device.newPage(); }) {}
+    explicit SheetPainter(PdfSheets& sheets) : device_(sheets), newPage_([&sheets] { return sheets.newPage(); }) {}
 
     bool Begin(QString* error) {
         if (!painter_.begin(&device_)) {
@@ -369,7 +378,7 @@ public:
     }
 
     bool Paint(const Page& page, QString* error) {
-        if (painted_ > 0 && !device_.newPage()) {
+        if (painted_ > 0 && !newPage_()) {
             if (error) *error = QStringLiteral("次のページに進めません");
             return false;
         }
@@ -387,7 +396,8 @@ public:
     }
 
 private:
-    QPagedPaintDevice& device_;
+    QPaintDevice& device_;
+    std::function<bool()> newPage_;
     QPainter painter_;
     Glyphs glyphs_;
     QRectF paper_;
@@ -455,14 +465,43 @@ private:
     bool done_ = false;
 };
 
+const QString kCreator = QStringLiteral("Lintove");
+
 void SetUpPdf(QPdfWriter& writer, const std::string& title) {
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageOrientation(QPageLayout::Portrait);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setResolution(600);
     writer.setTitle(QString::fromStdString(title));
-    writer.setCreator(QStringLiteral("Lintove"));
+    writer.setCreator(kCreator);
 }
+
+// A PDF written on `out`: by PdfSheets, the toolkit's writer's bytes at a
+// fraction of its cost, or by the toolkit's writer itself (`toolkit`), as
+// where the sheets drew what PdfSheets does not write (Missed).
+class PdfWriting {
+public:
+    PdfWriting(QIODevice& out, const std::string& title, bool toolkit) {
+        if (toolkit) {
+            writer_.emplace(&out);
+            SetUpPdf(*writer_, title);
+            sheets_.emplace(*writer_);
+        } else {
+            pdf_.emplace(out, QString::fromStdString(title), kCreator);
+            sheets_.emplace(*pdf_);
+        }
+    }
+
+    SheetPainter& Sheets() { return *sheets_; }
+    // What was written is not the toolkit's writer's PDF: write it again with
+    // that writer.
+    bool Missed() const { return pdf_ && pdf_->Failed(); }
+
+private:
+    std::optional<QPdfWriter> writer_;
+    std::optional<PdfSheets> pdf_;
+    std::optional<SheetPainter> sheets_;
+};
 
 // The PDF on its way to its file: written as every result is
 // (common::ResultFile), so that it gets the mode a result gets and a
@@ -503,36 +542,43 @@ private:
 template <class PaintSheets>
 bool WritePdfOf(const std::string& title, const QString& path, QString* error, PaintSheets paint,
                 const std::function<bool()>& mayWrite = {}) {
-    PdfFile file(path);
-    if (!file.Create()) {
-        if (error) *error = file.Error();
-        return false;
-    }
-    DatedPdf dated(file);
-    {
-        QPdfWriter writer(&dated);
-        SetUpPdf(writer, title);
-        SheetPainter sheets(writer);
-        if (!sheets.Begin(error) || !paint(sheets) || !sheets.End(error)) {
-            // A file that would take no more says why; the painter cannot.
-            if (error && file.Failed()) *error = file.FolderFull(path);
+    for (const bool toolkit : {false, true}) {
+        PdfFile file(path);
+        if (!file.Create()) {
+            if (error) *error = file.Error();
+            return false;
+        }
+        DatedPdf dated(file);
+        {
+            PdfWriting writing(dated, title, toolkit);
+            SheetPainter& sheets = writing.Sheets();
+            const bool painted = sheets.Begin(error) && paint(sheets) && sheets.End(error);
+            if (writing.Missed() && !file.Failed()) {
+                file.Cancel();
+                continue;
+            }
+            if (!painted) {
+                // A file that would take no more says why; the painter cannot.
+                if (error && file.Failed()) *error = file.FolderFull(path);
+                file.Cancel();
+                return false;
+            }
+        }
+        if (mayWrite && !mayWrite()) {
             file.Cancel();
             return false;
         }
+        if (!dated.Finish()) {
+            if (error) *error = file.FolderFull(path);
+            return false;
+        }
+        if (!file.Commit()) {
+            if (error) *error = file.Error();
+            return false;
+        }
+        return true;
     }
-    if (mayWrite && !mayWrite()) {
-        file.Cancel();
-        return false;
-    }
-    if (!dated.Finish()) {
-        if (error) *error = file.FolderFull(path);
-        return false;
-    }
-    if (!file.Commit()) {
-        if (error) *error = file.Error();
-        return false;
-    }
-    return true;
+    return false;
 }
 
 }  // namespace
@@ -572,30 +618,38 @@ RunWritten WriteRun(const std::filesystem::path& folder, const Report& counted, 
     using Outcome = RunWritten::Outcome;
     RunWritten r;
     if (failed) return r;
-    PdfFile file(path);
-    if (!file.Create()) {
-        r.outcome = Outcome::NotOpened;
+    for (const bool toolkit : {false, true}) {
+        PdfFile file(path);
+        if (!file.Create()) {
+            r.outcome = Outcome::NotOpened;
+            return r;
+        }
+        PdfWriting writing(file, counted.project, toolkit);
+        SheetPainter& sheets = writing.Sheets();
+        if (!sheets.Begin(&r.error)) {
+            r.outcome = Outcome::NotOpened;
+            return r;
+        }
+        bool painted = true;
+        const bool laid = LayPages(folder, counted, run, [&](const Page& page) {
+            painted = sheets.Paint(page, &r.error);
+            return painted && !failed && !writing.Missed();
+        });
+        if (!sheets.End(painted ? &r.error : nullptr)) painted = false;
+        if (writing.Missed() && !file.Failed() && !failed) {
+            file.Cancel();
+            r.error.clear();
+            continue;
+        }
+        // A full folder: the painter cannot tell, the file can.
+        if (file.Failed() || !file.Commit()) {
+            painted = false;
+            r.error = file.FolderFull(pdf);
+        }
+        r.outcome =
+            !painted ? Outcome::PaintFailed : laid ? Outcome::Written : failed ? Outcome::Stopped : Outcome::Changed;
         return r;
     }
-    QPdfWriter writer(&file);
-    SetUpPdf(writer, counted.project);
-    SheetPainter sheets(writer);
-    if (!sheets.Begin(&r.error)) {
-        r.outcome = Outcome::NotOpened;
-        return r;
-    }
-    bool painted = true;
-    const bool laid = LayPages(folder, counted, run, [&](const Page& page) {
-        painted = sheets.Paint(page, &r.error);
-        return painted && !failed;
-    });
-    if (!sheets.End(painted ? &r.error : nullptr)) painted = false;
-    // A full folder: the painter cannot tell, the file can.
-    if (file.Failed() || !file.Commit()) {
-        painted = false;
-        r.error = file.FolderFull(pdf);
-    }
-    r.outcome = !painted ? Outcome::PaintFailed : laid ? Outcome::Written : failed ? Outcome::Stopped : Outcome::Changed;
     return r;
 }
 
