@@ -38,59 +38,65 @@ QPageLayout SheetLayout() {
 
 // The PDF text of numbers, as the toolkit's writer spells them: a real with
 // at most nine digits, its trailing zeros kept, a space after each number.
+// Spelled into a buffer and appended once: a page holds hundreds of
+// thousands of numbers.
 void AppendReal(std::string& s, double value) {
-    if (!std::isfinite(value) || std::abs(value) > std::numeric_limits<std::uint32_t>::max()) {
-        s += "0 ";
+    if (!(std::abs(value) <= std::numeric_limits<std::uint32_t>::max())) {  // and not a number
+        s.append("0 ", 2);
         return;
     }
+    char text[32];
+    char* at = text;
     if (value < 0) {
-        s += '-';
+        *at++ = '-';
         value = -value;
     }
-    double whole = 0;
-    const double fraction = std::modf(value, &whole);
-    auto integer = static_cast<std::uint32_t>(whole);
-    int digits = static_cast<int>(fraction * 1000000000);
+    // The whole part and the fraction exactly (below 2^32 both are exact).
+    auto integer = static_cast<std::uint32_t>(value);
+    int digits = static_cast<int>((value - integer) * 1000000000);
     if (digits == 1000000000) {
         ++integer;
         digits = 0;
     }
-    char reversed[16];
+    char reversed[10];
     int n = 0;
     while (integer) {
         reversed[n++] = static_cast<char>('0' + integer % 10);
         integer /= 10;
     }
-    int place = 100000000;
-    if (n == 0) {
-        s += '0';
-    } else {
-        while (n) {
-            s += reversed[--n];
-            place /= 10;
-            digits /= 10;
+    if (n == 0) *at++ = '0';
+    for (int k = n; k > 0;) *at++ = reversed[--k];
+    // Nine digits in all: the fraction keeps those the whole part leaves.
+    static constexpr int kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    if (n < 9) {
+        const int fraction = digits / kTens[n];
+        if (fraction) {
+            *at++ = '.';
+            const int width = 9 - n;
+            for (int k = width - 1, rest = fraction; k >= 0; --k, rest /= 10) at[k] = static_cast<char>('0' + rest % 10);
+            at += width;
         }
     }
-    if (digits) {
-        s += '.';
-        for (; place; place /= 10) s += static_cast<char>('0' + (digits / place) % 10);
-    }
-    s += ' ';
+    *at++ = ' ';
+    s.append(text, static_cast<std::size_t>(at - text));
 }
 
 void AppendInt(std::string& s, long long value) {
+    char text[24];
+    char* at = text;
     if (value < 0) {
-        s += '-';
+        *at++ = '-';
         value = -value;
     }
-    char reversed[24];
+    char reversed[20];
     int n = 0;
     do {
         reversed[n++] = static_cast<char>('0' + value % 10);
         value /= 10;
     } while (value);
-    while (n) s += reversed[--n];
-    s += ' ';
+    while (n) *at++ = reversed[--n];
+    *at++ = ' ';
+    s.append(text, static_cast<std::size_t>(at - text));
 }
 
 void AppendPoint(std::string& s, const QPointF& p) {
@@ -118,6 +124,15 @@ enum class PathUse { Clip, Fill, Stroke, FillAndStroke };
 void AppendPath(std::string& s, const QPainterPath& path, const QTransform& matrix, PathUse use) {
     const int count = path.elementCount();
     if (count == 0) return;
+    const bool identity = matrix.type() == QTransform::TxNone;
+    auto point = [&](const QPainterPath::Element& e) {
+        if (identity) {
+            AppendReal(s, e.x);
+            AppendReal(s, e.y);
+        } else {
+            AppendPoint(s, matrix.map(QPointF(e.x, e.y)));
+        }
+    };
     auto same = [&](int a, int b) {
         return path.elementAt(a).x == path.elementAt(b).x && path.elementAt(a).y == path.elementAt(b).y;
     };
@@ -127,18 +142,18 @@ void AppendPath(std::string& s, const QPainterPath& path, const QTransform& matr
         switch (e.type) {
         case QPainterPath::MoveToElement:
             if (start >= 0 && same(start, i - 1)) s += "h\n";
-            AppendPoint(s, matrix.map(QPointF(e.x, e.y)));
+            point(e);
             s += "m\n";
             start = i;
             break;
         case QPainterPath::LineToElement:
-            AppendPoint(s, matrix.map(QPointF(e.x, e.y)));
+            point(e);
             s += "l\n";
             break;
         case QPainterPath::CurveToElement:
-            AppendPoint(s, matrix.map(QPointF(e.x, e.y)));
-            AppendPoint(s, matrix.map(QPointF(path.elementAt(i + 1).x, path.elementAt(i + 1).y)));
-            AppendPoint(s, matrix.map(QPointF(path.elementAt(i + 2).x, path.elementAt(i + 2).y)));
+            point(e);
+            point(path.elementAt(i + 1));
+            point(path.elementAt(i + 2));
             s += "c\n";
             i += 2;
             break;
