@@ -8,17 +8,40 @@ namespace reportfile {
 
 namespace {
 
+// A word as ParseInt reads a field: a "+", then a decimal integer, which may
+// have a "-" of its own. Read in one pass: a figure's records are most of
+// the report's bytes.
+bool WordInt(const char* at, const char* end, int& out) {
+    if (at < end && *at == '+') ++at;
+    bool negative = false;
+    if (at < end && *at == '-') {
+        negative = true;
+        ++at;
+    }
+    if (at == end) return false;
+    long long value = 0;
+    for (; at < end; ++at) {
+        if (!IsDigit(*at)) return false;
+        value = value * 10 + (*at - '0');
+        if (value > 2147483648LL) return false;
+    }
+    if (negative) value = -value;
+    if (value > 2147483647LL) return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
 // Reads the first `n` (at most 8) blank-separated words of `s` as integers;
 // words after them are not looked at. A figure has a record a line, so no
 // list of words is built for it.
 bool Integers(std::string_view s, std::size_t n, int* out) {
-    std::size_t i = 0;
+    const char* at = s.data();
+    const char* const end = at + s.size();
     for (std::size_t k = 0; k < n; ++k) {
-        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-        std::size_t j = i;
-        while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
-        if (j == i || !ParseInt(s.substr(i, j - i), out[k])) return false;
-        i = j;
+        while (at < end && (*at == ' ' || *at == '\t')) ++at;
+        const char* word = at;
+        while (at < end && *at != ' ' && *at != '\t') ++at;
+        if (at == word || !WordInt(word, at, out[k])) return false;
     }
     return true;
 }
