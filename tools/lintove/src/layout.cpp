@@ -401,7 +401,7 @@ private:
         Block block;
         if (!p.form.empty()) {
             if (const Form* form = LoadForm(script.name, p.line, p.form))
-                block = FormBlock(*form, p.values, script.name, p.line);
+                block = FormBlock(*form, p.values, script.name, p.line, measure_ && p.figure.empty());
             else
                 block = Block{{MarkerUnit(lastMissing_)}, false, {}};
         }
@@ -444,8 +444,12 @@ private:
     // A placement's form as units: a text form's lines, or a table's rows.
     // A table's value too wide for its cell is told under the table, with
     // the placement's script and line (`script` empty: a repeated header's
-    // copy, told where it was placed, its marker naming the form).
-    Block FormBlock(const Form& form, const FieldValues& values, const std::string& script, std::size_t line) {
+    // copy, told where it was placed, its marker naming the form). Measured
+    // only, its texts are not set: the units keep their heights and whether
+    // they are inked (a figure, which takes the room its form's texts reach,
+    // wants them set).
+    Block FormBlock(const Form& form, const FieldValues& values, const std::string& script, std::size_t line,
+                    bool measured) {
         Block block;
         std::size_t problem = 0;
         auto markersAt = [&](std::size_t at) {
@@ -457,7 +461,10 @@ private:
                 markersAt(i);
                 Unit u;
                 const std::string line = FillFields(form.lines[i], values, true);
-                AppendGridText(u.items, 0, 0, line);
+                if (measured)
+                    u.inked = GridTextInks(0, line);
+                else
+                    AppendGridText(u.items, 0, 0, line);
                 u.indent = IndentOf(line);
                 block.units.push_back(std::move(u));
             }
@@ -467,7 +474,7 @@ private:
             std::vector<PlacedCell> unfit;
             for (std::size_t i = 0; i < form.rows.size(); ++i) {
                 markersAt(i);
-                block.units.push_back(TableRowUnit(form, form.rows[i], values, measure_, unfit));
+                block.units.push_back(TableRowUnit(form, form.rows[i], values, measured, unfit));
             }
             for (const PlacedCell& cell : unfit) {
                 const std::string why = "様式 " + form.name + " の欄（" + std::to_string(cell.width) +
@@ -694,7 +701,7 @@ private:
         if (!header_) return nullptr;
         if (!headerBlock_) {
             const Form* form = LoadForm("", header_->line, header_->form);
-            headerBlock_ = form ? FormBlock(*form, header_->values, "", header_->line) : Block{};
+            headerBlock_ = form ? FormBlock(*form, header_->values, "", header_->line, measure_) : Block{};
         }
         return &*headerBlock_;
     }
