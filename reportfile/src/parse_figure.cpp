@@ -48,7 +48,7 @@ bool Integers(std::string_view s, std::size_t n, int* out) {
 
 }  // namespace
 
-Figure ParseFigure(const std::string& file, const std::vector<std::string>& lines) {
+Figure ParseFigure(const std::string& file, std::span<const std::string_view> lines) {
     Figure fig;
     auto refuse = [&](std::size_t index, const std::string& why) {
         fig.problems.push_back({file, index + 1, why});
@@ -57,19 +57,19 @@ Figure ParseFigure(const std::string& file, const std::vector<std::string>& line
         fig.problems.push_back({file, 0, "中身がありません"});
         return fig;
     }
-    fig.nameLine = lines[0];
+    fig.nameLine.assign(lines[0]);
     // The size line's two numbers are not needed to draw: the figure takes
     // the room its records reach.
     int size[2];
     if (lines.size() < 2 || !Integers(lines[1], 2, size)) refuse(1, "大きさの行を読めません");
 
     for (std::size_t i = 2; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
+        const std::string_view line = lines[i];
         if (line.find_first_not_of(" \t") == std::string::npos) continue;  // also the line after a text ending in a line feed
         // "^Z", the end-of-file mark the pile-head figures end with.
         if (line == "^Z" && i + 1 == lines.size()) break;
         const char kind = line[0];
-        const std::string_view fields = std::string_view(line).substr(1);
+        const std::string_view fields = line.substr(1);
         int v[8];
         switch (kind) {
         case '#': break;
@@ -90,7 +90,7 @@ Figure ParseFigure(const std::string& file, const std::vector<std::string>& line
                 refuse(i, "文字の記録に文字の行がありません");
                 break;
             }
-            fig.records.emplace_back(std::in_place_type<FigureText>, FigureText{v[0], v[1], v[2], v[3], v[4], lines[i + 1]});
+            fig.records.emplace_back(std::in_place_type<FigureText>, FigureText{v[0], v[1], v[2], v[3], v[4], std::string(lines[i + 1])});
             ++i;
             break;
         case 'P':
@@ -111,6 +111,11 @@ Figure ParseFigure(const std::string& file, const std::vector<std::string>& line
         }
     }
     return fig;
+}
+
+Figure ParseFigure(const std::string& file, const std::vector<std::string>& lines) {
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    return ParseFigure(file, views);
 }
 
 }  // namespace reportfile

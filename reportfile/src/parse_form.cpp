@@ -33,7 +33,7 @@ constexpr int kKeptColumns = kFormKeptColumns;
 
 class TableParser {
 public:
-    TableParser(const std::string& file, const std::vector<std::string>& lines, Form& form)
+    TableParser(const std::string& file, std::span<const std::string_view> lines, Form& form)
         : file_(file), lines_(lines), form_(form) {}
 
     void Run(const std::vector<std::string_view>& head) {
@@ -111,19 +111,19 @@ private:
     }
 
     const std::string& file_;
-    const std::vector<std::string>& lines_;
+    std::span<const std::string_view> lines_;
     Form& form_;
 };
 
 }  // namespace
 
-Form ParseForm(const std::string& file, const std::vector<std::string>& lines) {
+Form ParseForm(const std::string& file, std::span<const std::string_view> lines) {
     Form form;
     if (lines.empty()) {
         form.problems.push_back({0, {file, 0, "中身がありません"}});
         return form;
     }
-    form.name = lines[0];
+    form.name.assign(lines[0]);
     if (lines.size() < 2) {
         form.problems.push_back({0, {file, 2, "行数の行がありません"}});
         return form;
@@ -144,6 +144,11 @@ Form ParseForm(const std::string& file, const std::vector<std::string>& lines) {
     }
     form.problems.push_back({0, {file, 2, "様式の種類を読めません"}});
     return form;
+}
+
+Form ParseForm(const std::string& file, const std::vector<std::string>& lines) {
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    return ParseForm(file, views);
 }
 
 std::string FillFields(std::string_view text, const FieldValues& values, bool pad) {

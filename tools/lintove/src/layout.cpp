@@ -54,9 +54,9 @@ std::shared_ptr<const ReadScript> ReadScriptFile(const fs::path& path, const std
     auto fresh = std::make_shared<ReadScript>();
     // Stamped before it is read: a file changed meanwhile is read again.
     fresh->stamp = StampOf(path);
-    std::vector<std::string> lines;
+    ReportLines lines;
     fresh->read = ReadReportFile(path, lines, fresh->problems, &fresh->why);
-    fresh->script = ParseScript(name, lines);
+    fresh->script = ParseScript(name, lines.lines);
     return fresh;
 }
 
@@ -723,9 +723,9 @@ private:
             figure_.reset();
             figureKey_ = key;
             const bool first = figuresRead_.insert(key).second;
-            std::vector<std::string> lines;
+            ReportLines lines;
             if (auto found = Open(name, lines, first)) {
-                figure_ = ParseFigure(*found, lines);
+                figure_ = ParseFigure(*found, lines.lines);
                 if (first)
                     for (const auto& p : figure_->problems) Note(p);
             }
@@ -744,8 +744,8 @@ private:
         auto it = cache.find(key);
         if (it == cache.end()) {
             std::optional<T> parsed;
-            std::vector<std::string> lines;
-            if (auto found = Open(name, lines)) parsed = parse(*found, lines);
+            ReportLines lines;
+            if (auto found = Open(name, lines)) parsed = parse(*found, lines.lines);
             it = cache.emplace(key, std::move(parsed)).first;
         }
         if (!it->second) Missing(script, line, Unread(kind, name));
@@ -777,7 +777,7 @@ private:
     }
 
     // The file's name when it can be read.
-    std::optional<std::string> Open(const std::string& name, std::vector<std::string>& lines, bool note = true) {
+    std::optional<std::string> Open(const std::string& name, ReportLines& lines, bool note = true) {
         if (!IsPlainFileName(name)) return std::nullopt;
         // By the exact name the script gives: the record vouches for no other.
         const fs::path path = folder_ / name;
