@@ -89,8 +89,10 @@ public:
         if (end == at + 1) return at;
         const QPointF origin = SetUp(painter, page, first);
         const double sx = frame_.sx;
-        QVector<quint32> indexes;
-        QVector<QPointF> positions;
+        QVector<quint32>& indexes = indexes_;
+        QVector<QPointF>& positions = positions_;
+        indexes.clear();
+        positions.clear();
         for (std::size_t k = at; k < end; ++k) {
             const auto& t = std::get<TextItem>(*items[k]);
             for (std::size_t c = 0; c < t.characters.size(); ++c) {
@@ -126,6 +128,8 @@ private:
         return QPointF(0, 0);
     }
 
+    // The run's glyph lists are the painter's own, reused from run to run:
+    // a run holds them only while it is drawn.
     void DrawRun(QPainter& painter, const QVector<quint32>& indexes, const QVector<QPointF>& positions) const {
         if (sheets_) sheets_->NextGlyphRun(raw_, indexes.constData(), positions.constData(), indexes.size());
         QGlyphRun run;
@@ -148,11 +152,11 @@ private:
     // One glyph run for the characters the face has; any other character is
     // drawn on its own through Qt's font fallback, at its own column.
     void DrawCharacters(QPainter& painter, const TextItem& t, QPointF origin, double shift) {
-        QVector<quint32> indexes;
-        QVector<QPointF> positions;
+        QVector<quint32>& indexes = indexes_;
+        QVector<QPointF>& positions = positions_;
+        indexes.clear();
+        positions.clear();
         const double baseline = -descent_;
-        indexes.reserve(static_cast<qsizetype>(t.characters.size()));
-        positions.reserve(static_cast<qsizetype>(t.characters.size()));
         for (std::size_t k = 0; k < t.characters.size(); ++k) {
             const QPointF at = origin + QPointF(t.offsets[k] / frame_.sx + shift, baseline);
             if (const quint32 glyph = GlyphOf(t.characters[k])) {
@@ -176,8 +180,13 @@ private:
             std::uint32_t code = static_cast<std::uint32_t>(character.size()) << 24;
             for (std::size_t k = 0; k < character.size(); ++k)
                 code |= std::uint32_t(static_cast<unsigned char>(character[k])) << (8 * k);
+            // The characters of a page are few: most are found in a small
+            // table before the map.
+            Recent& recent = recent_[(code ^ (code >> 11)) % std::size(recent_)];
+            if (recent.code == code) return recent.glyph;
             auto [it, added] = glyphOfCode_.try_emplace(code, 0);
             if (added) it->second = LookUp(character);
+            recent = {code, it->second};
             return it->second;
         }
         auto [it, added] = glyphOf_.try_emplace(character, 0);
@@ -201,6 +210,13 @@ private:
     } frame_;
     std::unordered_map<std::uint32_t, quint32> glyphOfCode_;
     std::unordered_map<std::string, quint32> glyphOf_;
+    struct Recent {
+        std::uint32_t code = 0;  // no character's: its size is in the top byte
+        quint32 glyph = 0;
+    };
+    Recent recent_[1024];
+    QVector<quint32> indexes_;
+    QVector<QPointF> positions_;
     PdfSheets* sheets_ = nullptr;
 };
 

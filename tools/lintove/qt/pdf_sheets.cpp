@@ -409,6 +409,8 @@ private:
         QRawFont raw;
         QString key;
         int object = 0;
+        std::string opening;  // the text object's first words: the face named at its size
+        double openingSize = 0;
         // Glyphs in the subset's order: .notdef, then as the pages first
         // drew them. A glyph's place in it is its code in the text.
         std::vector<quint32> glyphs{0};
@@ -786,9 +788,18 @@ private:
             failed_ = true;
             return;
         }
-        page_ += "/CSp cs ";
-        AppendColor(brush.color());
-        page_ += "scn\n/GSa gs\n";
+        // Every text sets its ink: the last one's words are kept.
+        const QRgba64 colour = brush.color().rgba64();
+        if (brushText_.empty() || colour != brushColour_) {
+            brushColour_ = colour;
+            const std::size_t from = page_.size();
+            page_ += "/CSp cs ";
+            AppendColor(brush.color());
+            page_ += "scn\n/GSa gs\n";
+            brushText_.assign(page_, from);
+            return;
+        }
+        page_ += brushText_;
     }
 
     Font* FontOf(const QRawFont& raw) {
@@ -819,10 +830,14 @@ private:
         if (std::find(pageFonts_.begin(), pageFonts_.end(), font->object) == pageFonts_.end())
             pageFonts_.push_back(font->object);
         if (count == 0) return;
-        page_ += "BT\n/F";
-        AppendInt(page_, font->object);
-        AppendReal(page_, raw.pixelSize());
-        page_ += "Tf 1 0 0 -1 0 0 Tm\n";
+        if (font->opening.empty() || font->openingSize != raw.pixelSize()) {
+            font->openingSize = raw.pixelSize();
+            font->opening = "BT\n/F";
+            AppendInt(font->opening, font->object);
+            AppendReal(font->opening, raw.pixelSize());
+            font->opening += "Tf 1 0 0 -1 0 0 Tm\n";
+        }
+        page_ += font->opening;
         const int x0 = Fixed(p.x()), y0 = Fixed(p.y());
         double lastX = 0, lastY = 0;
         for (qsizetype i = 0; i < count; ++i) {
@@ -876,6 +891,8 @@ private:
     // The page at work: its content stream and the fonts it names.
     std::string page_;
     std::vector<int> pageFonts_;
+    std::string brushText_;
+    QRgba64 brushColour_;
     std::vector<Font> fonts_;
     Font* lastFont_ = nullptr;
     PendingRun next_;
