@@ -36,17 +36,87 @@ QPageLayout SheetLayout() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
+// A page's content stream as it grows, numbers spelled straight into it: a
+// page holds hundreds of thousands of them.
+class PdfText {
+public:
+    template <std::size_t N>
+    PdfText& operator+=(const char (&literal)[N]) {
+        Put(literal, N - 1);
+        return *this;
+    }
+    PdfText& operator+=(std::string_view s) {
+        Put(s.data(), s.size());
+        return *this;
+    }
+    PdfText& operator+=(char c) {
+        *Room(1) = c;
+        ++size_;
+        return *this;
+    }
+    // Room for `n` more bytes, written from the pointer returned; Used takes
+    // the end of what was written.
+    char* Room(std::size_t n) {
+        if (size_ + n > capacity_) Grow(size_ + n);
+        return data_.get() + size_;
+    }
+    void Used(char* end) { size_ = static_cast<std::size_t>(end - data_.get()); }
+    std::string_view View() const { return {data_.get(), size_}; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    void clear() { size_ = 0; }
+
+private:
+    void Put(const char* s, std::size_t n) {
+        std::memcpy(Room(n), s, n);
+        size_ += n;
+    }
+    void Grow(std::size_t need) {
+        const std::size_t capacity = std::max({need, 2 * capacity_, std::size_t(1) << 16});
+        auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+        if (size_) std::memcpy(grown.get(), data_.get(), size_);
+        data_ = std::move(grown);
+        capacity_ = capacity;
+    }
+
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0, capacity_ = 0;
+};
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The last `width` digits of `value`, leading zeros kept, written backwards
+// from `end`.
+void SpellDigits(char* end, std::uint32_t value, int width) {
+    while (width >= 2) {
+        const std::uint32_t pair = value % 100;
+        value /= 100;
+        end -= 2;
+        end[0] = kDigitPairs[2 * pair];
+        end[1] = kDigitPairs[2 * pair + 1];
+        width -= 2;
+    }
+    if (width) *--end = static_cast<char>('0' + value % 10);
+}
+
+int DigitCount(std::uint64_t value) {
+    int n = 1;
+    for (std::uint64_t ten = 10; n < 20 && value >= ten; ten *= 10) ++n;
+    return n;
+}
+
 // The PDF text of numbers, as the toolkit's writer spells them: a real with
 // at most nine digits, its trailing zeros kept, a space after each number.
-// Spelled into a buffer and appended once: a page holds hundreds of
-// thousands of numbers.
-void AppendReal(std::string& s, double value) {
+// At most 24 bytes.
+char* SpellReal(char* at, double value) {
     if (!(std::abs(value) <= std::numeric_limits<std::uint32_t>::max())) {  // and not a number
-        s.append("0 ", 2);
-        return;
+        *at++ = '0';
+        *at++ = ' ';
+        return at;
     }
-    char text[32];
-    char* at = text;
     if (value < 0) {
         *at++ = '-';
         value = -value;
@@ -58,58 +128,66 @@ void AppendReal(std::string& s, double value) {
         ++integer;
         digits = 0;
     }
-    char reversed[10];
     int n = 0;
-    while (integer) {
-        reversed[n++] = static_cast<char>('0' + integer % 10);
-        integer /= 10;
+    if (integer == 0) {
+        *at++ = '0';
+    } else {
+        n = DigitCount(integer);
+        SpellDigits(at + n, integer, n);
+        at += n;
     }
-    if (n == 0) *at++ = '0';
-    for (int k = n; k > 0;) *at++ = reversed[--k];
     // Nine digits in all: the fraction keeps those the whole part leaves.
     static constexpr int kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
     if (n < 9) {
         const int fraction = digits / kTens[n];
         if (fraction) {
             *at++ = '.';
-            const int width = 9 - n;
-            for (int k = width - 1, rest = fraction; k >= 0; --k, rest /= 10) at[k] = static_cast<char>('0' + rest % 10);
-            at += width;
+            SpellDigits(at + (9 - n), static_cast<std::uint32_t>(fraction), 9 - n);
+            at += 9 - n;
         }
     }
     *at++ = ' ';
-    s.append(text, static_cast<std::size_t>(at - text));
+    return at;
 }
 
-void AppendInt(std::string& s, long long value) {
-    char text[24];
-    char* at = text;
+char* SpellInt(char* at, long long value) {
     if (value < 0) {
         *at++ = '-';
         value = -value;
     }
-    char reversed[20];
-    int n = 0;
-    do {
-        reversed[n++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value);
-    while (n) *at++ = reversed[--n];
+    const auto magnitude = static_cast<std::uint64_t>(value);
+    const int n = DigitCount(magnitude);
+    std::uint64_t rest = magnitude;
+    for (int k = n - 1; k >= 0; --k, rest /= 10) at[k] = static_cast<char>('0' + rest % 10);
+    at += n;
     *at++ = ' ';
-    s.append(text, static_cast<std::size_t>(at - text));
+    return at;
 }
 
-void AppendPoint(std::string& s, const QPointF& p) {
+void AppendReal(PdfText& s, double value) { s.Used(SpellReal(s.Room(24), value)); }
+void AppendReal(std::string& s, double value) {
+    char text[24];
+    s.append(text, static_cast<std::size_t>(SpellReal(text, value) - text));
+}
+void AppendInt(PdfText& s, long long value) { s.Used(SpellInt(s.Room(24), value)); }
+void AppendInt(std::string& s, long long value) {
+    char text[24];
+    s.append(text, static_cast<std::size_t>(SpellInt(text, value) - text));
+}
+
+void AppendPoint(PdfText& s, const QPointF& p) {
     AppendReal(s, p.x());
     AppendReal(s, p.y());
 }
 
-void AppendHex4(std::string& s, unsigned value) {
+void AppendHex4(PdfText& s, unsigned value) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
-    for (int shift = 12; shift >= 0; shift -= 4) s += kDigits[(value >> shift) & 0xf];
+    char* at = s.Room(4);
+    for (int shift = 12; shift >= 0; shift -= 4) *at++ = kDigits[(value >> shift) & 0xf];
+    s.Used(at);
 }
 
-void AppendMatrix(std::string& s, const QTransform& m) {
+void AppendMatrix(PdfText& s, const QTransform& m) {
     AppendReal(s, m.m11());
     AppendReal(s, m.m12());
     AppendReal(s, m.m21());
@@ -121,7 +199,7 @@ void AppendMatrix(std::string& s, const QTransform& m) {
 
 enum class PathUse { Clip, Fill, Stroke, FillAndStroke };
 
-void AppendPath(std::string& s, const QPainterPath& path, const QTransform& matrix, PathUse use) {
+void AppendPath(PdfText& s, const QPainterPath& path, const QTransform& matrix, PathUse use) {
     const int count = path.elementCount();
     if (count == 0) return;
     const bool identity = matrix.type() == QTransform::TxNone;
@@ -514,7 +592,7 @@ private:
         Write("[ ]\nendobj\n");
         AddXrefEntry(stream);
         Write("<<\n/Length " + std::to_string(length) + " 0 R\n/Filter /FlateDecode\n>>\nstream\n");
-        const qint64 compressed = WriteCompressed(page_);
+        const qint64 compressed = WriteCompressed(page_.View());
         Write("\nendstream\nendobj\n");
         AddXrefEntry(length);
         Write(std::to_string(compressed) + "\nendobj\n");
@@ -522,7 +600,7 @@ private:
 
     // The page's stream compressed as the toolkit's writer compresses it: in
     // pieces of its size, at the level deflateInit gives (the viewer's own).
-    qint64 WriteCompressed(const std::string& bytes) {
+    qint64 WriteCompressed(std::string_view bytes) {
         constexpr std::size_t kChunk = 10000000;
         z_stream z{};
         if (deflateInit(&z, Z_DEFAULT_COMPRESSION) != Z_OK) {
@@ -796,7 +874,7 @@ private:
             page_ += "/CSp cs ";
             AppendColor(brush.color());
             page_ += "scn\n/GSa gs\n";
-            brushText_.assign(page_, from);
+            brushText_.assign(page_.View().substr(from));
             return;
         }
         page_ += brushText_;
@@ -889,7 +967,7 @@ private:
     std::vector<int> pages_;
 
     // The page at work: its content stream and the fonts it names.
-    std::string page_;
+    PdfText page_;
     std::vector<int> pageFonts_;
     std::string brushText_;
     QRgba64 brushColour_;

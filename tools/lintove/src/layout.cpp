@@ -538,9 +538,11 @@ private:
     static Unit TableRowUnit(const Form& form, const TableRow& row, const FieldValues& values, bool measure,
                              std::vector<PlacedCell>& unfit) {
         Unit u;
-        std::set<int> verticals;
+        // A rule between two cells is drawn once; a row has a few.
+        std::vector<int> verticals;
         auto vertical = [&](int column) {
-            if (!verticals.insert(column).second) return;
+            if (std::find(verticals.begin(), verticals.end(), column) != verticals.end()) return;
+            verticals.push_back(column);
             const double x = column * kColumnUnits;
             u.items.push_back(LineItem{x, 0, x, kLineUnits, 0, kRulePen, Ink::Black});
         };
