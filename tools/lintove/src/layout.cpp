@@ -183,16 +183,20 @@ void DrawAlone(std::vector<Item>& items, std::size_t from) {
         if (auto* text = std::get_if<TextItem>(&items[k])) text->alone = true;
 }
 
-void AppendFigure(std::vector<Item>& items, const Figure& fig) {
+// A figure's records as items, each handed to `take` in turn.
+template <class Take>
+void EachFigureItem(const Figure& fig, Take take) {
+    std::vector<Item> texts;
     for (const auto& record : fig.records) {
         if (const auto* l = std::get_if<FigureLine>(&record)) {
-            items.push_back(LineItem{double(l->x1), double(l->y1), double(l->x2), double(l->y2), l->type,
-                                     PenWidthOf(l->width), Ink::Black});
+            take(LineItem{double(l->x1), double(l->y1), double(l->x2), double(l->y2), l->type, PenWidthOf(l->width),
+                          Ink::Black});
         } else if (const auto* t = std::get_if<FigureText>(&record)) {
             if (t->cw > 0 && t->ch > 0) {
-                const std::size_t from = items.size();
-                AppendText(items, t->x, t->y, t->ch, t->cw, t->angle, t->text);
-                DrawAlone(items, from);
+                texts.clear();
+                AppendText(texts, t->x, t->y, t->ch, t->cw, t->angle, t->text);
+                DrawAlone(texts, 0);
+                for (Item& item : texts) take(std::move(item));
             }
         } else if (const auto* a = std::get_if<FigureArc>(&record)) {
             // The radius is the start point's distance; the end point gives
@@ -204,10 +208,9 @@ void AppendFigure(std::vector<Item>& items, const Figure& fig) {
             const double end = std::atan2(-(a->y3 - cy), a->x3 - cx) * 180.0 / std::numbers::pi;
             double span = std::fmod(end - start + 720.0, 360.0);
             if (span == 0) span = 360;
-            items.push_back(ArcItem{cx, cy, r, start, span, PenWidthOf(a->width)});
+            take(ArcItem{cx, cy, r, start, span, PenWidthOf(a->width)});
         } else if (const auto* c = std::get_if<FigureCircle>(&record)) {
-            if (c->r > 0)
-                items.push_back(ArcItem{double(c->x), double(c->y), double(c->r), 0, 360, PenWidthOf(c->width)});
+            if (c->r > 0) take(ArcItem{double(c->x), double(c->y), double(c->r), 0, 360, PenWidthOf(c->width)});
         }
     }
 }
@@ -407,7 +410,7 @@ private:
         }
         if (!p.figure.empty()) {
             if (const Figure* fig = LoadFigure(script.name, p.line, p.figure))
-                block = WithFigure(std::move(block), *fig);
+                block = WithFigure(std::move(block), *fig, measure_);
             else
                 block.units.push_back(MarkerUnit(lastMissing_));
         }
@@ -415,12 +418,13 @@ private:
     }
 
     // The figure is drawn over the form it belongs to, from the top-left of
-    // the form's block, and the two stay together on one page.
-    static Block WithFigure(Block form, const Figure& fig) {
+    // the form's block, and the two stay together on one page. Measured only,
+    // the figure takes its room without its items being kept.
+    static Block WithFigure(Block form, const Figure& fig, bool measured) {
         Unit together;
         for (const auto& u : form.units) together.inked = together.inked || u.inked;
         double y = 0;
-        std::size_t count = fig.records.size();
+        std::size_t count = measured ? 0 : fig.records.size();
         for (const auto& u : form.units) count += u.items.size();
         together.items.reserve(count);
         for (auto& u : form.units) {
@@ -430,9 +434,15 @@ private:
             }
             y += u.height;
         }
-        AppendFigure(together.items, fig);
         double low = 0;
         for (const auto& item : together.items) low = std::max(low, LowestOf(item));
+        EachFigureItem(fig, [&](Item&& item) {
+            low = std::max(low, LowestOf(item));
+            if (measured)
+                together.inked = true;
+            else
+                together.items.push_back(std::move(item));
+        });
         together.height = std::max({y, std::ceil(low / kLineUnits) * kLineUnits, double(kLineUnits)});
         if (!fig.problems.empty()) {
             Unit marker = MarkerUnit(fig.problems.front());
