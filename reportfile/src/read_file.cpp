@@ -146,7 +146,11 @@ bool ReadReportFile(const fs::path& path, ReportLines& out, std::vector<Diagnost
     }
     // Each line's place in the text, made views once the text is whole.
     std::vector<std::pair<std::size_t, std::size_t>> spans;
-    spans.reserve(static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n')) + 1);
+    std::size_t ends = 0;
+    for (const char* at = data.data(), *stop = at + data.size();
+         (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(stop - at)))); ++at)
+        ++ends;
+    spans.reserve(ends + 1);
     auto eachLine = [&](auto take) {
         std::size_t pos = 0;
         while (pos < data.size()) {
