@@ -27,15 +27,6 @@
 
 namespace lintove {
 
-namespace {
-
-// The sheet the report's writers set up: A4 portrait at 600 dpi, no margins.
-constexpr int kResolution = 600;
-
-QPageLayout SheetLayout() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-}
-
 // A page's content stream as it grows, numbers spelled straight into it: a
 // page holds hundreds of thousands of them.
 class PdfText {
@@ -83,6 +74,15 @@ private:
     std::size_t size_ = 0, capacity_ = 0;
 };
 
+namespace {
+
+// The sheet the report's writers set up: A4 portrait at 600 dpi, no margins.
+constexpr int kResolution = 600;
+
+QPageLayout SheetLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -108,10 +108,34 @@ int DigitCount(std::uint64_t value) {
     return n;
 }
 
+// `value`'s decimal digits and their count; most numbers of a page are
+// small whole ones.
+char* SpellWhole(char* at, std::uint32_t value, int& digits) {
+    if (value < 10) {
+        *at = static_cast<char>('0' + value);
+        digits = 1;
+        return at + 1;
+    }
+    if (value < 100) {
+        at[0] = kDigitPairs[2 * value];
+        at[1] = kDigitPairs[2 * value + 1];
+        digits = 2;
+        return at + 2;
+    }
+    digits = DigitCount(value);
+    SpellDigits(at + digits, value, digits);
+    return at + digits;
+}
+
 // The PDF text of numbers, as the toolkit's writer spells them: a real with
 // at most nine digits, its trailing zeros kept, a space after each number.
 // At most 24 bytes.
 char* SpellReal(char* at, double value) {
+    if (value == 0) {  // a third of a page's numbers (-0 too is "0")
+        at[0] = '0';
+        at[1] = ' ';
+        return at + 2;
+    }
     if (!(std::abs(value) <= std::numeric_limits<std::uint32_t>::max())) {  // and not a number
         *at++ = '0';
         *at++ = ' ';
@@ -129,16 +153,13 @@ char* SpellReal(char* at, double value) {
         digits = 0;
     }
     int n = 0;
-    if (integer == 0) {
+    if (integer == 0)
         *at++ = '0';
-    } else {
-        n = DigitCount(integer);
-        SpellDigits(at + n, integer, n);
-        at += n;
-    }
+    else
+        at = SpellWhole(at, integer, n);
     // Nine digits in all: the fraction keeps those the whole part leaves.
     static constexpr int kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
-    if (n < 9) {
+    if (digits != 0 && n < 9) {
         const int fraction = digits / kTens[n];
         if (fraction) {
             *at++ = '.';
