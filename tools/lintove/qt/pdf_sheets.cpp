@@ -109,18 +109,34 @@ int DigitCount(std::uint64_t value) {
 }
 
 // `value`'s decimal digits and their count; most numbers of a page are
-// small whole ones.
+// whole ones of up to four digits (a line's ends, a glyph's step).
 char* SpellWhole(char* at, std::uint32_t value, int& digits) {
-    if (value < 10) {
-        *at = static_cast<char>('0' + value);
-        digits = 1;
-        return at + 1;
-    }
+    auto pair = [](char* to, std::uint32_t two) {
+        to[0] = kDigitPairs[2 * two];
+        to[1] = kDigitPairs[2 * two + 1];
+    };
     if (value < 100) {
-        at[0] = kDigitPairs[2 * value];
-        at[1] = kDigitPairs[2 * value + 1];
+        if (value < 10) {
+            *at = static_cast<char>('0' + value);
+            digits = 1;
+            return at + 1;
+        }
+        pair(at, value);
         digits = 2;
         return at + 2;
+    }
+    if (value < 10000) {
+        const std::uint32_t high = value / 100, low = value % 100;
+        if (high < 10) {
+            *at = static_cast<char>('0' + high);
+            pair(at + 1, low);
+            digits = 3;
+            return at + 3;
+        }
+        pair(at, high);
+        pair(at + 2, low);
+        digits = 4;
+        return at + 4;
     }
     digits = DigitCount(value);
     SpellDigits(at + digits, value, digits);
@@ -232,35 +248,43 @@ void AppendPath(PdfText& s, const QPainterPath& path, const QTransform& matrix, 
             AppendPoint(s, matrix.map(QPointF(e.x, e.y)));
         }
     };
-    auto same = [&](int a, int b) {
-        return path.elementAt(a).x == path.elementAt(b).x && path.elementAt(a).y == path.elementAt(b).y;
-    };
-    int start = -1;
+    // A subpath that ends where it started is closed.
+    bool started = false;
+    double startX = 0, startY = 0, lastX = 0, lastY = 0;
     for (int i = 0; i < count; ++i) {
         const QPainterPath::Element& e = path.elementAt(i);
         switch (e.type) {
         case QPainterPath::MoveToElement:
-            if (start >= 0 && same(start, i - 1)) s += "h\n";
+            if (started && startX == lastX && startY == lastY) s += "h\n";
             point(e);
             s += "m\n";
-            start = i;
+            started = true;
+            startX = e.x;
+            startY = e.y;
             break;
         case QPainterPath::LineToElement:
             point(e);
             s += "l\n";
             break;
-        case QPainterPath::CurveToElement:
+        case QPainterPath::CurveToElement: {
+            const QPainterPath::Element& c1 = path.elementAt(i + 1);
+            const QPainterPath::Element& c2 = path.elementAt(i + 2);
             point(e);
-            point(path.elementAt(i + 1));
-            point(path.elementAt(i + 2));
+            point(c1);
+            point(c2);
             s += "c\n";
             i += 2;
-            break;
+            lastX = c2.x;
+            lastY = c2.y;
+            continue;
+        }
         default:
             break;
         }
+        lastX = e.x;
+        lastY = e.y;
     }
-    if (start >= 0 && same(start, count - 1)) s += "h\n";
+    if (started && startX == lastX && startY == lastY) s += "h\n";
     const bool winding = path.fillRule() == Qt::WindingFill;
     switch (use) {
     case PathUse::Clip: s += winding ? "W n\n" : "W* n\n"; break;
