@@ -7,6 +7,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <zlib.h>
+
+#include <random>
+
+#include "adler32.hpp"
 #include "fixture.hpp"
 #include "lintove/layout.hpp"
 #include "paint.hpp"
@@ -134,6 +139,29 @@ TEST(PdfSheets, TellWhatTheyCannotWrite) {
     image.fill(Qt::gray);
     painter.drawImage(QPointF(10, 10), image);
     EXPECT_TRUE(sheets.Failed());
+}
+
+// The viewer sums what zlib compresses in its own way: the sum is zlib's
+// (this test program keeps zlib's own to hold it against) for any length,
+// start and bytes, the largest bytes over the longest blocks included.
+TEST(PageCompression, ChecksumIsZlibs) {
+    std::mt19937 random(7);
+    std::vector<unsigned char> bytes(40000);
+    for (unsigned char& b : bytes) b = static_cast<unsigned char>(random());
+    const std::vector<unsigned char> full(40000, 0xff);
+    const struct {
+        const std::vector<unsigned char>* data;
+        std::size_t from, size;
+        std::uint32_t start;
+    } cases[] = {
+        {&bytes, 0, 0, 1},       {&bytes, 3, 1, 1},          {&bytes, 1, 15, 1},           {&bytes, 0, 16, 1},
+        {&bytes, 5, 17, 0x12345678 % 65521}, {&bytes, 7, 5552, 1}, {&bytes, 0, 5553, 1}, {&bytes, 9, 39000, 0xfff0fff0},
+        {&full, 0, 5552, 1},     {&full, 1, 39999, 0xfff0fff0},
+    };
+    for (const auto& c : cases) {
+        const unsigned char* at = c.data->data() + c.from;
+        EXPECT_EQ(Adler32(c.start, at, c.size), adler32_z(c.start, at, c.size)) << c.from << " " << c.size;
+    }
 }
 
 }  // namespace
