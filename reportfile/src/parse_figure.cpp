@@ -8,40 +8,30 @@ namespace reportfile {
 
 namespace {
 
-// A word as ParseInt reads a field: a "+", then a decimal integer, which may
-// have a "-" of its own. Read in one pass: a figure's records are most of
-// the report's bytes.
-bool WordInt(const char* at, const char* end, int& out) {
-    if (at < end && *at == '+') ++at;
-    bool negative = false;
-    if (at < end && *at == '-') {
-        negative = true;
-        ++at;
-    }
-    if (at == end) return false;
-    long long value = 0;
-    for (; at < end; ++at) {
-        if (!IsDigit(*at)) return false;
-        value = value * 10 + (*at - '0');
-        if (value > 2147483648LL) return false;
-    }
-    if (negative) value = -value;
-    if (value > 2147483647LL) return false;
-    out = static_cast<int>(value);
-    return true;
-}
-
 // Reads the first `n` (at most 8) blank-separated words of `s` as integers;
 // words after them are not looked at. A figure has a record a line, so no
-// list of words is built for it.
+// list of words is built for it. A word is read as ParseInt reads a field
+// (a "+", then a decimal integer, which may have a "-" of its own), in one
+// pass with the blanks: a figure's records are most of the report's bytes.
 bool Integers(std::string_view s, std::size_t n, int* out) {
     const char* at = s.data();
     const char* const end = at + s.size();
     for (std::size_t k = 0; k < n; ++k) {
         while (at < end && (*at == ' ' || *at == '\t')) ++at;
-        const char* word = at;
-        while (at < end && *at != ' ' && *at != '\t') ++at;
-        if (at == word || !WordInt(word, at, out[k])) return false;
+        if (at < end && *at == '+') ++at;
+        const bool negative = at < end && *at == '-';
+        if (negative) ++at;
+        const char* const digits = at;
+        long long value = 0;
+        for (; at < end && IsDigit(*at); ++at) {
+            value = value * 10 + (*at - '0');
+            if (value > 2147483648LL) return false;
+        }
+        // The word ends with its digits.
+        if (at == digits || (at < end && *at != ' ' && *at != '\t')) return false;
+        if (negative) value = -value;
+        if (value > 2147483647LL) return false;
+        out[k] = static_cast<int>(value);
     }
     return true;
 }
