@@ -55,7 +55,7 @@ public:
     // (clip included) again for every text. The caller sets the page's
     // transform back before it draws anything else.
     void Draw(QPainter& painter, const QTransform& page, const TextItem& t) {
-        if (t.characters.empty() || t.em <= 0 || t.fullWidth <= 0) return;
+        if (t.Size() == 0 || t.em <= 0 || t.fullWidth <= 0) return;
         const QPointF origin = SetUp(painter, page, t);
         DrawCharacters(painter, t, origin, 0);
         if (t.bold) DrawCharacters(painter, t, origin, kBoldOffset / frame_.sx);
@@ -95,8 +95,8 @@ public:
         positions.clear();
         for (std::size_t k = at; k < end; ++k) {
             const auto& t = std::get<TextItem>(*items[k]);
-            for (std::size_t c = 0; c < t.characters.size(); ++c) {
-                indexes.push_back(GlyphOf(t.characters[c]));
+            for (std::size_t c = 0; c < t.Size(); ++c) {
+                indexes.push_back(GlyphOf(t.Character(c)));
                 positions.push_back(origin + QPointF((t.x - first.x + t.offsets[c]) / sx, -descent_));
             }
         }
@@ -142,10 +142,9 @@ private:
     // A text a row may take: not one drawn alone, upright, not bold, every
     // character in the face.
     bool Plain(const TextItem& t) {
-        if (t.alone || t.characters.empty() || t.em <= 0 || t.fullWidth <= 0 || t.angle != 0 || t.bold)
-            return false;
-        for (const std::string& c : t.characters)
-            if (GlyphOf(c) == 0) return false;
+        if (t.alone || t.Size() == 0 || t.em <= 0 || t.fullWidth <= 0 || t.angle != 0 || t.bold) return false;
+        for (std::size_t c = 0; c < t.Size(); ++c)
+            if (GlyphOf(t.Character(c)) == 0) return false;
         return true;
     }
 
@@ -157,14 +156,15 @@ private:
         indexes.clear();
         positions.clear();
         const double baseline = -descent_;
-        for (std::size_t k = 0; k < t.characters.size(); ++k) {
+        for (std::size_t k = 0; k < t.Size(); ++k) {
             const QPointF at = origin + QPointF(t.offsets[k] / frame_.sx + shift, baseline);
-            if (const quint32 glyph = GlyphOf(t.characters[k])) {
+            const std::string_view character = t.Character(k);
+            if (const quint32 glyph = GlyphOf(character)) {
                 indexes.push_back(glyph);
                 positions.push_back(at);
             } else {
                 painter.setFont(font_);
-                painter.drawText(at, QString::fromStdString(t.characters[k]));
+                painter.drawText(at, QString::fromUtf8(character.data(), static_cast<qsizetype>(character.size())));
             }
         }
         if (!indexes.isEmpty()) DrawRun(painter, indexes, positions);
@@ -175,7 +175,7 @@ private:
     // one the report's code page has) is found by its bytes as a number: its
     // text hashed again for every glyph drawn cost the painter a tenth of
     // its time.
-    quint32 GlyphOf(const std::string& character) {
+    quint32 GlyphOf(std::string_view character) {
         if (character.size() <= 3) {
             std::uint32_t code = static_cast<std::uint32_t>(character.size()) << 24;
             for (std::size_t k = 0; k < character.size(); ++k)
@@ -189,14 +189,15 @@ private:
             recent = {code, it->second};
             return it->second;
         }
-        auto [it, added] = glyphOf_.try_emplace(character, 0);
+        auto [it, added] = glyphOf_.try_emplace(std::string(character), 0);
         if (added) it->second = LookUp(character);
         return it->second;
     }
 
-    quint32 LookUp(const std::string& character) const {
+    quint32 LookUp(std::string_view character) const {
         if (!raw_.isValid()) return 0;
-        const QList<quint32> found = raw_.glyphIndexesForString(QString::fromStdString(character));
+        const QList<quint32> found = raw_.glyphIndexesForString(
+            QString::fromUtf8(character.data(), static_cast<qsizetype>(character.size())));
         return found.size() == 1 ? found[0] : 0;
     }
 

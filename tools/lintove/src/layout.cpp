@@ -154,7 +154,7 @@ Unit MarkerUnit(const Diagnostic& d) {
     m.y = 5;
     m.w = std::min(kBodyWidth, (VisibleWidth(text) + 2) * kColumnUnits * 0.7);
     m.h = kLineUnits - 10;
-    u.items.push_back(m);
+    u.items.emplace_back(std::in_place_type<MarkerItem>, m);
     // The note ends with its frame, at the body's width at most.
     AppendText(u.items, m.x + 20, m.y + m.h - 18, 0.7 * kGridEm, 0.7 * kGridFullWidth, 0,
                CutToColumns(text, static_cast<int>(kBodyWidth / (0.7 * kColumnUnits))), false, Ink::Marker);
