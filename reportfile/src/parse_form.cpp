@@ -153,23 +153,31 @@ Form ParseForm(const std::string& file, const std::vector<std::string>& lines) {
 
 std::string FillFields(std::string_view text, const FieldValues& values, bool pad) {
     std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] == '$' && i + 2 < text.size() && IsDigit(text[i + 1]) && IsDigit(text[i + 2])) {
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // The text up to the next field as it stands.
+        const std::size_t dollar = text.find('$', i);
+        const std::size_t plain = dollar == std::string_view::npos ? text.size() : dollar;
+        out.append(text.substr(i, plain - i));
+        i = plain;
+        if (i >= text.size()) break;
+        if (i + 2 < text.size() && IsDigit(text[i + 1]) && IsDigit(text[i + 2])) {
             const int field = (text[i + 1] - '0') * 10 + (text[i + 2] - '0');
             std::size_t end = i + 3;
             while (end < text.size() && text[end] == '^') ++end;
             const int width = static_cast<int>(end - i);
             const auto it = values.find(field);
-            std::string value = it == values.end() ? std::string() : it->second;
+            const std::size_t from = out.size();
+            if (it != values.end()) out += it->second;
             if (it == values.end() || pad) {
-                const int shown = VisibleWidth(value);
-                if (shown < width) value.append(static_cast<std::size_t>(width - shown), ' ');
+                const int shown = VisibleWidth(std::string_view(out).substr(from));
+                if (shown < width) out.append(static_cast<std::size_t>(width - shown), ' ');
             }
-            out += value;
             i = end;
             continue;
         }
-        out += text[i];
+        out += '$';
         ++i;
     }
     return out;
