@@ -548,15 +548,24 @@ private:
     static Unit TableRowUnit(const Form& form, const TableRow& row, const FieldValues& values, bool measure,
                              std::vector<PlacedCell>& unfit) {
         Unit u;
-        // A rule between two cells is drawn once; a row has a few.
+        // A rule between two cells is drawn once; a row has a few. Measured
+        // only, a rule inks the row.
         std::vector<int> verticals;
         auto vertical = [&](int column) {
+            if (measure) {
+                u.inked = true;
+                return;
+            }
             if (std::find(verticals.begin(), verticals.end(), column) != verticals.end()) return;
             verticals.push_back(column);
             const double x = column * kColumnUnits;
             u.items.push_back(LineItem{x, 0, x, kLineUnits, 0, kRulePen, Ink::Black});
         };
         auto horizontal = [&](int from, int to, double y) {
+            if (measure) {
+                u.inked = true;
+                return;
+            }
             u.items.push_back(
                 LineItem{from * double(kColumnUnits), y, to * double(kColumnUnits), y, 0, kRulePen, Ink::Black});
         };
