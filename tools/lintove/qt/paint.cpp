@@ -76,29 +76,32 @@ public:
     std::size_t DrawRow(QPainter& painter, const QTransform& page, const std::vector<const Item*>& items,
                         std::size_t at) {
         const auto& first = std::get<TextItem>(*items[at]);
+        // Each text's glyphs are taken as it joins the row.
+        QVector<quint32>& indexes = indexes_;
+        indexes.clear();
         if (!Plain(first)) return at;
         std::size_t end = at + 1;
         for (const TextItem* last = &first; end < items.size(); ++end) {
             const auto* t = std::get_if<TextItem>(items[end]);
-            if (!t || !Plain(*t) || t->bottom != first.bottom || t->em != first.em ||
-                t->fullWidth != first.fullWidth || t->ink != first.ink ||
-                t->x < last->x + last->offsets.back() + last->fullWidth)
+            if (!t || t->bottom != first.bottom || t->em != first.em || t->fullWidth != first.fullWidth ||
+                t->ink != first.ink || t->x < last->x + last->offsets.back() + last->fullWidth)
                 break;
+            const qsizetype before = indexes.size();
+            if (!Plain(*t)) {
+                indexes.resize(before);
+                break;
+            }
             last = t;
         }
         if (end == at + 1) return at;
         const QPointF origin = SetUp(painter, page, first);
         const double sx = frame_.sx;
-        QVector<quint32>& indexes = indexes_;
         QVector<QPointF>& positions = positions_;
-        indexes.clear();
         positions.clear();
         for (std::size_t k = at; k < end; ++k) {
             const auto& t = std::get<TextItem>(*items[k]);
-            for (std::size_t c = 0; c < t.Size(); ++c) {
-                indexes.push_back(GlyphOf(t.Character(c)));
+            for (std::size_t c = 0; c < t.Size(); ++c)
                 positions.push_back(origin + QPointF((t.x - first.x + t.offsets[c]) / sx, -descent_));
-            }
         }
         DrawRun(painter, indexes, positions);
         return end;
@@ -140,11 +143,14 @@ private:
     }
 
     // A text a row may take: not one drawn alone, upright, not bold, every
-    // character in the face.
+    // character in the face; its glyphs are added to the run's.
     bool Plain(const TextItem& t) {
         if (t.alone || t.Size() == 0 || t.em <= 0 || t.fullWidth <= 0 || t.angle != 0 || t.bold) return false;
-        for (std::size_t c = 0; c < t.Size(); ++c)
-            if (GlyphOf(t.Character(c)) == 0) return false;
+        for (std::size_t c = 0; c < t.Size(); ++c) {
+            const quint32 glyph = GlyphOf(t.Character(c));
+            if (glyph == 0) return false;
+            indexes_.push_back(glyph);
+        }
         return true;
     }
 
