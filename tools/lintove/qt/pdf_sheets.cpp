@@ -780,9 +780,10 @@ private:
                 const PdfObjectText& o = (*objects)[k + j];
                 std::string text;
                 std::size_t from = 0;
-                for (const auto& [at, number] : o.references) {
+                for (const auto& reference : o.references) {
+                    const std::size_t at = reference.first, number = reference.second;
                     const auto it = std::find_if(std::begin(renumbered), std::end(renumbered),
-                                                 [&](const auto& r) { return r.first == number; });
+                                                 [number](const auto& r) { return r.first == number; });
                     if (it == std::end(renumbered)) {
                         failed_ = true;
                         return;
