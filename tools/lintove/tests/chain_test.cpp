@@ -405,10 +405,10 @@ std::vector<std::string> GlyphsOnRules(const Page& page) {
     for (const TextItem* t : texts) {
         const double line = std::floor((t->bottom - 1) / kLineUnits);
         const bool inTable = crossed((line + 0.5) * kLineUnits);
-        for (std::size_t k = 0; k < t->characters.size(); ++k) {
-            if (t->characters[k] == " " || t->characters[k] == "　") continue;
+        for (std::size_t k = 0; k < t->Size(); ++k) {
+            if (t->Character(k) == " " || t->Character(k) == "　") continue;
             const double left = t->x + t->offsets[k];
-            const double right = left + ColumnsOf(t->characters[k]) * t->fullWidth / 2;
+            const double right = left + ColumnsOf(t->Character(k)) * t->fullWidth / 2;
             const auto beside = [&](const LineItem* r) {
                 const double clear = kColumnUnits / 4.0 + r->width / 2;
                 return std::min(r->y1, r->y2) < t->bottom && t->bottom - t->em < std::max(r->y1, r->y2) &&
