@@ -143,6 +143,28 @@ char* SpellWhole(char* at, std::uint32_t value, int& digits) {
     return at + digits;
 }
 
+// A number's whole part and the first nine digits of its fraction, as
+// SpellReal spells them.
+char* SpellParts(char* at, std::uint32_t integer, int digits) {
+    int n = 0;
+    if (integer == 0)
+        *at++ = '0';
+    else
+        at = SpellWhole(at, integer, n);
+    // Nine digits in all: the fraction keeps those the whole part leaves.
+    static constexpr int kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    if (digits != 0 && n < 9) {
+        const int fraction = digits / kTens[n];
+        if (fraction) {
+            *at++ = '.';
+            SpellDigits(at + (9 - n), static_cast<std::uint32_t>(fraction), 9 - n);
+            at += 9 - n;
+        }
+    }
+    *at++ = ' ';
+    return at;
+}
+
 // The PDF text of numbers, as the toolkit's writer spells them: a real with
 // at most nine digits, its trailing zeros kept, a space after each number.
 // At most 24 bytes.
@@ -168,23 +190,20 @@ char* SpellReal(char* at, double value) {
         ++integer;
         digits = 0;
     }
-    int n = 0;
-    if (integer == 0)
-        *at++ = '0';
-    else
-        at = SpellWhole(at, integer, n);
-    // Nine digits in all: the fraction keeps those the whole part leaves.
-    static constexpr int kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
-    if (digits != 0 && n < 9) {
-        const int fraction = digits / kTens[n];
-        if (fraction) {
-            *at++ = '.';
-            SpellDigits(at + (9 - n), static_cast<std::uint32_t>(fraction), 9 - n);
-            at += 9 - n;
-        }
+    return SpellParts(at, integer, digits);
+}
+
+// SpellReal of m / 64 (a glyph's step in the toolkit's fixed-point
+// numbers), in whole numbers: its fraction's nine digits are a 64th's
+// 015625000 times over, exactly what SpellReal finds.
+char* SpellSixtyFourths(char* at, std::int64_t m) {
+    constexpr std::int64_t kMost = std::int64_t(std::numeric_limits<std::uint32_t>::max()) * 64;
+    if (m == 0 || m > kMost || m < -kMost) return SpellReal(at, static_cast<double>(m) / 64);
+    if (m < 0) {
+        *at++ = '-';
+        m = -m;
     }
-    *at++ = ' ';
-    return at;
+    return SpellParts(at, static_cast<std::uint32_t>(m >> 6), static_cast<int>(m & 63) * 15625000);
 }
 
 char* SpellInt(char* at, long long value) {
@@ -212,16 +231,10 @@ void AppendInt(std::string& s, long long value) {
     s.append(text, static_cast<std::size_t>(SpellInt(text, value) - text));
 }
 
-void AppendPoint(PdfText& s, const QPointF& p) {
-    AppendReal(s, p.x());
-    AppendReal(s, p.y());
-}
-
-void AppendHex4(PdfText& s, unsigned value) {
+char* SpellHex4(char* at, unsigned value) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
-    char* at = s.Room(4);
     for (int shift = 12; shift >= 0; shift -= 4) *at++ = kDigits[(value >> shift) & 0xf];
-    s.Used(at);
+    return at;
 }
 
 void AppendMatrix(PdfText& s, const QTransform& m) {
@@ -240,13 +253,22 @@ void AppendPath(PdfText& s, const QPainterPath& path, const QTransform& matrix, 
     const int count = path.elementCount();
     if (count == 0) return;
     const bool identity = matrix.type() == QTransform::TxNone;
+    // Each element takes at most a curve's three points and "c", and a
+    // subpath's closing "h"; the use at most "W* n".
+    char* at = s.Room(static_cast<std::size_t>(count) * (6 * 24 + 4) + 8);
     auto point = [&](const QPainterPath::Element& e) {
         if (identity) {
-            AppendReal(s, e.x);
-            AppendReal(s, e.y);
+            at = SpellReal(at, e.x);
+            at = SpellReal(at, e.y);
         } else {
-            AppendPoint(s, matrix.map(QPointF(e.x, e.y)));
+            const QPointF p = matrix.map(QPointF(e.x, e.y));
+            at = SpellReal(at, p.x());
+            at = SpellReal(at, p.y());
         }
+    };
+    auto put = [&](const char(&word)[3]) {
+        std::memcpy(at, word, 2);
+        at += 2;
     };
     // A subpath that ends where it started is closed.
     bool started = false;
@@ -255,16 +277,16 @@ void AppendPath(PdfText& s, const QPainterPath& path, const QTransform& matrix, 
         const QPainterPath::Element& e = path.elementAt(i);
         switch (e.type) {
         case QPainterPath::MoveToElement:
-            if (started && startX == lastX && startY == lastY) s += "h\n";
+            if (started && startX == lastX && startY == lastY) put("h\n");
             point(e);
-            s += "m\n";
+            put("m\n");
             started = true;
             startX = e.x;
             startY = e.y;
             break;
         case QPainterPath::LineToElement:
             point(e);
-            s += "l\n";
+            put("l\n");
             break;
         case QPainterPath::CurveToElement: {
             const QPainterPath::Element& c1 = path.elementAt(i + 1);
@@ -272,7 +294,7 @@ void AppendPath(PdfText& s, const QPainterPath& path, const QTransform& matrix, 
             point(e);
             point(c1);
             point(c2);
-            s += "c\n";
+            put("c\n");
             i += 2;
             lastX = c2.x;
             lastY = c2.y;
@@ -284,7 +306,8 @@ void AppendPath(PdfText& s, const QPainterPath& path, const QTransform& matrix, 
         lastX = e.x;
         lastY = e.y;
     }
-    if (started && startX == lastX && startY == lastY) s += "h\n";
+    if (started && startX == lastX && startY == lastY) put("h\n");
+    s.Used(at);
     const bool winding = path.fillRule() == Qt::WindingFill;
     switch (use) {
     case PathUse::Clip: s += winding ? "W n\n" : "W* n\n"; break;
@@ -962,20 +985,25 @@ private:
             font->opening += "Tf 1 0 0 -1 0 0 Tm\n";
         }
         page_ += font->opening;
+        // Each glyph's step from the one before in 64ths, as the toolkit's
+        // writer takes the positions: "x y Td <code> Tj", at most 64 bytes.
         const int x0 = Fixed(p.x()), y0 = Fixed(p.y());
-        double lastX = 0, lastY = 0;
+        std::int64_t lastX = 0, lastY = 0;
+        char* out = page_.Room(static_cast<std::size_t>(count) * 64);
         for (qsizetype i = 0; i < count; ++i) {
             QPointF at = positions[i];
             if (offsetsFrom) at -= *offsetsFrom;
-            const double x = (x0 + Fixed(at.x())) / 64.0, y = (y0 + Fixed(at.y())) / 64.0;
-            AppendReal(page_, x - lastX);
-            AppendReal(page_, lastY - y);
-            page_ += "Td <";
-            AppendHex4(page_, static_cast<unsigned short>(font->PlaceOf(glyphs[i])));
-            page_ += "> Tj\n";
+            const std::int64_t x = x0 + Fixed(at.x()), y = y0 + Fixed(at.y());
+            out = SpellSixtyFourths(out, x - lastX);
+            out = SpellSixtyFourths(out, lastY - y);
+            std::memcpy(out, "Td <", 4);
+            out = SpellHex4(out + 4, static_cast<unsigned short>(font->PlaceOf(glyphs[i])));
+            std::memcpy(out, "> Tj\n", 5);
+            out += 5;
             lastX = x;
             lastY = y;
         }
+        page_.Used(out);
         page_ += "ET\n";
     }
 
