@@ -63,15 +63,22 @@ void AppendInsetText(std::vector<Item>& items, double x, double bottom, double e
         Script script;
         bool blank;
     };
-    thread_local std::vector<Char> chars;
-    chars.clear();
+    // A text has no more characters than bytes; most fit on the stack.
+    Char local[160];
+    std::vector<Char> more;
+    Char* chars = local;
+    if (text.size() > std::size(local)) {
+        more.resize(text.size());
+        chars = more.data();
+    }
+    std::size_t n = 0;
     WalkCharacters(text, [&](std::string_view ch, Script script) {
-        chars.push_back({static_cast<std::uint32_t>(ch.data() - text.data()), static_cast<std::uint8_t>(ch.size()),
-                         static_cast<std::uint8_t>(ColumnsOf(ch)), script, Blank(ch)});
+        chars[n++] = {static_cast<std::uint32_t>(ch.data() - text.data()), static_cast<std::uint8_t>(ch.size()),
+                      static_cast<std::uint8_t>(ColumnsOf(ch)), script, Blank(ch)};
         return true;
     });
     double along = 0;
-    for (std::size_t i = 0; i < chars.size();) {
+    for (std::size_t i = 0; i < n;) {
         if (chars[i].blank) {
             along += chars[i].columns * advance;
             ++i;
@@ -80,7 +87,7 @@ void AppendInsetText(std::vector<Item>& items, double x, double bottom, double e
         // A run: the characters of one script from here, blanks between them.
         const Script script = chars[i].script;
         std::size_t end = i, count = 0, bytes = 0;
-        for (std::size_t k = i; k < chars.size(); ++k) {
+        for (std::size_t k = i; k < n; ++k) {
             if (chars[k].blank) continue;
             if (chars[k].script != script) break;
             end = k + 1;
@@ -98,18 +105,19 @@ void AppendInsetText(std::vector<Item>& items, double x, double bottom, double e
         t.bold = bold;
         t.ink = ink;
         t.text.resize(bytes);
-        t.ends.resize(count);
-        t.offsets.resize(count);
+        t.ends.reserve(count);
+        t.offsets.reserve(count);
         const double runStart = along;
-        std::size_t c = 0, b = 0;
+        std::size_t b = 0;
         for (std::size_t k = i; k < end; ++k) {
             const int columns = chars[k].columns;
             const double step = columns * advance;
             if (!chars[k].blank) {
-                t.offsets[c] = inset == 0 ? along - runStart : along - runStart + inset * columns * t.fullWidth / 4;
+                t.offsets.push_back(inset == 0 ? along - runStart
+                                               : along - runStart + inset * columns * t.fullWidth / 4);
                 std::memcpy(t.text.data() + b, text.data() + chars[k].from, chars[k].size);
                 b += chars[k].size;
-                t.ends[c++] = static_cast<std::uint32_t>(b);
+                t.ends.push_back(static_cast<std::uint32_t>(b));
             }
             along += step;
         }
