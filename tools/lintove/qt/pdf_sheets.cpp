@@ -249,8 +249,10 @@ void AppendMatrix(PdfText& s, const QTransform& m) {
 
 enum class PathUse { Clip, Fill, Stroke, FillAndStroke };
 
-void AppendPath(PdfText& s, const QPainterPath& path, const QTransform& matrix, PathUse use) {
-    const int count = path.elementCount();
+// A path's elements (`element(i)`, i below `count`) as the toolkit's writer
+// writes them.
+template <class ElementAt>
+void AppendPath(PdfText& s, int count, ElementAt element, Qt::FillRule fill, const QTransform& matrix, PathUse use) {
     if (count == 0) return;
     const bool identity = matrix.type() == QTransform::TxNone;
     // Each element takes at most a curve's three points and "c", and a
@@ -274,7 +276,7 @@ void AppendPath(PdfText& s, const QPainterPath& path, const QTransform& matrix, 
     bool started = false;
     double startX = 0, startY = 0, lastX = 0, lastY = 0;
     for (int i = 0; i < count; ++i) {
-        const QPainterPath::Element& e = path.elementAt(i);
+        const QPainterPath::Element e = element(i);
         switch (e.type) {
         case QPainterPath::MoveToElement:
             if (started && startX == lastX && startY == lastY) put("h\n");
@@ -289,8 +291,8 @@ void AppendPath(PdfText& s, const QPainterPath& path, const QTransform& matrix, 
             put("l\n");
             break;
         case QPainterPath::CurveToElement: {
-            const QPainterPath::Element& c1 = path.elementAt(i + 1);
-            const QPainterPath::Element& c2 = path.elementAt(i + 2);
+            const QPainterPath::Element c1 = element(i + 1);
+            const QPainterPath::Element c2 = element(i + 2);
             point(e);
             point(c1);
             point(c2);
@@ -308,13 +310,19 @@ void AppendPath(PdfText& s, const QPainterPath& path, const QTransform& matrix, 
     }
     if (started && startX == lastX && startY == lastY) put("h\n");
     s.Used(at);
-    const bool winding = path.fillRule() == Qt::WindingFill;
+    const bool winding = fill == Qt::WindingFill;
     switch (use) {
     case PathUse::Clip: s += winding ? "W n\n" : "W* n\n"; break;
     case PathUse::Fill: s += winding ? "f\n" : "f*\n"; break;
     case PathUse::Stroke: s += "S\n"; break;
     case PathUse::FillAndStroke: s += winding ? "B\n" : "B*\n"; break;
     }
+}
+
+void AppendPath(PdfText& s, const QPainterPath& path, const QTransform& matrix, PathUse use) {
+    AppendPath(
+        s, path.elementCount(), [&path](int i) { return path.elementAt(i); },
+        path.fillRule(), matrix, use);
 }
 
 // A PDF text string: UTF-16 big-endian after its byte order mark.
@@ -371,6 +379,8 @@ public:
     void NextGlyphRun(const QRawFont& font, const quint32* glyphs, const QPointF* positions, qsizetype count) {
         next_ = {&font, glyphs, positions, count};
     }
+
+    void NextPath(const QPainterPath::Element* elements, qsizetype count) { nextPath_ = {elements, count}; }
 
     bool begin(QPaintDevice*) override {
         currentObject_ = 1;
@@ -453,8 +463,22 @@ public:
     }
 
     void drawPath(const QPainterPath& path) override {
+        const PendingPath given = nextPath_;
+        nextPath_ = {};
         if (clipEnabled_ && allClipped_) return;
         if (!hasPen_ && !hasBrush_) return;
+        if (given.count > 0) {
+            // The path's elements as given, the painter's path a stand-in.
+            if (!simplePen_) {
+                failed_ = true;
+                return;
+            }
+            AppendPath(
+                page_, static_cast<int>(given.count),
+                [&given](int i) { return given.elements[i]; }, path.fillRule(),
+                needsTransform_ ? matrix_ : QTransform(), hasBrush_ ? PathUse::FillAndStroke : PathUse::Stroke);
+            return;
+        }
         if (simplePen_) {
             AppendPath(page_, path, needsTransform_ ? matrix_ : QTransform(),
                        hasBrush_ ? PathUse::FillAndStroke : PathUse::Stroke);
@@ -577,6 +601,10 @@ private:
         const QRawFont* font = nullptr;
         const quint32* glyphs = nullptr;
         const QPointF* positions = nullptr;
+        qsizetype count = 0;
+    };
+    struct PendingPath {
+        const QPainterPath::Element* elements = nullptr;
         qsizetype count = 0;
     };
 
@@ -1048,6 +1076,7 @@ private:
     std::vector<Font> fonts_;
     Font* lastFont_ = nullptr;
     PendingRun next_;
+    PendingPath nextPath_;
 
     // The graphics state as the toolkit's writer keeps it.
     QTransform matrix_;
@@ -1071,6 +1100,10 @@ bool PdfSheets::Failed() const { return engine_->Failed(); }
 
 void PdfSheets::NextGlyphRun(const QRawFont& font, const quint32* glyphs, const QPointF* positions, qsizetype count) {
     engine_->NextGlyphRun(font, glyphs, positions, count);
+}
+
+void PdfSheets::NextPath(const QPainterPath::Element* elements, qsizetype count) {
+    engine_->NextPath(elements, count);
 }
 
 QPaintEngine* PdfSheets::paintEngine() const { return engine_.get(); }

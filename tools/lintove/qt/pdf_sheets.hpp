@@ -12,6 +12,7 @@
 
 #include <QIODevice>
 #include <QPaintDevice>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
@@ -39,6 +40,11 @@ public:
     // position: the toolkit hands a paint engine a run's text, not its
     // glyphs. The arrays must stand until the run is drawn.
     void NextGlyphRun(const QRawFont& font, const quint32* glyphs, const QPointF* positions, qsizetype count);
+    // The elements of the path the painter draws next with a plain pen, as
+    // the toolkit's QPainterPath would hold them: the painter may be given a
+    // stand-in, so that no path is built for the sheets. The array must
+    // stand until the path is drawn; none (a count of 0) ends it.
+    void NextPath(const QPainterPath::Element* elements, qsizetype count);
 
     QPaintEngine* paintEngine() const override;
 

@@ -76,8 +76,10 @@ QByteArray BySheets(const std::vector<Page>& pages, bool* failed) {
 
 // A page of every kind of item the layout makes: texts bold, turned, raised,
 // in the marker ink, a table row, a character the report's face lacks; lines
-// of every type, joined into a curve and alone, one of no length; arcs;
-// a marker or none (texts then drawn after the lines).
+// of every type, joined into a curve and alone, one of no length; a curve
+// that opens with a line of no length, goes on with one, breaks off, and
+// ends a hair's breadth from where it stood; arcs; a marker or none (texts
+// then drawn after the lines).
 Page EveryKindOfItem(bool marked) {
     Page page;
     auto& items = page.items;
@@ -90,6 +92,10 @@ Page EveryKindOfItem(bool marked) {
     const std::pair<double, double> curve[] = {{100, 2000}, {400, 2300}, {800, 2100}, {1200, 2600}};
     for (std::size_t k = 1; k < std::size(curve); ++k)
         items.push_back(LineItem{curve[k - 1].first, curve[k - 1].second, curve[k].first, curve[k].second, 0, 5});
+    const LineItem broken[] = {{2000, 2000, 2000, 2000, 0, 6}, {2100, 2000, 2200, 2100, 0, 6},
+                               {2200, 2100, 2200, 2100, 0, 6}, {2200, 2100, 2300, 2000, 0, 6},
+                               {2300, 2000, 2300 + 1e-9, 2000, 0, 6}};
+    for (const LineItem& l : broken) items.push_back(l);
     for (int type = 0; type <= 3; ++type)
         items.push_back(LineItem{100, 3000.0 + 100 * type, 3000, 3000.0 + 100 * type, type, PenWidthOf(2 + type)});
     items.push_back(LineItem{500, 3600, 500, 3600, 0, 4});
