@@ -50,6 +50,9 @@ public:
         font_ = font;
         raw_ = QRawFont::fromFont(font);
         descent_ = raw_.isValid() ? raw_.descent() : 0.12 * kReferencePixels;
+        standIn_.setRawFont(raw_);
+        standIn_.setGlyphIndexes({0});
+        standIn_.setPositions({QPointF(0, 0)});
     }
 
     // The text's own transform is set on the page's directly: a saved and
@@ -85,7 +88,7 @@ public:
                         std::size_t at) {
         const auto& first = std::get<TextItem>(*items[at]);
         // Each text's glyphs are taken as it joins the row.
-        QVector<quint32>& indexes = indexes_;
+        std::vector<quint32>& indexes = indexes_;
         indexes.clear();
         if (!Plain(first)) return at;
         std::size_t end = at + 1;
@@ -94,7 +97,7 @@ public:
             if (!t || t->bottom != first.bottom || t->em != first.em || t->fullWidth != first.fullWidth ||
                 t->ink != first.ink || t->x < last->x + last->offsets.back() + last->fullWidth)
                 break;
-            const qsizetype before = indexes.size();
+            const std::size_t before = indexes.size();
             if (!Plain(*t)) {
                 indexes.resize(before);
                 break;
@@ -104,7 +107,7 @@ public:
         if (end == at + 1) return at;
         const QPointF origin = SetUp(painter, page, first);
         const double sx = frame_.sx;
-        QVector<QPointF>& positions = positions_;
+        std::vector<QPointF>& positions = positions_;
         positions.clear();
         for (std::size_t k = at; k < end; ++k) {
             const auto& t = std::get<TextItem>(*items[k]);
@@ -144,13 +147,19 @@ private:
     }
 
     // The run's glyph lists are the painter's own, reused from run to run:
-    // a run holds them only while it is drawn.
-    void DrawRun(QPainter& painter, const QVector<quint32>& indexes, const QVector<QPointF>& positions) const {
-        if (sheets_) sheets_->NextGlyphRun(raw_, indexes.constData(), positions.constData(), indexes.size());
+    // a run holds them only while it is drawn. The PDF sheets take them
+    // straight, and the painter draws a stand-in of one glyph: its work is
+    // per glyph, and the sheets write the glyphs they were handed.
+    void DrawRun(QPainter& painter, const std::vector<quint32>& indexes, const std::vector<QPointF>& positions) const {
+        if (sheets_) {
+            sheets_->NextGlyphRun(raw_, indexes.data(), positions.data(), static_cast<qsizetype>(indexes.size()));
+            painter.drawGlyphRun(QPointF(0, 0), standIn_);
+            return;
+        }
         QGlyphRun run;
         run.setRawFont(raw_);
-        run.setGlyphIndexes(indexes);
-        run.setPositions(positions);
+        run.setGlyphIndexes(QList<quint32>(indexes.begin(), indexes.end()));
+        run.setPositions(QList<QPointF>(positions.begin(), positions.end()));
         painter.drawGlyphRun(QPointF(0, 0), run);
     }
 
@@ -169,8 +178,8 @@ private:
     // One glyph run for the characters the face has; any other character is
     // drawn on its own through Qt's font fallback, at its own column.
     void DrawCharacters(QPainter& painter, const TextItem& t, QPointF origin, double shift) {
-        QVector<quint32>& indexes = indexes_;
-        QVector<QPointF>& positions = positions_;
+        std::vector<quint32>& indexes = indexes_;
+        std::vector<QPointF>& positions = positions_;
         indexes.clear();
         positions.clear();
         const double baseline = -descent_;
@@ -185,7 +194,7 @@ private:
                 painter.drawText(at, QString::fromUtf8(character.data(), static_cast<qsizetype>(character.size())));
             }
         }
-        if (!indexes.isEmpty()) DrawRun(painter, indexes, positions);
+        if (!indexes.empty()) DrawRun(painter, indexes, positions);
     }
 
     // The face's glyph for a character, 0 when it has none; looked up once
@@ -235,8 +244,9 @@ private:
         quint32 glyph = 0;
     };
     Recent recent_[1024];
-    QVector<quint32> indexes_;
-    QVector<QPointF> positions_;
+    std::vector<quint32> indexes_;
+    std::vector<QPointF> positions_;
+    QGlyphRun standIn_;
     PdfSheets* sheets_ = nullptr;
     std::vector<QPainterPath::Element> pathElements_;
 };
