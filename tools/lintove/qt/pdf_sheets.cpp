@@ -14,6 +14,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -203,7 +204,34 @@ char* SpellSixtyFourths(char* at, std::int64_t m) {
         *at++ = '-';
         m = -m;
     }
-    return SpellParts(at, static_cast<std::uint32_t>(m >> 6), static_cast<int>(m & 63) * 15625000);
+    const auto integer = static_cast<std::uint32_t>(m >> 6);
+    const int sixtyfourths = static_cast<int>(m & 63);
+    if (sixtyfourths == 0 || integer >= 100000000) return SpellParts(at, integer, sixtyfourths * 15625000);
+    // The fraction's digits, as many as the whole part leaves of nine, from
+    // a table: a 64th's nine digits times over, all but the zeros at the end
+    // of the fraction kept (SpellParts would find the same digits).
+    static constexpr auto kFractions = [] {
+        std::array<std::array<char, 9>, 64> digits{};
+        for (int f = 0; f < 64; ++f) {
+            int value = f * 15625000;
+            for (int k = 8; k >= 0; --k, value /= 10) digits[f][k] = static_cast<char>('0' + value % 10);
+        }
+        return digits;
+    }();
+    int n = 0;
+    if (integer == 0)
+        *at++ = '0';
+    else
+        at = SpellWhole(at, integer, n);
+    const auto& digits = kFractions[sixtyfourths];
+    // SpellParts writes them only when those kept are not all zeros.
+    if (std::any_of(digits.begin(), digits.begin() + (9 - n), [](char c) { return c != '0'; })) {
+        *at++ = '.';
+        std::memcpy(at, digits.data(), 9);
+        at += 9 - n;
+    }
+    *at++ = ' ';
+    return at;
 }
 
 char* SpellInt(char* at, long long value) {
