@@ -575,7 +575,7 @@ void SetUpPdf(QPdfWriter& writer, const std::string& title) {
     writer.setCreator(kCreator);
 }
 
-// A PDF written on `out`: by PdfSheets, the toolkit's writer's bytes at a
+// A PDF written on `out`: by PdfSheets, the toolkit's writer's file at a
 // fraction of its cost, or by the toolkit's writer itself (`toolkit`), as
 // where the sheets drew what PdfSheets does not write (Missed).
 class PdfWriting {

@@ -1,5 +1,7 @@
-// PdfSheets writes the toolkit's PDF writer's bytes: every kind of thing a
-// page draws, painted by PaintPage on both, gives the same file.
+// PdfSheets writes the toolkit's PDF writer's file but for the compression
+// of the page streams: every kind of thing a page draws, painted by
+// PaintPage on both, gives the same objects, byte for byte once the streams
+// are inflated.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -10,10 +12,15 @@
 #include <zlib.h>
 
 #include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "adler32.hpp"
 #include "fixture.hpp"
 #include "lintove/layout.hpp"
+#include "lintove/pdf_join.hpp"
 #include "paint.hpp"
 #include "pdf_sheets.hpp"
 
@@ -36,6 +43,52 @@ QByteArray Undated(QByteArray pdf) {
     const qsizetype at = pdf.indexOf(key);
     if (at >= 0) pdf.replace(at + key.size(), 14, QByteArray(14, '0'));
     return pdf;
+}
+
+// A stream's bytes inflated (zlib's format); empty when they are not.
+std::string Inflate(std::string_view bytes) {
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return {};
+    std::string out;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    z.avail_in = static_cast<uInt>(bytes.size());
+    int result = Z_OK;
+    while (result == Z_OK) {
+        char piece[1 << 16];
+        z.next_out = reinterpret_cast<Bytef*>(piece);
+        z.avail_out = sizeof piece;
+        result = inflate(&z, Z_NO_FLUSH);
+        out.append(piece, sizeof piece - z.avail_out);
+    }
+    inflateEnd(&z);
+    return result == Z_STREAM_END ? out : std::string();
+}
+
+// The file's objects in order, each stream inflated and each object that
+// holds a stream's length (as compressed) left blank; none when a stream
+// does not inflate.
+std::vector<std::pair<std::size_t, std::string>> Inflated(const QByteArray& pdf) {
+    const auto objects = PdfObjectsOf(std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), nullptr);
+    if (!objects) return {};
+    std::set<std::size_t> lengths;
+    for (const PdfObjectText& o : *objects) {
+        const std::size_t at = o.text.find("/Length ");
+        if (at == std::string_view::npos) continue;
+        for (const auto& [offset, number] : o.references)
+            if (offset == at + 8) lengths.insert(number);
+    }
+    std::vector<std::pair<std::size_t, std::string>> inflated;
+    for (const PdfObjectText& o : *objects) {
+        std::string text(o.text);
+        const std::size_t from = text.find(">>\nstream\n"), to = text.rfind("\nendstream");
+        if (from != std::string::npos && to != std::string::npos && text.find("/FlateDecode") < from) {
+            const std::string stream = Inflate(std::string_view(text).substr(from + 10, to - from - 10));
+            if (stream.empty()) return {};
+            text = text.substr(0, from + 10) + stream + text.substr(to);
+        }
+        inflated.emplace_back(o.number, lengths.count(o.number) ? std::string() : text);
+    }
+    return inflated;
 }
 
 QByteArray ByTheToolkit(const std::vector<Page>& pages) {
@@ -110,7 +163,7 @@ Page EveryKindOfItem(bool marked) {
     return page;
 }
 
-TEST(PdfSheets, WriteTheToolkitWritersBytesForEveryKindOfItem) {
+TEST(PdfSheets, WriteTheToolkitWritersObjectsForEveryKindOfItem) {
     TempFolder folder("pdf_sheets");
     test::WriteSampleReport(folder);
     const Report sample = LayoutReport(folder.path());
@@ -127,7 +180,9 @@ TEST(PdfSheets, WriteTheToolkitWritersBytesForEveryKindOfItem) {
         const QByteArray sheets = BySheets(c.pages, &failed);
         EXPECT_FALSE(failed) << c.name;
         EXPECT_GT(sheets.size(), 1000) << c.name;
-        EXPECT_TRUE(sheets == ByTheToolkit(c.pages)) << c.name;
+        const auto objects = Inflated(sheets);
+        EXPECT_GE(objects.size(), 10u) << c.name;
+        EXPECT_TRUE(objects == Inflated(ByTheToolkit(c.pages))) << c.name;
     }
 }
 
