@@ -142,10 +142,10 @@ bool CBuildJob::AddGirderLineSections(double W, double ng) {
         s->GivenInertia1 = g.Significant(ng * g.InertiaH);
         s->GivenInertia2 = g.Significant(ng * ng * ng * g.InertiaV);
         s->GivenTorsion = g.Significant(g.TorsionConstant);
-        s->Carried[0] = g.CentroidHeight != 0.0 ? g.Significant(ng * g.InertiaH / g.CentroidHeight) : 0.0;
-        s->Carried[1] = g.SectionArea != 0.0 ? g.Significant(std::pow(g.InertiaH / g.SectionArea, 0.5)) : 0.0;
-        s->Carried[3] = g.GirderModulus;
-        s->Carried[4] = g.GirderModulus * kShearModulusRatio;
+        s->SectionModulus = g.CentroidHeight != 0.0 ? g.Significant(ng * g.InertiaH / g.CentroidHeight) : 0.0;
+        s->GyrationRadius = g.SectionArea != 0.0 ? g.Significant(std::pow(g.InertiaH / g.SectionArea, 0.5)) : 0.0;
+        s->YoungsModulus = g.GirderModulus;
+        s->ShearModulus = g.GirderModulus * kShearModulusRatio;
         s->SteelGrade = 0;
         Sections.push_back(std::move(s));
     }

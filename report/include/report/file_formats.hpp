@@ -13,7 +13,6 @@ using reportfile::ChapterScript;
 using reportfile::DateTitleLine;
 using reportfile::FigureFile;
 using reportfile::FigureFinisher;
-using reportfile::FixedDecimals;
 using reportfile::Format;
 using reportfile::InkedColumns;
 using reportfile::kLabelApart;
