@@ -222,7 +222,7 @@ TEST(AppliedSettings, CrossDirectionWidthOfAPcDeck) {
     ASSERT_EQ(spans.size(), static_cast<std::size_t>(cross.chain.data.superstructure.girder_count));
     for (std::size_t k = 0; k < spans.size(); ++k) EXPECT_DOUBLE_EQ(spans[k].KS, cross.chain.data.superstructure.girders[k + 1].KS);
     EXPECT_TRUE(job.PcDeck->BeamWeights.DeckWeightRecords.empty()) << "only the weights of the frame's direction";
-    for (std::size_t grp = 0; grp < 6; ++grp)
+    for (std::size_t grp = 0; grp < kStudyGroups; ++grp)
         EXPECT_EQ(job.Conditions.GroupCase[grp], grp < 4 && cross.chain.data.study.flags[grp] >= 1 ? static_cast<int>(grp) : -7)
             << grp;
 }

@@ -121,7 +121,7 @@ constexpr int SpringVariantOf(int analysisCase) {
 // direction; 6 to 9 the first four in the parallel direction.
 inline constexpr int kLoadCases = 10;
 // The study group a load case loads.
-constexpr int StudyGroupOfLoadCase(int c) { return c < 6 ? c : c - 6; }
+constexpr int StudyGroupOfLoadCase(int c) { return c < kStudyGroups ? c : c - kStudyGroups; }
 constexpr bool IsSeismicLoadCase(int c) { return c >= 0 && c < kLoadCases && IsSeismicGroup(StudyGroupOfLoadCase(c)); }
 // The load cases whose uplift switch the analysis takes: 0, 2, 6 and 8.
 constexpr bool IsUpliftLoadCase(int c) { return c >= 0 && c < kLoadCases && IsUpliftGroup(StudyGroupOfLoadCase(c)); }
