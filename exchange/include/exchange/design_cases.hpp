@@ -20,6 +20,9 @@ inline constexpr int kFrameCaseSets = 32;
 // The study conditions (load groups): normal, seismic, crane, crane +
 // seismic, traction, berthing.
 inline constexpr int kStudyGroups = 6;
+// Their names as the input pages, the check list and the messages give them.
+inline constexpr const char* kStudyGroupNames[kStudyGroups] = {"常時",   "地震時", "クレーン設置時", "クレーン設置時＋地震時",
+                                                               "牽引時", "接岸時"};
 // The study group of each design case.
 inline constexpr int kStudyGroupOfCase[kDesignCases] = {0, 1, 1, 2, 2, 3, 3, 4, 5};
 // The groups of seismic design cases: seismic, crane + seismic.
