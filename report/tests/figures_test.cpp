@@ -60,6 +60,37 @@ bool HasLine(const std::vector<FigureLine>& lines, int x1, int y1, int x2, int y
     });
 }
 
+// Every text of the figure, upright or turned to read upwards, at least
+// `gap` from every line (a line meeting its ink grown by less than `gap`).
+void ExpectTextsClearOfLines(const reportfile::Figure& figure, const std::string& name, double gap) {
+    const auto lines = RecordsOf<FigureLine>(figure);
+    for (const FigureText& t : RecordsOf<FigureText>(figure)) {
+        const double length = reportfile::InkedColumns(t.text) * t.cw / 2.0;
+        double x0 = t.x, x1 = t.x + length, y0 = t.y - t.ch, y1 = t.y;
+        if (t.angle == 90) x0 = t.x - t.ch, x1 = t.x, y0 = t.y - length;
+        x0 -= gap, x1 += gap, y0 -= gap, y1 += gap;
+        for (const FigureLine& l : lines) {
+            // The segment clipped to the grown ink (Liang-Barsky).
+            double from = 0.0, to = 1.0;
+            const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+            const double p[4] = {-dx, dx, -dy, dy}, q[4] = {l.x1 - x0, x1 - l.x1, l.y1 - y0, y1 - l.y1};
+            bool outside = false;
+            for (int k = 0; k < 4 && !outside; ++k) {
+                if (p[k] == 0.0) {
+                    outside = q[k] <= 0.0;
+                } else if (p[k] < 0.0) {
+                    from = std::max(from, q[k] / p[k]);
+                } else {
+                    to = std::min(to, q[k] / p[k]);
+                }
+            }
+            EXPECT_TRUE(outside || from >= to)
+                << name << ": \"" << t.text << "\" at " << t.x << " " << t.y << " by L " << l.x1 << " " << l.y1 << " "
+                << l.x2 << " " << l.y2;
+        }
+    }
+}
+
 // Every point of every record inside the standard frame.
 void ExpectInsideFrame(const reportfile::Figure& figure, const std::string& name) {
     auto inside = [](int x, int y) { return x >= 100 && x <= 4000 && y >= 300 && y <= 6200; };
@@ -1126,6 +1157,33 @@ TEST(DeckForceFigure, CurvesThroughTheMemberEndValues) {
     EXPECT_GT(mark->x - 70, x(40.0));
 }
 
+// The deck figures of the five examples: every text a gap clear of every
+// line. The legend boxes' captions, turned to read upwards, filled their
+// boxes' width and touched both rules (27 figures); they now stand on one
+// line 20 units inside.
+TEST(DeckForceFigure, TextsStandClearOfTheRules) {
+    int figures = 0;
+    for (const char* example :
+         {"rc_pier", "pc_pier", "rc_pier_limit_state", "rc_pier_soft_clay", "rc_pier_soft_clay_across"}) {
+        SCOPED_TRACE(example);
+        const ChainRun run = RunChain(example, std::string("deck_texts_") + example);
+        std::string err;
+        ASSERT_EQ(RunProgram(run.folder, "qantor", &err), 0) << err;
+        for (const auto& entry : fs::directory_iterator(run.folder)) {
+            const std::string name = entry.path().filename().string();
+            if (!name.starts_with("ZM_JB")) continue;
+            ExpectTextsClearOfLines(ReadFigure(entry.path()), name, kLabelGap);
+            ++figures;
+        }
+        if (std::string(example) == "rc_pier") {
+            // Looked at: the legend of the first case's figure.
+            WriteReportPdf(run.folder);
+            SavePageWith(run.folder, "〔上部工〕", "モーメント M", "qantor_deck_figure_legend");
+        }
+    }
+    EXPECT_EQ(figures, 27);
+}
+
 // Equal moments of −5 kN·m along an unloaded member (the shear 0).
 TEST(DeckForceFigure, EqualNegativeValuesStayInsideTheAxis) {
     const fs::path dir = TempFolder("deck_negative");
@@ -1137,8 +1195,10 @@ TEST(DeckForceFigure, EqualNegativeValuesStayInsideTheAxis) {
     WriteDeckForceFigure(job, 0);
     const reportfile::Figure figure = ReadFigure(dir / "ZM_JB0.PZK");
     ExpectInsideFrame(figure, "ZM_JB0.PZK");
+    // The moment curve's lines, not the legend's sample of it (x = 375, in
+    // its box left of the value axes).
     for (const FigureLine& l : RecordsOf<FigureLine>(figure))
-        if (l.width == 6 && l.y1 < 5050) {
+        if (l.width == 6 && l.y1 < 5050 && !(l.x1 == 375 && l.x2 == 375)) {
             EXPECT_TRUE(l.x1 >= 500 && l.x1 <= 3900 && l.x2 >= 500 && l.x2 <= 3900);
         }
 }
