@@ -18,6 +18,7 @@ using reportfile::InkedColumns;
 using reportfile::kLabelApart;
 using reportfile::kLabelGap;
 using reportfile::LabelSpot;
+using reportfile::LeaderSpots;
 using reportfile::PageList;
 using reportfile::ReportFile;
 using reportfile::ReportFiles;
