@@ -323,6 +323,7 @@ std::vector<LabelSpot> FrameDrawing::AtNode(std::vector<LabelSpot> spots, int x,
         }
         return false;
     });
+    spots.shrink_to_fit();
     return spots;
 }
 
@@ -352,13 +353,16 @@ std::vector<LabelSpot> FrameDrawing::AtMember(std::vector<LabelSpot> spots, int 
         const double nearest = lowest <= 0.0 && highest >= 0.0 ? 0.0 : std::min(std::fabs(lowest), std::fabs(highest));
         return nearest > 2.0 * size;
     });
+    spots.shrink_to_fit();
     return spots;
 }
 
 void FrameDrawing::Number(std::vector<LabelSpot> spots, std::vector<LabelSpot> named, std::vector<LabelSpot> turned,
                           std::vector<LabelSpot> turnedNamed, int size, const std::string& label, LeaderSpots leader) {
+    // Let go of what is not kept: a load figure at the input limits waits
+    // with thousands of numbers.
     if (loads_)
-        spots.clear(), turned.clear();
+        spots = std::vector<LabelSpot>(), turned = std::vector<LabelSpot>();
     else
         leader = {};
     file_.ClearLabel(std::move(named), std::move(turnedNamed), size, size, 0, 90, label, std::move(spots),
