@@ -947,35 +947,10 @@ TEST(FrameFigures, NumbersOfAFinelyDividedDeckStandClearOfTheLoadArrows) {
     WriteLoadFigures(job, work, 0);
     const reportfile::Figure figure = ReadFigure(dir / "ZM_FLD1.PZK");
     const auto texts = RecordsOf<FigureText>(figure);
-    const auto lines = RecordsOf<FigureLine>(figure);
-    // A text's inked box (35 units a character, 70 high), upright or turned
-    // to read upwards; a unit in from its edges.
-    auto crossed = [&](const FigureText& t) {
-        const double length = static_cast<double>(t.text.size()) * 35;
-        double x0 = t.x, x1 = t.x + length, y0 = t.y - 70, y1 = t.y;
-        if (t.angle == 90) x0 = t.x - 70, x1 = t.x, y0 = t.y - length, y1 = t.y;
-        x0 += 1, x1 -= 1, y0 += 1, y1 -= 1;
-        for (const FigureLine& l : lines) {
-            double a = 0, b = 1;
-            const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
-            const double p[4] = {-dx, dx, -dy, dy}, q[4] = {l.x1 - x0, x1 - l.x1, l.y1 - y0, y1 - l.y1};
-            bool outside = false;
-            for (int k = 0; k < 4; ++k) {
-                if (p[k] == 0) {
-                    outside = outside || q[k] < 0;
-                } else if (p[k] < 0) {
-                    a = std::max(a, q[k] / p[k]);
-                } else {
-                    b = std::min(b, q[k] / p[k]);
-                }
-            }
-            if (!outside && a < b) return true;
-        }
-        return false;
-    };
+    // No line through a text's ink (taken a unit in from its edges).
+    ExpectTextsClearOfLines(figure, "ZM_FLD1.PZK", -1.0);
     int turned = 0;
     for (const FigureText& t : texts) {
-        EXPECT_FALSE(crossed(t)) << t.text << " (" << t.x << ", " << t.y << ")";
         if (t.angle != 90) continue;
         ++turned;
         ASSERT_TRUE(t.text.starts_with("(")) << t.text;
