@@ -145,7 +145,8 @@ harlune::Project_Data GeneratedPier(const Generated& size) {
             const auto row = static_cast<std::size_t>(r);
             if (harlune::Judge(d, harlune::Input::Load_X, {.k = r, .c = c}, loads.x[row])) continue;
             const auto to = static_cast<std::size_t>(++kept);
-            loads.x[to] = loads.x[row], loads.V[to] = loads.V[row], loads.H[to] = loads.H[row], loads.M[to] = loads.M[row];
+            loads.x[to] = loads.x[row], loads.V[to] = loads.V[row], loads.H[to] = loads.H[row],
+            loads.M[to] = loads.M[row];
             loads.crane_flag[to] = loads.crane_flag[row], loads.crane_state[to] = loads.crane_state[row];
         }
         for (std::size_t r = static_cast<std::size_t>(kept) + 1; r < loads.x.size(); ++r)
@@ -250,11 +251,14 @@ Written WriteGenerated(const Generated& size, const fs::path& path, std::string&
     if (pid > 0) {
         close(pipe[1]);
         char buffer[512];
-        for (ssize_t n; (n = read(pipe[0], buffer, sizeof buffer)) > 0;) why.append(buffer, static_cast<std::size_t>(n));
+        for (ssize_t n; (n = read(pipe[0], buffer, sizeof buffer)) > 0;)
+            why.append(buffer, static_cast<std::size_t>(n));
         close(pipe[0]);
         int status = 0;
         if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return Written::kFailed;
-        return WEXITSTATUS(status) == 0 ? Written::kTaken : WEXITSTATUS(status) == 2 ? Written::kRefused : Written::kFailed;
+        return WEXITSTATUS(status) == 0   ? Written::kTaken
+               : WEXITSTATUS(status) == 2 ? Written::kRefused
+                                          : Written::kFailed;
     }
     close(pipe[0]);
     const fs::path program(VEK_PROGRAM_DIR);
@@ -483,10 +487,11 @@ int main(int argc, char** argv) {
         std::string left;
         for (const std::string& name : notTaken) left += (left.empty() ? "" : ", ") + name;
         if (std::set<double>(seriesLines.begin(), seriesLines.end()).size() >= 2) {
-            std::printf("\nGrowth with the pile lines (%g to %g): the exponent b of time ~ lines^b,\n"
-                        "fitted to the least time of each pier that ran whole.\n",
-                        *std::min_element(seriesLines.begin(), seriesLines.end()),
-                        *std::max_element(seriesLines.begin(), seriesLines.end()));
+            std::printf(
+                "\nGrowth with the pile lines (%g to %g): the exponent b of time ~ lines^b,\n"
+                "fitted to the least time of each pier that ran whole.\n",
+                *std::min_element(seriesLines.begin(), seriesLines.end()),
+                *std::max_element(seriesLines.begin(), seriesLines.end()));
             if (!left.empty()) std::printf("Left out of the fit: %s.\n", left.c_str());
             std::printf("\n%-8s | %-8s | %s\n", "program", "cpu b", "wall b");
             for (std::size_t s = 0; s <= Chain().size(); ++s)

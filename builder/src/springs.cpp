@@ -64,7 +64,8 @@ bool CBuildJob::ComputePileBeta(CBuildPile& p, double clayFactor) {
         s.length = m->Length;
         s.modulus = layer.kh_method == 4 ? 4.0 * layer.e0 : 2800.0 * MemberN(*m, layer, clayFactor);
         double ac = p.ZoneAmount(m->ZoneIndex);
-        s.inertia = common::SpringInertia(PipeInertia(d.DiameterM - 2.0 * ac, d.DiameterM - 2.0 * p.MemberThickness(*m)));
+        s.inertia = common::SpringInertia(
+            PipeInertia(d.DiameterM - 2.0 * ac, d.DiameterM - 2.0 * p.MemberThickness(*m)));
         slices.push_back(s);
     }
     if (slices.empty()) return false;

@@ -251,8 +251,9 @@ TEST(Golden, TheSpringsShareOnADeckItDoesNotApplyToIsSaidNotUsed) {
             if (w.find("h_kaju.csv") != std::string::npos) warned.push_back(w);
         if (c.warned) {
             ASSERT_EQ(warned.size(), 1u);
-            EXPECT_EQ(warned[0], "杭のばねによる地震時の荷重分担（h_kaju.csv）は使いません: ＰＣ横桟橋の地震力は受梁と桁の"
-                                 "もので、分担幅で割り振りません（CAL_RC_HH が地震時の荷重分担をするとしています）");
+            EXPECT_EQ(warned[0],
+                      "杭のばねによる地震時の荷重分担（h_kaju.csv）は使いません: ＰＣ横桟橋の地震力は受梁と桁の"
+                      "もので、分担幅で割り振りません（CAL_RC_HH が地震時の荷重分担をするとしています）");
         } else {
             EXPECT_TRUE(warned.empty()) << warned.front();
         }

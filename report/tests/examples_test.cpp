@@ -428,7 +428,8 @@ TEST(Examples, RcPierLimitState) {
     for (const Placement* p : seven.Of("VEK_KUTO15.PFM")) EXPECT_EQ(p->values.at(8), " 739.2");
     // Looked at: the first pile's checks, fpcd and fpcd/γb as used.
     WriteReportPdf(run.folder);
-    SavePageWith(run.folder, "各検討ケース毎の杭頭部の検討", "押し抜きせん断に対する照査", "qantor_punching_strength_as_used");
+    SavePageWith(run.folder, "各検討ケース毎の杭頭部の検討", "押し抜きせん断に対する照査",
+                 "qantor_punching_strength_as_used");
 
     // The bond length of pile 1 in the first group, by hand from the values
     // printed beside it: L = P / (ψ・fbod)・γb・γi with fbod = 0.11 x

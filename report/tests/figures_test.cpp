@@ -85,9 +85,8 @@ void ExpectTextsClearOfLines(const reportfile::Figure& figure, const std::string
                     to = std::min(to, q[k] / p[k]);
                 }
             }
-            EXPECT_TRUE(outside || from >= to)
-                << name << ": \"" << t.text << "\" at " << t.x << " " << t.y << " by L " << l.x1 << " " << l.y1 << " "
-                << l.x2 << " " << l.y2;
+            EXPECT_TRUE(outside || from >= to) << name << ": \"" << t.text << "\" at " << t.x << " " << t.y << " by L "
+                                               << l.x1 << " " << l.y1 << " " << l.x2 << " " << l.y2;
         }
     }
 }

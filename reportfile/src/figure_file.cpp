@@ -733,11 +733,6 @@ bool ClearCost(long long cost) { return cost < kOverText && cost % kNearText == 
 
 }  // namespace
 
-// Each spot is costed once, against every best sought: its count stops
-// only where it can be none of them, and at the first line through it where
-// only a spot clear of lines is sought. A spot whose room takes in a cell
-// another text on the page's axes inks wholly stands over that text, told
-// before its boxes are laid out.
 // On the page's axes, each box's room (grown by kLabelGap) is the same
 // extent moved with the spot. Each room is taken a unit in from its edges
 // and rounded inwards to whole units, so that where the box is laid out at
@@ -760,6 +755,11 @@ bool FigureFile::OverInkedCell(const std::vector<std::array<long long, 4>>& room
     return false;
 }
 
+// Each spot is costed once, against every best sought: its count stops
+// only where it can be none of them, and at the first line through it where
+// only a spot clear of lines is sought. A spot whose room takes in a cell
+// another text on the page's axes inks wholly stands over that text, told
+// before its boxes are laid out.
 void FigureFile::Weigh(const std::vector<LabelSpot>& spots, const Shape& shape, bool stopOverText, Seek seek,
                        Choice& choice, std::vector<Box>& boxes, std::vector<Box>& minus) const {
     const std::vector<std::array<long long, 4>> rooms =
@@ -832,8 +832,7 @@ bool FigureFile::ChooseLeaderSpot(const Waiting& w, LabelSpot& spot, std::array<
     const double px = w.leader.x, py = w.leader.y;
     const std::vector<std::array<long long, 4>> rooms = RoomsOf(shape, boxes);
     int fewest = kLeaderCrossings + 1;
-    const Box& ink = shape.boxes.front();
-    for (const LabelSpot& s : LeaderSpotsAround(w.leader.x, w.leader.y, Units(ink.length), w.ch)) {
+    for (const LabelSpot& s : LeaderSpotsAround(w.leader.x, w.leader.y, Units(shape.boxes.front().length), w.ch)) {
         if (!rooms.empty() && OverInkedCell(rooms, s)) continue;
         PlaceShape(shape, s.x, s.y, boxes);
         // A line through it first, what rules out most spots of a crowded
@@ -906,9 +905,8 @@ void FigureFile::PlaceLabels() {
                 // the search would cost most of its placing.
                 if (w.leader.clearance > 0 && omitted_ < kLeadersAmongOmitted &&
                     ChooseLeaderSpot(w, spot, leader, boxes, minus)) {
-                    Line(static_cast<int>(common::RoundHalfAway(leader[0])), static_cast<int>(common::RoundHalfAway(leader[1])),
-                         static_cast<int>(common::RoundHalfAway(leader[2])), static_cast<int>(common::RoundHalfAway(leader[3])),
-                         0, 1);
+                    const auto at = [&](std::size_t k) { return static_cast<int>(common::RoundHalfAway(leader[k])); };
+                    Line(at(0), at(1), at(2), at(3), 0, 1);
                     WriteLabel(w, spot, w.angle);
                     continue;
                 }

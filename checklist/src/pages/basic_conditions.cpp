@@ -35,7 +35,6 @@ constexpr std::array<const char*, 6> kPatternLines = {
     "　　　　　　　　　　　接岸時\n",
 };
 
-
 // Positions of the pile lines as the spacings between them: entry 0 holds
 // 0.0, so the first is the first line's position.
 void PrintSpacings(CheckListFile& out, const std::vector<double>& positions, int count) {
