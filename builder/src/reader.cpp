@@ -55,7 +55,7 @@ void CopyHead(const harlune::Project_Data& d, const harlune::Analysis_View& view
     job.geometry = d.geometry;
     job.study = d.study;
     job.factors = d.factors;
-    for (int l = 0; l < 6; ++l) job.CaseIndexPerp[l] = view.perpendicular_cases[l];
+    for (int l = 0; l < exchange::kStudyGroups; ++l) job.CaseIndexPerp[l] = view.perpendicular_cases[l];
     for (int i = 0; i < 4; ++i) job.CaseIndexPar[i] = view.parallel_cases[i];
 
     // The frame stands on piles: a direction without pile lines has no model.
@@ -308,7 +308,7 @@ void CopyOtherLoads(const harlune::Project_Data& d, const harlune::Analysis_View
     }
 
     job.report_names.rename = d.report_names.rename;
-    for (int k = 0; k < 6; ++k) job.report_names.names[k] = CutName(d.report_names.names[k]);
+    for (int k = 0; k < exchange::kStudyGroups; ++k) job.report_names.names[k] = CutName(d.report_names.names[k]);
 }
 
 // The project into the job's records, in the order the model's nodes are made.

@@ -154,6 +154,12 @@ int CBuildJob::ReadCrossDirectionResult() {
     // The seismic share by the springs scales the deck's seismic loads from
     // the bent's width across: an RC deck's alone, and only a width there is.
     HorizontalSharingFlag = flags.HorizontalSharing != 0 && SpringSharePossible && SharingWidthAcross != 0.0 ? 1 : 0;
+    // Asked for where it does not apply: said, as the cross-direction result is.
+    if (flags.HorizontalSharing != 0 && !SpringSharePossible)
+        Warnings.push_back(std::string("杭のばねによる地震時の荷重分担（h_kaju.csv）は使いません: ") +
+                           (basic.pier_type == 0 ? "ＰＣ横桟橋の地震力は受梁と桁のもので、分担幅で割り振りません"
+                                                 : "上部工全体で検討するため、地震力は平面形状の幅のものです") +
+                           "（CAL_RC_HH が地震時の荷重分担をするとしています）");
     return taken;
 }
 

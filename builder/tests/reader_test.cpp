@@ -27,9 +27,9 @@ TEST(Reader, StudyFlagsGiveCaseIndices) {
     int flags[6] = {1, 0, 1, 0, 0, 1};
     std::copy(flags, flags + 6, p.studyFlags);
     CBuildJob job = Read(p, "flags");
-    int perp[6] = {0, -1, 2, -1, -1, 5};
-    int par[6] = {6, -1, 8, -1, -1, -1};
-    for (int k = 0; k < 6; ++k) {
+    int perp[exchange::kStudyGroups] = {0, -1, 2, -1, -1, 5};
+    int par[exchange::kStudyGroups] = {6, -1, 8, -1, -1, -1};
+    for (int k = 0; k < exchange::kStudyGroups; ++k) {
         EXPECT_EQ(job.CaseIndexPerp[k], perp[k]) << k;
         EXPECT_EQ(job.CaseIndexPar[k], par[k]) << k;
     }

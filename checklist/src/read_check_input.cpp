@@ -156,7 +156,7 @@ void ReadKjName(CCheckListJob& job) {
     // Only 0 or not 0 counts: a flag beyond 16 bits is held at the bound, never wrapped to 0.
     const int flag = in.TryRawLine() ? common::ToInt(in.Current()) : 0;
     job.report_names.rename = static_cast<std::int16_t>(std::clamp<int>(flag, INT16_MIN, INT16_MAX));
-    for (int k = 0; k < 6; ++k)
+    for (int k = 0; k < exchange::kStudyGroups; ++k)
         job.report_names.names[k] = in.TryRawLine() ? common::CutToCp932Width(in.Current(), kCaseNameBytes) : std::string();
 }
 

@@ -138,8 +138,8 @@ public:
     double ConcreteModulus() const { return factors.concrete_modulus * 1.0e6; }
     double SteelModulus = 2.0e8;
     // Study pattern k: k when studied, else -1; the parallel cases 6 + k.
-    int CaseIndexPerp[6] = {-1, -1, -1, -1, -1, -1};
-    int CaseIndexPar[6] = {-1, -1, -1, -1, -1, -1};
+    int CaseIndexPerp[exchange::kStudyGroups] = {-1, -1, -1, -1, -1, -1};
+    int CaseIndexPar[exchange::kStudyGroups] = {-1, -1, -1, -1, -1, -1};
 
     // The superstructure as Brannet settles it: a PC deck has no RC slab
     // (slab all 0); frame_model is 1 where the whole superstructure is

@@ -13,6 +13,7 @@
 
 #include "checklist/records.hpp"
 #include "common/pile_check_texts.hpp"
+#include "exchange/design_cases.hpp"
 #include "project/project_data.hpp"
 #include "reportfile/formats.hpp"
 
@@ -104,7 +105,7 @@ public:
     harlune::Design_Factors factors;
     // Study pattern k (normal, seismic, crane, crane + seismic, traction,
     // berthing): k when studied, else -1; parCaseIndex: 6 + k or -1 (k 0-3).
-    std::array<int, 6> caseIndex{};
+    std::array<int, exchange::kStudyGroups> caseIndex{};
     std::array<int, 4> parCaseIndex{};
     std::vector<CCheckPile> piles;  // at PileIndex(row, column)
     std::string parStudyText;   // text of the normal-parallel study position
@@ -150,7 +151,7 @@ public:
     harlune::Report_Case_Names report_names;
 
     // The six study-pattern names, filled by PrintBasicConditions.
-    std::array<std::string, 6> caseNames;
+    std::array<std::string, exchange::kStudyGroups> caseNames;
 
 private:
     std::filesystem::path folder_;
