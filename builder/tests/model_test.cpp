@@ -167,23 +167,15 @@ TEST(Tributary, CrossDirectionFileSetsTheWidthAcross) {
         EXPECT_STREQ(refusal.what(), "CAL_RC_HH の 1 行目: 2 番目の切替「0.5」は整数（-32768～32767）ではありません");
     }
 
-    // What the file says in any form; a file there that says less is read
-    // as 0 for what it lacks, with a warning (the shipped file asks for the
-    // springs' share); a link loop stops the run by name.
+    // What the file says in any form; a file there that says less is refused
+    // as every reader refuses it (switch_file_cases.hpp, through the program
+    // in the report's program test); a link loop stops the run by name.
     struct Form {
         const char* bytes;
         int horizontal, cross;
-        const char* warning;  // nullptr: none
     } forms[] = {
-        {"$ flags\r1 1\r", 1, 1, nullptr},
-        {"\"1\",\"0\"", 1, 0, nullptr},
-        {"", 0, 0,
-         "CAL_RC_HH に切替が 2 個ありません（0 個）: h_kaju.csv "
-         "による地震時の荷重分担も法線直角方向の計算結果も使いません"},
-        {"$ flags\r\n", 0, 0,
-         "CAL_RC_HH に切替が 2 個ありません（0 個）: h_kaju.csv "
-         "による地震時の荷重分担も法線直角方向の計算結果も使いません"},
-        {"$ flags\r\n1\r\n", 1, 0, "CAL_RC_HH に切替が 2 個ありません（1 個）: 法線直角方向の計算結果は使いません"},
+        {"$ flags\r1 1\r", 1, 1},
+        {"\"1\",\"0\"", 1, 0},
     };
     for (const Form& f : forms) {
         SCOPED_TRACE(f.bytes);
@@ -195,10 +187,6 @@ TEST(Tributary, CrossDirectionFileSetsTheWidthAcross) {
         formed.ReadCrossDirectionResult();
         EXPECT_EQ(formed.HorizontalSharingFlag, f.horizontal);
         EXPECT_EQ(formed.WidthSource != SharingWidthSource::OwnBent, f.cross == 1);
-        std::vector<std::string> warnings;
-        for (const std::string& w : formed.Warnings)
-            if (w.find("CAL_RC_HH に") == 0) warnings.push_back(w);
-        EXPECT_EQ(warnings, f.warning ? std::vector<std::string>{f.warning} : std::vector<std::string>{});
     }
     std::filesystem::remove(dir / "CAL_RC_HH");
     std::filesystem::create_symlink("CAL_RC_HH", dir / "CAL_RC_HH");

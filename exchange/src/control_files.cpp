@@ -1,10 +1,12 @@
 #include "exchange/control_files.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "common/fields.hpp"
+#include "common/format.hpp"
 #include "common/refusal.hpp"
 #include "common/text_file.hpp"
 #include "common/value_cursor.hpp"
@@ -82,14 +84,35 @@ class SwitchItems {
 public:
     SwitchItems(common::LineReader& in, std::string_view name) : in_(in), name_(name) {}
 
-    // Past the next note; false at the end of the file.
-    bool Note() {
+    // The next note into `text`: up to a comma or the line's end, the blanks
+    // around it left out, or what its quotes hold, the closing quote being
+    // the one that a comma or the line's end follows (blanks between). False
+    // at the end of the file, and false with `error` for a quote that no
+    // such quote closes: where the note ends is not known.
+    bool Note(std::string& text, std::string& error) {
         if (!Seek()) return false;
         comma_ = false;
-        std::size_t end = at_;
-        if (at_ < line_.size() && line_[at_] == '"') end = std::min(line_.size(), line_.find('"', at_ + 1));
-        at_ = std::min(line_.size(), line_.find(',', end));
-        if (at_ < line_.size()) {
+        const std::string_view line(line_);
+        std::size_t end = 0;
+        if (at_ < line.size() && line[at_] == '"') {
+            std::size_t close = at_;
+            for (;;) {
+                close = line.find('"', close + 1);
+                if (close == std::string_view::npos) {
+                    error = std::string(name_) + " の " + std::to_string(number_) + " 行目: 「" +
+                            std::string(line.substr(at_)) + "」の引用符が閉じていません";
+                    return false;
+                }
+                for (end = close + 1; end < line.size() && IsBlank(line[end]);) ++end;
+                if (end == line.size() || line[end] == ',') break;
+            }
+            text.assign(line.substr(at_ + 1, close - at_ - 1));
+        } else {
+            end = std::min(line.size(), line.find(',', at_));
+            text.assign(TrimBlanks(line.substr(at_, end - at_)));
+        }
+        at_ = end;
+        if (at_ < line.size()) {
             ++at_;
             comma_ = true;
         }
@@ -175,24 +198,62 @@ private:
     bool comma_ = false;  // a comma stands before at_
 };
 
-// The first `count` switches of file `name` after its first `notes` items;
-// fewer when the file ends first.
-ControlRead ReadSwitches(const std::filesystem::path& folder, std::string_view name, int notes, std::size_t count,
-                         std::vector<int>& switches, std::string* error) {
+// What a switch file defines, in order: notes, switches, then names (notes
+// whose text the reader takes).
+struct Layout {
+    std::size_t notes = 0;
+    std::size_t switches = 0;
+    std::size_t names = 0;
+};
+
+struct Items {
+    std::vector<int> switches;
+    std::vector<std::string> names;
+};
+
+// "<name>: 切替が 2 個必要ですが 1 個しかありません"
+std::string Shortfall(std::string_view name, std::string_view what, std::size_t needed, std::size_t held) {
+    return std::string(name) + ": " + std::string(what) + "が " + std::to_string(needed) + " 個必要ですが " +
+           (held == 0 ? std::string("1 個もありません") : std::to_string(held) + " 個しかありません");
+}
+
+// The items of file `name` as `layout` defines them, and not on. A file
+// that holds fewer is refused (Invalid), in every program alike: it is cut
+// short or was never whole, and no reader can tell what it was to say.
+ControlRead ReadItems(const std::filesystem::path& folder, std::string_view name, const Layout& layout, Items& items,
+                      std::string* error) {
     common::LineReader in;
     if (const ControlRead opened = Open(folder, name, in, error); opened != ControlRead::Read) return opened;
-    switches.clear();
-    SwitchItems items(in, name);
+    items = Items{};
+    SwitchItems file(in, name);
+    std::string why, text;
+    std::size_t notes = 0;
     bool more = true;
-    for (int k = 0; k < notes && more; ++k) more = items.Note();
-    std::string why;
-    for (int value = 0; more && switches.size() < count && items.Switch(value, why);) switches.push_back(value);
+    for (; notes < layout.notes && (more = file.Note(text, why)); ++notes) {
+    }
+    for (int value = 0; more && items.switches.size() < layout.switches && (more = file.Switch(value, why));)
+        items.switches.push_back(value);
+    while (more && items.names.size() < layout.names && (more = file.Note(text, why))) items.names.push_back(text);
     if (in.failed()) return Failed(in, error);
+    if (why.empty() && items.switches.size() < layout.switches)
+        why = Shortfall(name, "切替", layout.switches, items.switches.size()) +
+              (layout.notes > 0 ? "（最初の項目は注記です）" : "");
+    if (why.empty() && items.names.size() < layout.names)
+        why = Shortfall(name, "切替の後の名称", layout.names, items.names.size());
     if (!why.empty()) {
         if (error) *error = why;
         return ControlRead::Invalid;
     }
     return ControlRead::Read;
+}
+
+// A file of one switch.
+ControlRead ReadOneSwitch(const std::filesystem::path& folder, std::string_view name, const Layout& layout, int& flag,
+                          std::string* error) {
+    Items items;
+    const ControlRead read = ReadItems(folder, name, layout, items, error);
+    if (read == ControlRead::Read) flag = items.switches[0];
+    return read;
 }
 
 }  // namespace
@@ -245,10 +306,7 @@ bool WritePcHoro(const std::filesystem::path& folder, int flag, std::string* err
 }
 
 ControlRead ReadPcHoro(const std::filesystem::path& folder, int& flag, std::string* error) {
-    std::vector<int> switches;
-    const ControlRead read = ReadSwitches(folder, kPcHoroName, 0, 1, switches, error);
-    if (read == ControlRead::Read) flag = switches.empty() ? 0 : switches[0];
-    return read;
+    return ReadOneSwitch(folder, kPcHoroName, {.switches = 1}, flag, error);
 }
 
 std::vector<std::string> ZPrHokoLines(const ZPrHoko& hoko) {
@@ -261,15 +319,10 @@ bool WriteZPrHoko(const std::filesystem::path& folder, const ZPrHoko& hoko, std:
 }
 
 ControlRead ReadZPrHoko(const std::filesystem::path& folder, ZPrHoko& hoko, std::string* error) {
-    std::vector<int> s;
-    const ControlRead read = ReadSwitches(folder, kZPrHokoName, 0, 4, s, error);
+    Items items;
+    const ControlRead read = ReadItems(folder, kZPrHokoName, {.switches = 4}, items, error);
     if (read != ControlRead::Read) return read;
-    if (s.size() < 4) {
-        if (error)
-            *error = std::string(kZPrHokoName) + ": 切替が 4 個必要ですが " + std::to_string(s.size()) +
-                     " 個しかありません";
-        return ControlRead::Invalid;
-    }
+    const std::vector<int>& s = items.switches;
     hoko = ZPrHoko{{s[0], s[1]}, s[2], s[3]};
     return ControlRead::Read;
 }
@@ -283,10 +336,7 @@ bool WritePileNumFlag(const std::filesystem::path& folder, int flag, std::string
 }
 
 ControlRead ReadPileNumFlag(const std::filesystem::path& folder, int& flag, std::string* error) {
-    std::vector<int> switches;
-    const ControlRead read = ReadSwitches(folder, kPileNumFlagName, 1, 1, switches, error);
-    if (read == ControlRead::Read) flag = switches.empty() ? 0 : switches[0];
-    return read;
+    return ReadOneSwitch(folder, kPileNumFlagName, {.notes = 1, .switches = 1}, flag, error);
 }
 
 std::vector<std::string> CalRcHhLines(const CalRcHh& flags) {
@@ -299,10 +349,9 @@ bool WriteCalRcHh(const std::filesystem::path& folder, const CalRcHh& flags, std
 }
 
 ControlRead ReadCalRcHh(const std::filesystem::path& folder, CalRcHh& flags, std::string* error) {
-    std::vector<int> s;
-    const ControlRead read = ReadSwitches(folder, kCalRcHhName, 0, 2, s, error);
-    if (read == ControlRead::Read)
-        flags = CalRcHh{s.size() > 0 ? s[0] : 0, s.size() > 1 ? s[1] : 0, static_cast<int>(s.size())};
+    Items items;
+    const ControlRead read = ReadItems(folder, kCalRcHhName, {.switches = 2}, items, error);
+    if (read == ControlRead::Read) flags = CalRcHh{items.switches[0], items.switches[1]};
     return read;
 }
 
@@ -311,10 +360,48 @@ bool WriteKekFlag(const std::filesystem::path& folder, int flag, std::string* er
 }
 
 ControlRead ReadKekFlag(const std::filesystem::path& folder, int& flag, std::string* error) {
-    std::vector<int> switches;
-    const ControlRead read = ReadSwitches(folder, kKekFlagName, 0, 1, switches, error);
-    if (read == ControlRead::Read) flag = switches.empty() ? 0 : switches[0];
-    return read;
+    return ReadOneSwitch(folder, kKekFlagName, {.switches = 1}, flag, error);
+}
+
+std::vector<std::string> KjNameLines(const KjName& names) {
+    std::vector<std::string> lines;
+    lines.push_back(common::Fmt_Right(names.Rename, "0", 11).value_or(std::to_string(names.Rename)));
+    for (const std::string& name : names.Names) lines.push_back('"' + name + '"');
+    return lines;
+}
+
+namespace {
+
+// Why a name would not read back as it stands, or nothing.
+std::optional<std::string> KjNameUnwritable(const KjName& names) {
+    for (const std::string& name : names.Names)
+        for (std::size_t quote = name.find('"'); quote != std::string::npos; quote = name.find('"', quote + 1)) {
+            std::size_t after = quote + 1;
+            while (after < name.size() && IsBlank(name[after])) ++after;
+            if (after < name.size() && name[after] == ',')
+                return "検討ケースの名称「" + name + "」は " + kKjNameName +
+                       " に書けません（「\"」の後に「,」があると、そこで名称が終わります）";
+        }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool WriteKjName(const std::filesystem::path& folder, const KjName& names, std::string* error) {
+    if (const auto why = KjNameUnwritable(names)) {
+        if (error) *error = *why;
+        return false;
+    }
+    return common::WriteTextLines(folder / kKjNameName, KjNameLines(names), error);
+}
+
+ControlRead ReadKjName(const std::filesystem::path& folder, KjName& names, std::string* error) {
+    Items items;
+    const ControlRead read = ReadItems(folder, kKjNameName, {.switches = 1, .names = 7}, items, error);
+    if (read != ControlRead::Read) return read;
+    names.Rename = items.switches[0];
+    std::move(items.names.begin(), items.names.end(), names.Names.begin());
+    return ControlRead::Read;
 }
 
 }  // namespace exchange

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "common/refusal.hpp"
+#include "common/run_record.hpp"
 #include "common/text_file.hpp"
 #include "fixture.hpp"
 #include "report/file_formats.hpp"
 #include "report/job.hpp"
+#include "switch_file_cases.hpp"
 
 namespace report::test {
 namespace {
@@ -84,6 +86,30 @@ TEST(Program, AnUnreadableIdentityFileIsNamedNotAnotherRun) {
         EXPECT_EQ(err.find("別の計算"), std::string::npos) << err;
         fs::remove(dir / c.file);
     }
+}
+
+// Every switch file, and KJ_Name read by the same rule, in the forms no
+// program may take otherwise than the others (a file short of what it
+// defines, an item that is no switch in any form): each batch program that
+// reads it ends by the one message, leaving no record of its run. Harlune's
+// start walks the same table (main_window_test.cpp). The limit-state example
+// is studied along the face line, where Brannet reads CAL_RC_HH.
+TEST(Program, ASwitchFileIsRefusedAlikeByEveryProgramThatReadsIt) {
+    const ChainRun run = RunChain("rc_pier_limit_state", "switch_files");
+    for (const vek::testing::SwitchFileCase& c : vek::testing::RefusedSwitchFiles())
+        for (const std::string& program : c.readers) {
+            if (program == "harlune") continue;
+            SCOPED_TRACE(program + " reading " + c.file + ": " + c.text);
+            const fs::path dir = TempFolder("switch_file");
+            fs::copy(run.folder, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+            std::string bytes;
+            ASSERT_TRUE(common::Utf8ToCp932(c.text, bytes));
+            std::ofstream(dir / c.file, std::ios::binary | std::ios::trunc) << bytes;
+            std::string err;
+            EXPECT_EQ(RunProgram(dir, program, &err), 1);
+            EXPECT_EQ(err, "error: " + c.refusal + "\n");
+            EXPECT_FALSE(fs::exists(dir / common::RunRecordName(program)));
+        }
 }
 
 // Each file Velmik's record vouches for is one of the run: dmndata.csv,

@@ -47,12 +47,11 @@ TEST(ControlFiles, DateTitleAndSwitches) {
     EXPECT_EQ((std::array<int, 6>{job.Year, job.Month, job.Day, job.Hour, job.Minute, job.Second}),
               (std::array<int, 6>{26, 1, 0, 0, 0, 0}));
 
-    // KEK_FLG: missing or empty means 0.
+    // KEK_FLG: missing means 0; there, it holds its switch or is refused.
     job.ReadKekFlag();
     EXPECT_EQ(job.SummaryFormVariant, 0);
     WriteLines(dir / "KEK_FLG", {});
-    job.ReadKekFlag();
-    EXPECT_EQ(job.SummaryFormVariant, 0);
+    EXPECT_EQ(Refusal([&] { job.ReadKekFlag(); }), "KEK_FLG: 切替が 1 個必要ですが 1 個もありません");
     WriteLines(dir / "KEK_FLG", {"$ forms", "1"});
     job.ReadKekFlag();
     EXPECT_EQ(job.SummaryFormVariant, 1);
