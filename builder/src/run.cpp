@@ -6,6 +6,7 @@
 #include "builder/build_job.hpp"
 #include "common/fields.hpp"
 #include "common/refusal.hpp"
+#include "common/run_record.hpp"
 #include "common/text_file.hpp"
 #include "exchange/control_files.hpp"
 #include "exchange/hand_off.hpp"
@@ -33,19 +34,21 @@ bool CBuildJob::ReadCalData(std::string& error) {
     return true;
 }
 
-// TIMEDATE dates the run: one there that cannot be read would leave the run
-// undated, and its files taken by the programs after for another run's.
+// TIMEDATE dates the run: without it, or with one that cannot be read, the
+// run would be undated and its files taken by the programs after for
+// another run's, with TIMEDATE never named.
 void CBuildJob::CheckTimeDate() const {
     exchange::TimeDate time;
     std::string why;
-    if (exchange::ReadTimeDate(Folder, time, &why) == exchange::ControlRead::Unreadable)
-        throw common::Refusal(std::string(exchange::kTimeDateName) + " を読み込めません: " + why);
+    const exchange::ControlRead read = exchange::ReadTimeDate(Folder, time, &why);
+    if (read == exchange::ControlRead::Missing || read == exchange::ControlRead::Unreadable)
+        throw common::Refusal(
+            common::IdentityFileProblem(exchange::kTimeDateName, read == exchange::ControlRead::Missing, why));
 }
 
 CBuildJob::ModelStop CBuildJob::BuildModel() {
     std::string error;
     if (!ReadCalData(error)) Warnings.push_back(error);
-    CheckTimeDate();
     const bool read = ReadInputFile(error);
     if (InputRead) InputRead();
     if (!read) {
@@ -85,6 +88,9 @@ bool CBuildJob::RunBuild() {
         std::error_code ec;
         std::filesystem::remove(common::FindNoCase(Folder, name), ec);
     }
+
+    // Dated before any step: a model in memory (BuildModel alone, Gravune's) is of no run.
+    CheckTimeDate();
 
     auto finish = [&](bool modelFollows) {
         std::string error;

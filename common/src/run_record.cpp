@@ -673,22 +673,34 @@ std::optional<std::string> CheckRunIdentity(const fs::path& folder, const std::s
     // An identity file that cannot be read is named with why: its "-" in
     // both identities would pass for a run of other inputs.
     if (InputFile probe; !probe.Open(FindNoCase(folder, "VEK_WIN.CAL"), limits::kProjectFileBytes))
-        return probe.NotThere() ? "VEK_WIN.CAL がありません" + std::string(kRedo)
-                                : "VEK_WIN.CAL を読み込めません: " + probe.error();
+        return IdentityFileProblem("VEK_WIN.CAL", probe.NotThere(), probe.error());
     std::vector<std::string> time;
     std::string why;
     if (bool notThere = false; !ReadTextLines(FindNoCase(folder, "TIMEDATE"), time, &why, kInputFileBytes, &notThere))
-        return notThere ? "TIMEDATE がありません" + std::string(kRedo) : "TIMEDATE を読み込めません: " + why;
+        return IdentityFileProblem("TIMEDATE", notThere, why);
     const std::string now = RunIdentityOf(folder);
     if (now == run) return std::nullopt;
     const bool project = now.substr(0, now.find(' ')) != run.substr(0, run.find(' '));
     return ChangedWhileRead(project ? "VEK_WIN.CAL" : "TIMEDATE", "計算の始めに読んだもの");
 }
 
+std::string IdentityFileProblem(std::string_view name, bool notThere, const std::string& why) {
+    return std::string(name) + (notThere ? " がありません" + std::string(kRedo) : " を読み込めません: " + why);
+}
+
 std::optional<std::string> CheckRunOf(const RunRecord& record, std::string_view producer, const std::string& run,
                                       const std::string& subject) {
     if (run.empty() || record.run == run) return std::nullopt;
     const std::string theirs = RunTimeOf(record.run), ours = RunTimeOf(run);
+    // A run without TIMEDATE (or with an empty one) has no time of its own:
+    // TIMEDATE is the file to mend, not the file of the other run.
+    constexpr std::string_view kNoTime = "- -";
+    if (theirs == kNoTime && ours != kNoTime)
+        return subject + " は TIMEDATE のない計算の結果です（" + std::string(producer) +
+               " が計算した時に TIMEDATE がないか空でした）" + kRedo;
+    if (ours == kNoTime && theirs != kNoTime)
+        return "TIMEDATE がないか空です（" + subject + " は " + std::string(producer) + " の計算 " + theirs +
+               " の結果です）" + kRedo;
     return subject + " は別の計算の結果です（" +
            (theirs != ours ? std::string(producer) + " の計算 " + theirs + "、この計算 " + ours
                            : std::string("解析用データ VEK_WIN.CAL が違います")) +

@@ -294,6 +294,17 @@ TEST_F(ProgramFolder, RunRecordVouchesForTheFilesOfItsRunAlone) {
          "shgn.csv は別の計算の結果です（brannet の計算 26/12/01 09:05:33、この計算 26/12/01 09:07:02）。計算をやり直してください"},
         {"another project at the same time", [] {}, DigestOf("x") + " 26/12/01 09:05:33",
          "shgn.csv は別の計算の結果です（解析用データ VEK_WIN.CAL が違います）。計算をやり直してください"},
+        // A run without its time names TIMEDATE, whichever of the two it was.
+        {"a record of a run without TIMEDATE",
+         [&] {
+             RunRecord record = *ReadRunRecord(dir, "brannet");
+             record.run = runA.substr(0, runA.find(' ')) + " - -";
+             WriteRunRecord(dir, "brannet", record);
+         },
+         runA,
+         "shgn.csv は TIMEDATE のない計算の結果です（brannet が計算した時に TIMEDATE がないか空でした）。計算をやり直してください"},
+        {"this run without TIMEDATE", [] {}, runA.substr(0, runA.find(' ')) + " - -",
+         "TIMEDATE がないか空です（shgn.csv は brannet の計算 26/12/01 09:05:33 の結果です）。計算をやり直してください"},
         {"a file changed since", [&] { PutBytes(dir / "hensin.csv", "4\r\n"); }, runA,
          "hensin.csv は brannet が書いた後で変わっています。計算をやり直してください"},
         {"a file the run did not write", [&] { PutBytes(dir / "h_kaju.csv", "5\r\n"); }, runA,

@@ -53,9 +53,10 @@ TEST(Program, MissingExchangeFileEndsWithItsMessage) {
     }
 }
 
-// A file of the run's identity that cannot be read is named with why, by
-// Brannet at its start and by the report: never taken for the files handed
-// on being of another run (the two identities alike in their "-").
+// A file of the run's identity that is not there or cannot be read is named
+// with why, by Brannet at its start and by the report: never taken for the
+// files handed on being of another run (the two identities alike in their
+// "-"), nor left to the report to take Brannet's files for another run's.
 TEST(Program, AnUnreadableIdentityFileIsNamedNotAnotherRun) {
     const ChainRun run = RunChain("rc_pier", "unreadable_identity");
     struct Case {
@@ -73,6 +74,7 @@ TEST(Program, AnUnreadableIdentityFileIsNamedNotAnotherRun) {
          "error: TIMEDATE を読み込めません: "},
         {"a loop at the time", "TIMEDATE", "brannet", [](const fs::path& f) { fs::create_symlink("TIMEDATE", f); },
          "error: TIMEDATE を読み込めません: "},
+        {"no time", "TIMEDATE", "brannet", [](const fs::path&) {}, "error: TIMEDATE がありません。計算をやり直してください\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -244,7 +244,8 @@ std::optional<std::string> CheckHandedOn(const std::filesystem::path& folder, st
                                          const std::vector<std::string>& names, const std::string& run = {});
 
 // Whether `record` is of the run `run`; else the message, naming `subject`
-// (a file of the record) as of another run.
+// (a file of the record) as of another run, or TIMEDATE where either run
+// went without its time.
 std::optional<std::string> CheckRunOf(const RunRecord& record, std::string_view producer, const std::string& run,
                                       const std::string& subject);
 
@@ -253,6 +254,11 @@ std::optional<std::string> CheckRunOf(const RunRecord& record, std::string_view 
 // run refused as of another run asks it first: its own identity read from
 // other bytes (a file changed for a moment) is that file's fault.
 std::optional<std::string> CheckRunIdentity(const std::filesystem::path& folder, const std::string& run);
+
+// The words every program names a file of the run's identity with
+// (VEK_WIN.CAL, TIMEDATE) that is not there (`notThere`) or cannot be read
+// (`why`, the reader's error): a run without it is no run of its own.
+std::string IdentityFileProblem(std::string_view name, bool notThere, const std::string& why);
 
 // Every file the record lists is there, by its exact name, as written; the
 // `record` read beforehand.
