@@ -99,7 +99,7 @@ TEST(Tributary, CrossDirectionFileSetsTheWidthAcross) {
     p.direction = 1;
     auto dir = fixture::TempFolder("pht");
     fixture::Write(dir, p);
-    common::WriteTextLines(dir / "CAL_DATA", {"sample", dir.string()});
+    fixture::WriteSideFiles(dir);
     struct Case {
         const char* switches;
         std::vector<std::string> lines;  // empty: no sample.pHT

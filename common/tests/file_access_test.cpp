@@ -420,7 +420,8 @@ TEST_F(ProgramFolder, ReadDigestsVouchForWhatTheRunRead) {
 // twice with other bytes is refused whatever the folder holds. One gone for
 // a reading is noted not there by that reading's open, however soon it is
 // back; one a record vouches for that could not be read (a folder for a
-// moment) is refused by its reader's message, and no record lists it.
+// moment) is refused by its reader's message, one of no record that the
+// folder holds readable again as changed, and no record lists it.
 TEST_F(ProgramFolder, ReadDigestsRefuseWhatWasParsedOtherwise) {
     const std::map<std::string, std::string> folder = {
         {"VEK_WIN.CAL", "11302\r\n"}, {"TIMEDATE", "26/12/01\r\n09:05:33\r\n"},
@@ -480,7 +481,17 @@ TEST_F(ProgramFolder, ReadDigestsRefuseWhatWasParsedOtherwise) {
          (dir / "siji.csv").string() + " は通常のファイルではありません（フォルダ）",
          "",
          ""},
-        {"a file of no record a folder for its reading", {{"CAL_DATA", kFolder}}, "", "", ""},
+        // Gone or a folder for its one reading, and back: one answer.
+        {"a file of no record gone for its reading",
+         {{"CAL_DATA", kGone}},
+         "",
+         "CAL_DATA が読み込み中に変わりました（フォルダにあるものと違います）" + redo,
+         ""},
+        {"a file of no record a folder for its reading",
+         {{"CAL_DATA", kFolder}},
+         "",
+         "CAL_DATA が読み込み中に変わりました（フォルダにあるものと違います）" + redo,
+         ""},
         {"the program's own file", {{"KEKKA.DAT", "2\r\n"}}, "", "", ""},
         {"the analysis copy",
          {{"VEK_WIN.CAL", "11303\r\n"}},
