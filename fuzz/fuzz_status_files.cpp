@@ -1,8 +1,9 @@
 // The status and side files Harlune reads back, and the switch files the
-// batch programs read by the same rule: the first byte chooses the file, the
-// rest is its text.
+// batch programs read by the same rule, KJ_Name among them: the first byte
+// chooses the file, the rest is its text.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 #include "exchange/cal_flag.hpp"
 #include "exchange/check_data.hpp"
@@ -13,7 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
-    const int which = data[0] % 6;
+    const int which = data[0] % 7;
     ++data;
     --size;
     namespace sh = harlune::shell;
@@ -49,11 +50,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         exchange::ReadCalRcHh(folder, flags, &error);
         break;
     }
-    default: {
+    case 5: {
         fuzz::PutFile("KEK_FLG", data, size);
         int flag = 0;
         std::string error;
         exchange::ReadKekFlag(folder, flag, &error);
+        break;
+    }
+    default: {
+        fuzz::PutFile("KJ_Name", data, size);
+        exchange::KjName names;
+        std::string error;
+        // A file read is written again as it reads: every name reads back, or the writer refuses it.
+        if (exchange::ReadKjName(folder, names, &error) == exchange::ControlRead::Read &&
+            exchange::WriteKjName(folder, names, &error)) {
+            exchange::KjName again;
+            if (exchange::ReadKjName(folder, again, &error) != exchange::ControlRead::Read || again.Names != names.Names ||
+                again.Rename != names.Rename)
+                std::abort();
+        }
         break;
     }
     }

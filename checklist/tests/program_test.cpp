@@ -256,6 +256,7 @@ TEST(TismolProgram, KjNameInEveryFormIsListedAsItSays) {
             listed.push_back(it->substr(4, caseEnd - 4) + it->substr(arrow));
         }
         EXPECT_EQ(listed, c.listed);
+        if (std::string(c.name) == "harlune") KeepPageWith(folder, "名称の変更", "tismol_report_case_names");
     }
 }
 
