@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "builder/build_job.hpp"
+#include "common/error_exit.hpp"
 #include "common/fields.hpp"
 #include "common/refusal.hpp"
 #include "common/run_record.hpp"
@@ -99,7 +100,7 @@ bool CBuildJob::RunBuild() {
             WriteErrors = {"CHK_DATA を書き込めません: " + error};
             RefuseWriteErrors();
         }
-        for (const std::string& w : Warnings) std::fprintf(stderr, "warning: %s\n", w.c_str());
+        for (const std::string& w : Warnings) common::ShowWarning(w);
         if (!WriteErrors.empty()) RefuseWriteErrors();
         return modelFollows;
     };

@@ -102,7 +102,7 @@ int main() {
         std::printf("%s\n", text.c_str());
         std::fflush(stdout);
     };
-    options.warning = [](const std::string& text) { std::fprintf(stderr, "warning: %s\n", text.c_str()); };
+    options.warning = [](const std::string& text) { common::ShowWarning(text); };
     frame::FrameAnalysis analysis(folder, options);
     try {
         std::string error;
