@@ -28,6 +28,7 @@ bool CBuildJob::ReadCalData(std::string& error) {
         error = "CAL_DATA を読み込めません: " + why;
         return false;
     case exchange::ControlRead::Read:
+    case exchange::ControlRead::Short:  // CAL_DATA is no switch file: never short
         break;
     }
     ProjectName = data.projectName;

@@ -141,7 +141,8 @@ int CBuildJob::ReadCrossDirectionResult() {
     std::string why;
     const exchange::ControlRead read = exchange::ReadCalRcHh(Folder, flags, &why);
     if (read == exchange::ControlRead::Missing) return 1;
-    // A file there that holds fewer switches than two is refused by its reader.
+    // A file there that holds fewer than two switches reads the rest as 0,
+    // its warning saying what is not used.
     exchange::RefuseUnlessRead(read, exchange::kCalRcHhName, why);
     const int taken = flags.CrossDirection == 0 ? 1 : TakeCrossDirectionResult();
     // The seismic share by the springs scales the deck's seismic loads from

@@ -167,15 +167,21 @@ TEST(Tributary, CrossDirectionFileSetsTheWidthAcross) {
         EXPECT_STREQ(refusal.what(), "CAL_RC_HH の 1 行目: 2 番目の切替「0.5」は整数（-32768～32767）ではありません");
     }
 
-    // What the file says in any form; a file there that says less is refused
-    // as every reader refuses it (switch_file_cases.hpp, through the program
-    // in the report's program test); a link loop stops the run by name.
+    // What the file says in any form; a file there that says less is read
+    // as 0 for what it lacks, with its warning on standard error (the shipped
+    // file asks for the springs' share); a link loop stops the run by name.
     struct Form {
         const char* bytes;
         int horizontal, cross;
+        const char* warning;  // nullptr: none
     } forms[] = {
-        {"$ flags\r1 1\r", 1, 1},
-        {"\"1\",\"0\"", 1, 0},
+        {"$ flags\r1 1\r", 1, 1, nullptr},
+        {"\"1\",\"0\"", 1, 0, nullptr},
+        {"", 0, 0,
+         "CAL_RC_HH に切替が 2 個ありません（0 個）: ない切替を 0 とし、h_kaju.csv "
+         "による地震時の荷重分担も法線直角方向の計算結果も使いません"},
+        {"$ flags\r\n1\r\n", 1, 0,
+         "CAL_RC_HH に切替が 2 個ありません（1 個）: ない切替を 0 とし、法線直角方向の計算結果は使いません"},
     };
     for (const Form& f : forms) {
         SCOPED_TRACE(f.bytes);
@@ -184,7 +190,9 @@ TEST(Tributary, CrossDirectionFileSetsTheWidthAcross) {
         ASSERT_TRUE(formed.ReadCalData(error));
         ASSERT_TRUE(formed.ReadInputFile(error)) << error;
         formed.SetTributaryWidths();
+        ::testing::internal::CaptureStderr();
         formed.ReadCrossDirectionResult();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), f.warning ? "warning: " + std::string(f.warning) + "\n" : "");
         EXPECT_EQ(formed.HorizontalSharingFlag, f.horizontal);
         EXPECT_EQ(formed.WidthSource != SharingWidthSource::OwnBent, f.cross == 1);
     }

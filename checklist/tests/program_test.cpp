@@ -209,8 +209,10 @@ TEST(TismolProgram, APcDecksStudyLinePileCountsAreListed) {
 // says whether the report renames the cases and lists each name the file
 // holds, as it holds it. CR line ends, quotes, the items on one line and an
 // empty item (an empty name, not listed) read alike; Harlune's writing keeps
-// a comma and blanks in a name. What the rule refuses is refused alike by
-// every reader (switch_file_cases.hpp, walked in the report's program test).
+// a comma and blanks in a name; a file short of its names lists those it
+// holds. What the rule refuses, and the warning of a short file, are alike
+// in every reader (switch_file_cases.hpp, walked in the report's program
+// test).
 TEST(TismolProgram, KjNameInEveryFormIsListedAsItSays) {
     const std::vector<std::string> renamed = {"常時 → 永続", "地震時 → 地震", "牽引時 → 牽引", "接岸時 → 接岸"};
     struct Case {
@@ -228,6 +230,7 @@ TEST(TismolProgram, KjNameInEveryFormIsListedAsItSays) {
         {"harlune", "", {1, {"永続 状態", "", "クレーン, 作業時", "", "\"牽引\"", "", ""}}, "する",
          {"常時 → 永続 状態", "クレーン設置時 → クレーン, 作業時", "牽引時 → \"牽引\""}},
         {"not renamed", "", {0, {"永続", "地震", "", "", "", "", ""}}, "しない", {}},
+        {"short", "1\r\n永続\r\n地震\r\n", {}, "する", {"常時 → 永続", "地震時 → 地震"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -209,8 +209,9 @@ TEST(CheckInputCases, LongTextsAreCutBetweenCharacters) {
 }
 
 // Without KJ_Name the flag is 0; the names are the file's first six (the
-// seventh is not listed); a file short of its names or with a flag beyond
-// 16 bits is refused, as KJ_Name's one reader refuses it.
+// seventh is not listed), those a short file lacks empty (its warning is
+// the reader's); a flag beyond 16 bits is refused, as KJ_Name's one reader
+// refuses it.
 TEST(CheckInputCases, ReportCaseNamesFromKjName) {
     struct Case {
         const char* name;
@@ -222,7 +223,7 @@ TEST(CheckInputCases, ReportCaseNamesFromKjName) {
     const Case cases[] = {
         {"missing", "", 0, {}, ""},
         {"full", "          1\r\na\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\n", 1, {"a", "b", "c", "d", "e", "f", ""}, ""},
-        {"short", "          1\r\n常時の名前\r\n地震時の名前\r\n", 0, {}, "KJ_Name: 切替の後の名称が 7 個必要ですが 2 個しかありません"},
+        {"short", "          1\r\n常時の名前\r\n地震時の名前\r\n", 1, {"常時の名前", "地震時の名前", "", "", "", "", ""}, ""},
         {"wide flag", "      65536\r\na,b,c,d,e,f,g\r\n", 0, {},
          "KJ_Name の 1 行目: 1 番目の切替「65536」は整数（-32768～32767）ではありません"},
     };
@@ -259,9 +260,10 @@ TEST(CheckInputCases, RunDateTimeAndJobTitle) {
 }
 
 // The girder's name comes from the catalogue PC_HORO selects: entries of 6
-// lines in HoroData.hro, 7 in the other two. A switch other than 0 and 2
-// selects the catalogue Harlune and the report take for it, as every
-// program reads the file.
+// lines in HoroData.hro, 7 in the other two. A file without a switch is 0
+// (with the reader's warning), and a switch other than 0 and 2 selects the
+// catalogue Harlune and the report take for it, as every program reads the
+// file.
 TEST(CheckInputCases, GirderNameFromTheSelectedCatalogue) {
     struct Case {
         const char* flag;
@@ -271,7 +273,8 @@ TEST(CheckInputCases, GirderNameFromTheSelectedCatalogue) {
     };
     const Case cases[] = {
         {"0", 3, "HoroData.hro", 18},  {"1", 3, "HoroData.hro2", 21}, {"2", 0, "HoroData.hro3", 0},
-        {"3", 3, "HoroData.hro2", 21}, {"-1", 3, "HoroData.hro2", 21}, {"0", -1, "", -1},
+        {"3", 3, "HoroData.hro2", 21}, {"-1", 3, "HoroData.hro2", 21}, {"", 3, "HoroData.hro", 18},
+        {"0", -1, "", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.flag) + " type " + std::to_string(c.type));

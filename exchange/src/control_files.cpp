@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/error_exit.hpp"
 #include "common/fields.hpp"
 #include "common/format.hpp"
 #include "common/refusal.hpp"
@@ -199,11 +200,15 @@ private:
 };
 
 // What a switch file defines, in order: notes, switches, then names (notes
-// whose text the reader takes).
+// whose text the reader takes), and what the program does with the 0s and
+// the empty names a file short of them is read with. A file without
+// `zeroes` is refused when short.
 struct Layout {
     std::size_t notes = 0;
     std::size_t switches = 0;
     std::size_t names = 0;
+    std::string_view (*zeroes)(std::size_t held) = nullptr;  // by how many switches the file holds
+    std::string_view emptyNames = {};
 };
 
 struct Items {
@@ -211,15 +216,19 @@ struct Items {
     std::vector<std::string> names;
 };
 
-// "<name>: 切替が 2 個必要ですが 1 個しかありません"
-std::string Shortfall(std::string_view name, std::string_view what, std::size_t needed, std::size_t held) {
-    return std::string(name) + ": " + std::string(what) + "が " + std::to_string(needed) + " 個必要ですが " +
-           (held == 0 ? std::string("1 個もありません") : std::to_string(held) + " 個しかありません");
+// The one warning of a file short of its items:
+// "CAL_RC_HH に切替が 2 個ありません（1 個）: ない切替を 0 とし、法線直角方向の計算結果は使いません".
+std::string ShortWarning(std::string_view name, bool names, std::size_t needed, std::size_t held, bool afterNote,
+                         std::string_view taken) {
+    return std::string(name) + " に" + (names ? "切替の後の名称" : "切替") + "が " + std::to_string(needed) +
+           " 個ありません（" + std::to_string(held) + " 個" + (afterNote ? "、最初の項目は注記です" : "") + "）: " +
+           (names ? "ない名称を空とし、" : "ない切替を 0 とし、") + std::string(taken);
 }
 
 // The items of file `name` as `layout` defines them, and not on. A file
-// that holds fewer is refused (Invalid), in every program alike: it is cut
-// short or was never whole, and no reader can tell what it was to say.
+// that holds fewer reads as 0 each switch it lacks and as empty each name
+// (Short, the warning in `error`), in every program alike; one whose layout
+// says nothing of them is refused (Invalid).
 ControlRead ReadItems(const std::filesystem::path& folder, std::string_view name, const Layout& layout, Items& items,
                       std::string* error) {
     common::LineReader in;
@@ -235,16 +244,25 @@ ControlRead ReadItems(const std::filesystem::path& folder, std::string_view name
         items.switches.push_back(value);
     while (more && items.names.size() < layout.names && (more = file.Note(text, why))) items.names.push_back(text);
     if (in.failed()) return Failed(in, error);
-    if (why.empty() && items.switches.size() < layout.switches)
-        why = Shortfall(name, "切替", layout.switches, items.switches.size()) +
-              (layout.notes > 0 ? "（最初の項目は注記です）" : "");
-    if (why.empty() && items.names.size() < layout.names)
-        why = Shortfall(name, "切替の後の名称", layout.names, items.names.size());
     if (!why.empty()) {
         if (error) *error = why;
         return ControlRead::Invalid;
     }
-    return ControlRead::Read;
+    const std::size_t switches = items.switches.size(), names = items.names.size();
+    if (switches == layout.switches && names == layout.names) return ControlRead::Read;
+    if (switches < layout.switches && !layout.zeroes) {
+        if (error)
+            *error = std::string(name) + ": 切替が " + std::to_string(layout.switches) + " 個必要ですが " +
+                     (switches == 0 ? std::string("1 個もありません") : std::to_string(switches) + " 個しかありません");
+        return ControlRead::Invalid;
+    }
+    if (error)
+        *error = switches < layout.switches
+                     ? ShortWarning(name, false, layout.switches, switches, layout.notes > 0, layout.zeroes(switches))
+                     : ShortWarning(name, true, layout.names, names, false, layout.emptyNames);
+    items.switches.resize(layout.switches, 0);
+    items.names.resize(layout.names);
+    return ControlRead::Short;
 }
 
 // A file of one switch.
@@ -252,13 +270,14 @@ ControlRead ReadOneSwitch(const std::filesystem::path& folder, std::string_view 
                           std::string* error) {
     Items items;
     const ControlRead read = ReadItems(folder, name, layout, items, error);
-    if (read == ControlRead::Read) flag = items.switches[0];
+    if (read == ControlRead::Read || read == ControlRead::Short) flag = items.switches[0];
     return read;
 }
 
 }  // namespace
 
 void RefuseUnlessRead(ControlRead read, std::string_view name, const std::string& error) {
+    if (read == ControlRead::Short) common::ShowWarning(error);
     if (read == ControlRead::Missing) common::RefuseMissing(name);
     if (read == ControlRead::Unreadable) throw common::Refusal(common::ReportInput(name).Unreadable(error));
     if (read == ControlRead::Invalid) throw common::Refusal(error);
@@ -306,7 +325,11 @@ bool WritePcHoro(const std::filesystem::path& folder, int flag, std::string* err
 }
 
 ControlRead ReadPcHoro(const std::filesystem::path& folder, int& flag, std::string* error) {
-    return ReadOneSwitch(folder, kPcHoroName, {.switches = 1}, flag, error);
+    return ReadOneSwitch(folder, kPcHoroName,
+                         {.switches = 1, .zeroes = [](std::size_t) -> std::string_view {
+                              return "16 種類のホロー桁のカタログ HoroData.hro を使います";
+                          }},
+                         flag, error);
 }
 
 std::vector<std::string> ZPrHokoLines(const ZPrHoko& hoko) {
@@ -336,7 +359,11 @@ bool WritePileNumFlag(const std::filesystem::path& folder, int flag, std::string
 }
 
 ControlRead ReadPileNumFlag(const std::filesystem::path& folder, int& flag, std::string* error) {
-    return ReadOneSwitch(folder, kPileNumFlagName, {.notes = 1, .switches = 1}, flag, error);
+    return ReadOneSwitch(folder, kPileNumFlagName,
+                         {.notes = 1, .switches = 1, .zeroes = [](std::size_t) -> std::string_view {
+                              return "杭の本数の上限は各方向 20 本です";
+                          }},
+                         flag, error);
 }
 
 std::vector<std::string> CalRcHhLines(const CalRcHh& flags) {
@@ -350,8 +377,14 @@ bool WriteCalRcHh(const std::filesystem::path& folder, const CalRcHh& flags, std
 
 ControlRead ReadCalRcHh(const std::filesystem::path& folder, CalRcHh& flags, std::string* error) {
     Items items;
-    const ControlRead read = ReadItems(folder, kCalRcHhName, {.switches = 2}, items, error);
-    if (read == ControlRead::Read) flags = CalRcHh{items.switches[0], items.switches[1]};
+    const ControlRead read =
+        ReadItems(folder, kCalRcHhName,
+                  {.switches = 2, .zeroes = [](std::size_t held) -> std::string_view {
+                       return held == 0 ? "h_kaju.csv による地震時の荷重分担も法線直角方向の計算結果も使いません"
+                                        : "法線直角方向の計算結果は使いません";
+                   }},
+                  items, error);
+    if (read == ControlRead::Read || read == ControlRead::Short) flags = CalRcHh{items.switches[0], items.switches[1]};
     return read;
 }
 
@@ -360,7 +393,11 @@ bool WriteKekFlag(const std::filesystem::path& folder, int flag, std::string* er
 }
 
 ControlRead ReadKekFlag(const std::filesystem::path& folder, int& flag, std::string* error) {
-    return ReadOneSwitch(folder, kKekFlagName, {.switches = 1}, flag, error);
+    return ReadOneSwitch(folder, kKekFlagName,
+                         {.switches = 1, .zeroes = [](std::size_t) -> std::string_view {
+                              return "杭ごとの照査結果の表は安全率の行のある様式です";
+                          }},
+                         flag, error);
 }
 
 std::vector<std::string> KjNameLines(const KjName& names) {
@@ -397,11 +434,17 @@ bool WriteKjName(const std::filesystem::path& folder, const KjName& names, std::
 
 ControlRead ReadKjName(const std::filesystem::path& folder, KjName& names, std::string* error) {
     Items items;
-    const ControlRead read = ReadItems(folder, kKjNameName, {.switches = 1, .names = 7}, items, error);
-    if (read != ControlRead::Read) return read;
+    const ControlRead read = ReadItems(
+        folder, kKjNameName,
+        {.switches = 1,
+         .names = 7,
+         .zeroes = [](std::size_t) -> std::string_view { return "帳票は検討ケースの名称を変えません"; },
+         .emptyNames = "その検討ケースの名称は変えません"},
+        items, error);
+    if (read != ControlRead::Read && read != ControlRead::Short) return read;
     names.Rename = items.switches[0];
     std::move(items.names.begin(), items.names.end(), names.Names.begin());
-    return ControlRead::Read;
+    return read;
 }
 
 }  // namespace exchange

@@ -286,18 +286,20 @@ TEST_F(ControlFiles, AnItemOfNoNumberInAnyFormIsRefused) {
     }
 }
 
-// A file holding fewer items than it defines, or an item that is no switch
-// in any form: refused by the file's one reader with the message every
-// program that reads it ends with (their own tests walk the same table).
-TEST_F(ControlFiles, TheSameBytesAreRefusedWithOneMessage) {
-    for (const vek::testing::SwitchFileCase& c : vek::testing::RefusedSwitchFiles()) {
+// A file holding fewer items than it defines reads what it lacks as 0 (a
+// name as empty) with the one warning, ZPr_Hoko's refused; an item that is
+// no switch in any form is refused with the one message. Every program that
+// reads the file answers so (their own tests walk the same table); a batch
+// program's warning goes to standard error as its warnings do.
+TEST_F(ControlFiles, TheSameBytesGetOneAnswer) {
+    for (const vek::testing::SwitchFileCase& c : vek::testing::SwitchFileCases()) {
         SCOPED_TRACE(c.file + ": " + c.text);
         Put(c.file.c_str(), Cp932(c.text));
         std::string error;
-        int value = 0;
+        int value = 9;
         ZPrHoko hoko;
-        CalRcHh sharing;
-        KjName names;
+        CalRcHh sharing{9, 9};
+        KjName names{9, {"x", "x", "x", "x", "x", "x", "x"}};
         const std::string& n = c.file;
         const ControlRead read = n == kPcHoroName       ? ReadPcHoro(dir, value, &error)
                                  : n == kZPrHokoName     ? ReadZPrHoko(dir, hoko, &error)
@@ -305,10 +307,27 @@ TEST_F(ControlFiles, TheSameBytesAreRefusedWithOneMessage) {
                                  : n == kCalRcHhName     ? ReadCalRcHh(dir, sharing, &error)
                                  : n == kKekFlagName     ? ReadKekFlag(dir, value, &error)
                                                          : ReadKjName(dir, names, &error);
-        EXPECT_EQ(read, ControlRead::Invalid);
-        EXPECT_EQ(error, c.refusal);
         std::filesystem::remove(dir / c.file);
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(read, ControlRead::Invalid);
+            EXPECT_EQ(error, c.refusal);
+            continue;
+        }
+        EXPECT_EQ(read, ControlRead::Short);
+        EXPECT_EQ(error, c.warning);
+        const std::vector<int> got = n == kCalRcHhName   ? std::vector<int>{sharing.HorizontalSharing, sharing.CrossDirection}
+                                     : n == kKjNameName ? std::vector<int>{names.Rename}
+                                                        : std::vector<int>{value};
+        EXPECT_EQ(got, c.switches);
+        ::testing::internal::CaptureStderr();
+        EXPECT_NO_THROW(RefuseUnlessRead(read, n, error));
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "warning: " + c.warning + "\n");
     }
+    // The names a short KJ_Name lacks are empty, those it holds as they stand.
+    Put(kKjNameName, Cp932("1\r\n\"常時\"\r\n地震時\r\n"));
+    KjName names{9, {"x", "x", "x", "x", "x", "x", "x"}};
+    ASSERT_EQ(ReadKjName(dir, names), ControlRead::Short);
+    EXPECT_EQ(names.Names, (std::array<std::string, 7>{"常時", "地震時", "", "", "", "", ""}));
 }
 
 // KJ_Name as Harlune writes it reads back name for name: an empty name, one

@@ -45,15 +45,21 @@ TEST(HoroCatalog, PcHoroChoosesTheCatalogue) {
     const auto folder = Temp_Folder("pc_horo");
     Write(folder / "HoroData.hro", Horo_Lines(16, 3));
     Write(folder / "HoroData.hro2", Horo_Lines(28, 4));
-    // PC_HORO is read as the batch programs read it: a "$" line is a comment.
+    // PC_HORO is read as the batch programs read it: a "$" line is a comment;
+    // a file without its switch is 0, and says so.
     const std::pair<std::vector<std::string>, int> cases[] = {
-        {{"0"}, 16}, {{"1"}, 28}, {{"2"}, 28}, {{"-1"}, 28}, {{"$ 28-type", "1"}, 28}};
+        {{"0"}, 16}, {{"1"}, 28}, {{"2"}, 28}, {{"-1"}, 28}, {{"$ 28-type", "1"}, 28}, {{"$ none"}, 16}};
     for (const auto& [lines, count] : cases) {
         const std::string text = lines.back();
         Write(folder / "PC_HORO", lines);
         Horo_Catalog c;
         auto r = Load_Horo_Catalog(folder, c);
         ASSERT_TRUE(r.ok) << text << ": " << r.message;
+        EXPECT_EQ(r.warnings, text == "$ none" ? std::vector<std::string>{"PC_HORO に切替が 1 個ありません（0 個）: "
+                                                                          "ない切替を 0 とし、16 種類のホロー桁のカタログ "
+                                                                          "HoroData.hro を使います"}
+                                               : std::vector<std::string>{})
+            << text;
         EXPECT_EQ(c.Horo_Count, count) << text;
         EXPECT_EQ(c.Loaded_Count, count) << text;
         EXPECT_EQ(c.entries[count - 1].name, "type " + std::to_string(count - 1)) << text;
@@ -61,8 +67,7 @@ TEST(HoroCatalog, PcHoroChoosesTheCatalogue) {
         // the 28-type file fills geometry 24-31, the 16-type file leaves them 0
         EXPECT_EQ(c.entries[1].geometry[24], count == 28 ? 34.0 : 0.0) << text;
     }
-    // A fraction or a word selects no catalogue: refused by name and line;
-    // nor does a file without its switch.
+    // A fraction or a word selects no catalogue: refused by name and line.
     for (const char* text : {"0.6", "abc"}) {
         Write(folder / "PC_HORO", {text});
         Horo_Catalog c;
@@ -71,9 +76,6 @@ TEST(HoroCatalog, PcHoroChoosesTheCatalogue) {
         EXPECT_EQ(r.message,
                   std::string("PC_HORO の 1 行目: 1 番目の切替「") + text + "」は整数（-32768～32767）ではありません");
     }
-    Write(folder / "PC_HORO", {"$ none"});
-    Horo_Catalog none;
-    EXPECT_EQ(Load_Horo_Catalog(folder, none).message, "PC_HORO: 切替が 1 個必要ですが 1 個もありません");
     fs::remove_all(folder);
 }
 

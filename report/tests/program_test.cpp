@@ -91,27 +91,47 @@ TEST(Program, AnUnreadableIdentityFileIsNamedNotAnotherRun) {
 }
 
 // Every switch file, and KJ_Name read by the same rule, in the forms no
-// program may take otherwise than the others (a file short of what it
-// defines, an item that is no switch in any form): each batch program that
-// reads it ends by the one message, leaving no record of its run. Harlune's
-// start walks the same table (main_window_test.cpp). The limit-state example
-// is studied along the face line, where Brannet reads CAL_RC_HH.
-TEST(Program, ASwitchFileIsRefusedAlikeByEveryProgramThatReadsIt) {
+// program may take otherwise than the others: each batch program that reads
+// it answers alike. A file short of what it defines is read, what it lacks
+// 0, and the run goes on with the one warning on standard error, as Harlune
+// collects the programs' warnings: its readers run in the chain's order in
+// one folder, as a run meets the file (Qantor takes PC_HORO as Tismol read
+// it). An item that is no switch in any form ends each reader's run by the
+// one message, leaving no record of it. Harlune's start walks the same table
+// (main_window_test.cpp). The limit-state example is studied along the face
+// line, where Brannet reads CAL_RC_HH.
+TEST(Program, ASwitchFileIsAnsweredAlikeByEveryProgramThatReadsIt) {
     const ChainRun run = RunChain("rc_pier_limit_state", "switch_files");
-    for (const vek::testing::SwitchFileCase& c : vek::testing::RefusedSwitchFiles())
+    for (const vek::testing::SwitchFileCase& c : vek::testing::SwitchFileCases()) {
+        std::string bytes;
+        ASSERT_TRUE(common::Utf8ToCp932(c.text, bytes));
+        fs::path dir;
         for (const std::string& program : c.readers) {
             if (program == "harlune") continue;
             SCOPED_TRACE(program + " reading " + c.file + ": " + c.text);
-            const fs::path dir = TempFolder("switch_file");
-            fs::copy(run.folder, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-            std::string bytes;
-            ASSERT_TRUE(common::Utf8ToCp932(c.text, bytes));
-            std::ofstream(dir / c.file, std::ios::binary | std::ios::trunc) << bytes;
+            if (dir.empty() || !c.refusal.empty()) {
+                dir = TempFolder("switch_file");
+                fs::copy(run.folder, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+                std::ofstream(dir / c.file, std::ios::binary | std::ios::trunc) << bytes;
+            }
+            fs::remove(dir / common::RunRecordName(program));
             std::string err;
-            EXPECT_EQ(RunProgram(dir, program, &err), 1);
-            EXPECT_EQ(err, "error: " + c.refusal + "\n");
-            EXPECT_FALSE(fs::exists(dir / common::RunRecordName(program)));
+            const int exit = RunProgram(dir, program, &err);
+            if (!c.refusal.empty()) {
+                EXPECT_EQ(exit, 1);
+                EXPECT_EQ(err, "error: " + c.refusal + "\n");
+                EXPECT_FALSE(fs::exists(dir / common::RunRecordName(program)));
+                continue;
+            }
+            EXPECT_EQ(exit, 0) << err;
+            const std::string line = "warning: " + c.warning + "\n";
+            const std::size_t at = err.find(line);
+            EXPECT_NE(at, std::string::npos) << err;
+            EXPECT_EQ(err.find(line, at + 1), std::string::npos) << err;
+            EXPECT_EQ(err.find("error:"), std::string::npos) << err;
+            EXPECT_TRUE(fs::exists(dir / common::RunRecordName(program)));
         }
+    }
 }
 
 // Each file Velmik's record vouches for is one of the run: dmndata.csv,

@@ -24,15 +24,19 @@ inline constexpr char kCalRcHhName[] = "CAL_RC_HH";
 inline constexpr char kKekFlagName[] = "KEK_FLG";
 inline constexpr char kKjNameName[] = "KJ_Name";
 
-// What a reader found: the file read, not there, there but not readable,
-// or read but holding what its rule refuses (the error then says why, as it
-// does for a missing file). Each reading program answers a missing file in
-// its own way.
-enum class ControlRead { Read, Missing, Unreadable, Invalid };
+// What a reader found: the file read, read but short of the items it
+// defines (each switch it lacks taken as 0, each name as empty; the error
+// then holds the warning that says so, for the program to show as it shows
+// its warnings), not there,
+// there but not readable, or read but holding what its rule refuses (the
+// error then says why, as it does for a missing file). Each reading program
+// answers a missing file in its own way.
+enum class ControlRead { Read, Short, Missing, Unreadable, Invalid };
 
 // A batch program's answer when it cannot do without the file: a
-// common::Refusal naming it as missing, unreadable or invalid; nothing when
-// it was read.
+// common::Refusal naming it as missing, unreadable or invalid; for a file
+// short of its switches, its warning on standard error
+// (common::ShowWarning), the run going on; nothing when it was read whole.
 void RefuseUnlessRead(ControlRead read, std::string_view name, const std::string& error);
 
 // CAL_DATA: two lines, the project's name without its extension and its
@@ -76,11 +80,16 @@ ControlRead ReadTimeDate(const std::filesystem::path& folder, TimeDate& time, st
 // line's end follows; a quote no such quote closes is refused. Every other
 // item is a switch, a whole number -32768 to 32767; anything else, an empty
 // item between commas included, is refused (ControlRead::Invalid, naming
-// the file, the line and the switch). A reader reads the items its file
-// defines and not on; a file that holds fewer (empty, "$" lines alone, cut
-// short) is refused, naming the file and how many it lacks: no program can
-// tell what it was to say, and each switch shapes what is computed or
-// offered. A file that is not there is each reader's to answer.
+// the file, the line and the switch): what the file says cannot be read.
+// A reader reads the items its file defines and not on. A file that holds
+// fewer (empty, "$" lines alone, cut short) says less, not something else:
+// each switch it lacks reads as 0 and each name as empty
+// (ControlRead::Short), in every program alike, with one warning naming the
+// file, what it lacks and what is taken instead:
+//   CAL_RC_HH に切替が 2 個ありません（1 個）: ない切替を 0 とし、法線直角方向の計算結果は使いません
+// ZPr_Hoko alone is refused when short, a broken installation: its readers
+// take all four switches and none stands in for a missing one. A file that
+// is not there is each reader's to answer.
 inline constexpr int kSwitchMin = -32768;
 inline constexpr int kSwitchMax = 32767;
 
