@@ -27,10 +27,9 @@ inline constexpr char kKjNameName[] = "KJ_Name";
 // What a reader found: the file read, read but short of the items it
 // defines (each switch it lacks taken as 0, each name as empty; the error
 // then holds the warning that says so, for the program to show as it shows
-// its warnings), not there,
-// there but not readable, or read but holding what its rule refuses (the
-// error then says why, as it does for a missing file). Each reading program
-// answers a missing file in its own way.
+// its warnings), not there, there but not readable, or read but holding
+// what its rule refuses (the error then says why, as it does for a missing
+// file). Each reading program answers a missing file in its own way.
 enum class ControlRead { Read, Short, Missing, Unreadable, Invalid };
 
 // A batch program's answer when it cannot do without the file: a
