@@ -86,8 +86,9 @@ ControlRead ReadTimeDate(const std::filesystem::path& folder, TimeDate& time, st
 // (ControlRead::Short), in every program alike, with one warning naming the
 // file, what it lacks and what is taken instead:
 //   CAL_RC_HH に切替が 2 個ありません（1 個）: ない切替を 0 とし、法線直角方向の計算結果は使いません
-// ZPr_Hoko alone is refused when short, a broken installation: its readers
-// take all four switches and none stands in for a missing one. A file that
+// ZPr_Hoko alone is refused when short, a broken installation: its
+// readers take all four switches and its format gives none for a missing
+// one. A file that
 // is not there is each reader's to answer.
 inline constexpr int kSwitchMin = -32768;
 inline constexpr int kSwitchMax = 32767;
