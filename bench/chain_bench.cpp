@@ -287,12 +287,9 @@ bool Prepare(const fs::path& dir, const std::string& example, const fs::path& pr
     fs::remove_all(dir);
     vek::testing::CopyProgramFolder(VEK_PROGRAM_DIR, dir, vek::testing::Programs::Left);
     fs::copy_file(project, dir / "VEK_WIN.CAL", fs::copy_options::overwrite_existing);
-    const bool control = exchange::WriteCalData(dir, {example, dir.string() + "/"}) &&
-                         exchange::WriteTimeDate(dir, {26, 12, 1, 9, 5, 33, true});
-    common::TextWriter names(dir / "KJ_Name");
-    for (const char* line : {"          0", "常時", "地震時", "クレーン設置時", "クレーン設置＋地震時", "牽引時", "接岸時", ""})
-        names.WriteLine(line);
-    return control && names.Close();
+    return exchange::WriteCalData(dir, {example, dir.string() + "/"}) &&
+           exchange::WriteTimeDate(dir, {26, 12, 1, 9, 5, 33, true}) &&
+           exchange::WriteKjName(dir, {0, {"常時", "地震時", "クレーン設置時", "クレーン設置＋地震時", "牽引時", "接岸時", ""}});
 }
 
 fs::path ProgramPath(const fs::path& with, const std::string& name) {

@@ -374,16 +374,13 @@ bool CBuildJob::TakeInput(const harlune::Project_Data& project, const harlune::A
     }
 
     // The fourth switch of ZPr_Hoko offers the per-section stress check. A
-    // file there but unreadable or holding no four switches ends the run
-    // (exit 1) by name: the check would otherwise follow a guess.
+    // file not there, unreadable or holding no four switches ends the run
+    // (exit 1) by name, as it ends Harlune's start: the check would
+    // otherwise follow a guess, not what the page offered.
     exchange::ZPrHoko side;
     std::string why;
-    const exchange::ControlRead read = exchange::ReadZPrHoko(Folder, side, &why);
-    if (read == exchange::ControlRead::Missing)
-        Warnings.push_back("ZPr_Hoko がありません: 杭の断面ごとの応力度照査は行いません");
-    else
-        exchange::RefuseUnlessRead(read, exchange::kZPrHokoName, why);
-    if (read != exchange::ControlRead::Read || side.SecCheck_Sw == 0) StressCheckRange = 0;
+    exchange::RefuseUnlessRead(exchange::ReadZPrHoko(Folder, side, &why), exchange::kZPrHokoName, why);
+    if (side.SecCheck_Sw == 0) StressCheckRange = 0;
     return true;
 }
 

@@ -292,6 +292,7 @@ std::filesystem::path TempFolder(const std::string& name) {
 
 void WriteSideFiles(const std::filesystem::path& folder, int stressSwitch) {
     common::WriteTextLines(folder / "CAL_DATA", {"sample", folder.string()});
+    common::WriteTextLines(folder / "TIMEDATE", {"26/12/01", "09:05:33"});
     common::WriteTextLines(folder / "ZPr_Hoko", {"0", "0", "1", std::to_string(stressSwitch)});
 }
 

@@ -50,7 +50,8 @@ public:
 
     // Steps, public for the tests.
     bool ReadCalData(std::string& error);
-    // Refuses a TIMEDATE there that cannot be read (a common::Refusal).
+    // Refuses a TIMEDATE that is not there or cannot be read (a
+    // common::Refusal): RunBuild's, before any step.
     void CheckTimeDate() const;
     bool ReadInputFile(std::string& error);
     // The part of ReadInputFile after the reading: the analysis copy as the

@@ -46,7 +46,7 @@ public:
     // The readers, in the order RunCheckList calls them.
     void ReadCalData();
     void ReadPcHoro();
-    void ReadCheckInput();   // VEK_WIN.CAL, then KJ_NAME, then FindPileClashes
+    void ReadCheckInput();   // VEK_WIN.CAL, then KJ_Name, then FindPileClashes
     // The piles of VEK_WIN.CAL, as ReadCheckInput parsed it, that run through each other.
     void FindPileClashes(const harlune::Project_Data& project);
     void ReadGirderName();   // the hollow-girder catalogue (PC deck)
@@ -146,7 +146,7 @@ public:
     int pcHoroFlag = 0;
     std::string girderName;  // empty when no catalogue entry applies
 
-    // From KJ_NAME: the rename flag (0 without the file) and the report's
+    // From KJ_Name: the rename flag (0 without the file) and the report's
     // six case names (the seventh stays empty).
     harlune::Report_Case_Names report_names;
 
