@@ -8,6 +8,7 @@
 
 #include "common/format.hpp"
 #include "common/pile_name.hpp"
+#include "exchange/design_cases.hpp"
 #include "project/applied_settings.hpp"
 
 namespace harlune {
@@ -459,9 +460,9 @@ const char* Direction_Name(int d) { return d == 0 ? "法線平行方向" : "法�
 }  // namespace
 
 std::string Case_Name(int c) {
-    static const char* const names[] = {"常時", "地震時", "クレーン設置時", "クレーン設置時＋地震時", "牽引時", "接岸時"};
-    if (c < 0 || c >= 10) return "";
-    return std::string(c < 6 ? "法線直角方向 " : "法線平行方向 ") + names[c < 6 ? c : c - 6];
+    if (c < 0 || c >= exchange::kLoadCases) return "";
+    return std::string(c < exchange::kStudyGroups ? "法線直角方向 " : "法線平行方向 ") +
+           exchange::kStudyGroupNames[exchange::StudyGroupOfLoadCase(c)];
 }
 
 const Input_Rule& Rule(Input id) {

@@ -126,7 +126,7 @@ bool ReadReportFile(const fs::path& path, ReportLines& out, std::vector<Diagnost
         const common::ReadDigests::Hold ledger = common::ReadDigests::For(path);
         common::InputFile in;
         if (!in.Open(path) || !in.ReadAll(data)) {
-            if (ledger) ledger.NoteFailed(path, in.NotThere(), in.error());
+            if (ledger) ledger.NoteFailed(path, in.NotThere(), in.error(), common::kInputFileBytes);
             if (why) {
                 // The file's own name, what is wrong with it past the path.
                 const std::string& error = in.error();

@@ -15,6 +15,7 @@
 #include "bents.hpp"
 #include "builder/model_in_memory.hpp"
 #include "common/text_file.hpp"
+#include "exchange/control_files.hpp"
 #include "gravune/bent.hpp"
 #include "gravune/deck_weights.hpp"
 #include "program_folder.hpp"
@@ -52,7 +53,9 @@ std::string InMemory(const fs::path& dir) {
     return exchange::FrameInputText(model);
 }
 
+// Brannet's run, dated as Harlune dates every run.
 int RunBrannet(const fs::path& dir) {
+    EXPECT_TRUE(exchange::WriteTimeDate(dir, {26, 12, 1, 9, 5, 33, true}));
     const std::string command = "cd '" + dir.string() + "' && '" VEK_PROGRAM_DIR "/brannet' 2>/dev/null";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

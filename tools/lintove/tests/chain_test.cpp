@@ -32,6 +32,7 @@
 #include "common/format.hpp"
 #include "common/run_record.hpp"
 #include "common/text_file.hpp"
+#include "exchange/control_files.hpp"
 #include "fixture.hpp"
 #include "lintove/file_records.hpp"
 #include "lintove/layout.hpp"
@@ -66,7 +67,7 @@ void WriteRunFiles(const TempFolder& f, const std::string& example, const std::s
                   fs::copy_options::overwrite_existing);
     f.Write("CAL_DATA", {example, f.path().string() + "/"});
     f.Write("TIMEDATE", {"26/12/01", time});
-    f.Write("KJ_Name", {"          0", "常時", "地震時", "クレーン設置時", "クレーン設置＋地震時", "牽引時", "接岸時", ""});
+    ASSERT_TRUE(exchange::WriteKjName(f.path(), {0, {"常時", "地震時", "クレーン設置時", "クレーン設置＋地震時", "牽引時", "接岸時", ""}}));
 }
 
 int RunProgram(const fs::path& folder, const std::string& program, const std::string& args = "", std::string* err = nullptr) {
