@@ -181,14 +181,18 @@ constexpr double kLevelLow = -200, kLevelHigh = 200;
 constexpr const char* kSlabHeading = "連接版を作用させる連接版厚さと連接版自重が設定されていません";
 constexpr const char* kBeamHeading = "PC桟橋での受梁諸元が入力されていません";
 
-std::vector<Input_Rule> Make_Rules() {
-    using I = Input;
-    using W = Where;
-    using Z = Zero;
-    std::vector<Input_Rule> t;
-    auto add = [&t](Input_Rule r) { t.push_back(r); };
+using I = Input;
+using W = Where;
+using Z = Zero;
 
-    // 基本条件
+// The table as its parts add it, row by row in the order of Input.
+struct Rows {
+    std::vector<Input_Rule> rows;
+    void operator()(const Input_Rule& r) { rows.push_back(r); }
+};
+
+// 基本条件
+void Basic_Rows(Rows& add) {
     add(Headed(Row(I::Block_Length, "上部工形状の延長", kBasic, "条件その１", W::None, 0, 1000, "m", Z::Unset),
                "横桟橋の上部工の寸法が入力されていません"));
     add(Headed(Row(I::Block_Width, "上部工形状の幅", kBasic, "条件その１", W::None, 0, 1000, "m", Z::Unset),
@@ -219,7 +223,10 @@ std::vector<Input_Rule> Make_Rules() {
     add(Row(I::Concrete_Modulus, "上部工コンクリートのヤング係数", kBasic, "条件その３", W::None, 0, 1000, "kN/mm2",
             Z::Unset));
 
-    // 杭寸法
+}
+
+// 杭寸法
+void Pile_Rows(Rows& add) {
     add(Row(I::Pile_Length, "杭長", kPiles, "杭寸法", W::Pile, 0, 150, "m", Z::Unset_Member));
     add(Row(I::Batter_Angle, "傾斜角", kPiles, "杭寸法", W::Pile, -45, 45, "°"));
     add(Row(I::Pile_Diameter, "杭径", kPiles, "杭寸法", W::Pile, 0, 5000, "mm", Z::Unset_Member));
@@ -251,7 +258,10 @@ std::vector<Input_Rule> Make_Rules() {
     add(Row(I::Design_Life, "耐用年数", kPiles, "腐食", W::None, 0, 1000, "年", Z::Unset));
     add(Row(I::Protection_Efficiency, "電気防食効率", kPiles, "腐食", W::None, 0, 1, ""));
 
-    // 上部工: the block tables run from the block's edge up, within the block.
+}
+
+// 上部工: the block tables run from the block's edge up, within the block.
+void Superstructure_Rows(Rows& add) {
     add(With(Row(I::Slab_Weight_Position, "範囲上限の位置", kSuper, "ブロック", W::Slab_Range, 0, 1000, "m"),
              {Order::Upper_Strict, Block_Along_Table}, {Order::Equal, Block_Edge},
              {Order::Not_Below, Range_Row_Above<I::Slab_Weight_Position>}));
@@ -304,7 +314,10 @@ std::vector<Input_Rule> Make_Rules() {
     add(Row(I::Sea_Curb_Width, "海側地覆の幅", kSuper, "橋面工", W::None, 0, 100, "m"));
     add(Row(I::Land_Curb_Width, "陸側地覆の幅", kSuper, "橋面工", W::None, 0, 100, "m"));
 
-    // 土質条件
+}
+
+// 土質条件
+void Soil_Rows(Rows& add) {
     add(Row(I::Alpha_N, "地盤反力係数の推定に用いる係数α（N値→Kh値）", kSoil, "", W::None, 0, 1000, "", Z::Unset));
     add(Row(I::Alpha_E0, "地盤反力係数の推定に用いる係数α（E0値→Kh値）", kSoil, "", W::None, 0, 1000, "", Z::Unset));
     add(Row(I::Clay_Divisor, "粘性土C→N値計算時に使用する式の分母の値（X）", kSoil, "", W::None, 0, 1000, "", Z::Unset));
@@ -325,7 +338,10 @@ std::vector<Input_Rule> Make_Rules() {
     add(Row(I::Sand_Limit_Correction, "地盤反力度の上限値の補正係数（砂質土）", nullptr, "", W::None, 0, 1000, ""));
     add(Row(I::Clay_Limit_Correction, "地盤反力度の上限値の補正係数（粘性土）", nullptr, "", W::None, 0, 1000, ""));
 
-    // 他外力
+}
+
+// 他外力
+void Force_Rows(Rows& add) {
     add(Row(I::Surcharge, "上載荷重", kForces, "", W::Case, 0, 1000, "kN/m2"));
     add(Row(I::Action_Height, "作用高さ", kForces, "", W::Case, kLevelLow, kLevelHigh, "m"));
     add(Row(I::Berthing_Force, "接岸力", kForces, "", W::None, -50000, 50000, "kN"));
@@ -347,7 +363,10 @@ std::vector<Input_Rule> Make_Rules() {
     add(Row(I::Crane_Horizontal, "クレーン水平荷重", nullptr, "", W::None, -50000, 50000, "kN"));
     add(Row(I::Crane_Moment, "クレーンのモーメント", nullptr, "", W::None, -50000, 50000, "kN･m"));
 
-    // 計算条件
+}
+
+// 計算条件: the calculation's settings, the piles' tips and the pile counts
+void Calculation_Rows(Rows& add) {
     // 0 with "入力値を用いる" would leave the frame's deck without a section.
     add(Applying(Row(I::Loading_Width, "上部工－断面諸元　幅", kCalc, "計算条件", W::None, 0, 1000, "m", Z::Unset),
                  Width_Entered));
@@ -367,6 +386,10 @@ std::vector<Input_Rule> Make_Rules() {
     add(Row(I::Clay_Tip_Qu, "一軸圧縮強度（qu）", kCalc, "支持力", W::Pile, 0, 100000, "kN/m2"));
     add(Row(I::Plugging_Effect, "開端杭の閉塞効力（η）", kCalc, "支持力", W::Pile, 0, 1, ""));
     add(Row(I::Embedded_Tip_N, "先端抵抗N値（N）", kCalc, "支持力", W::Pile, 0, 1000, "回"));
+}
+
+// 計算条件「杭頭部の検討１」: the partial factors
+void Factor_Rows(Rows& add) {
     // γi, γm and γb multiply or divide a resistance: 0 would pass every check
     // or divide by nothing.
     const std::pair<Input, const char*> structure[] = {{I::Structure_Factor_Normal, "構造物係数 γi（常時）"},
@@ -416,6 +439,10 @@ std::vector<Input_Rule> Make_Rules() {
         {I::Member_Factor_Horizontal, "部材係数 γb（水平方向の押抜きせん断の検討）"}};
     for (const auto& [id, name] : member)
         add(Applying(Row(id, name, kCalc, "杭頭部の検討１", W::None, 0, 10, "", Z::Unset), Limit_State));
+}
+
+// 計算条件「杭頭部の検討２」: the pile heads
+void Pile_Head_Rows(Rows& add) {
     // A pile head lies in the deck: its embedment and the thicknesses that
     // resist its punching are parts of the deck's depth. A 0 is a pile head
     // not entered (the punching stress would divide by it): the run's pile
@@ -437,9 +464,21 @@ std::vector<Input_Rule> Make_Rules() {
         {I::Edge_Parallel_Plus, "有効縁端距離　水平力+（法線平行方向）"},
         {I::Edge_Parallel_Minus, "有効縁端距離　水平力-（法線平行方向）"}};
     for (const auto& [id, name] : edges) add(Row(id, name, kCalc, "杭頭部の検討２", W::Pile, 0, 100, "m", Z::Unset_Member));
+}
+
+std::vector<Input_Rule> Make_Rules() {
+    Rows add;
+    Basic_Rows(add);
+    Pile_Rows(add);
+    Superstructure_Rows(add);
+    Soil_Rows(add);
+    Force_Rows(add);
+    Calculation_Rows(add);
+    Factor_Rows(add);
+    Pile_Head_Rows(add);
     // 0 is a pile line never set: one pile.
     add(Whole_Number(Row(I::Pile_Count, "杭本数", kCalc, "計算条件", W::Line, 1, 100, "本", Z::Default)));
-    return t;
+    return add.rows;
 }
 
 const std::vector<Input_Rule>& Rules() {
@@ -479,19 +518,24 @@ int Relation_Of(Input id, Order order) {
     return -1;
 }
 
-std::string Place_Name(Where where, const Input_Place& p) {
+std::string Place_Name(Where where, const Input_Place& p, std::string_view row) {
     const auto pile = [&] { return common::PileName(100 * p.i + p.j); };
+    // A block table's row "（RC床版自重（法線直角方向）の 1 行目）"; its column named
+    // after the table names it once: "RC床版自重（法線直角方向の 1 行目）".
+    const auto table_row = [&](std::string_view table) {
+        const std::string direction = Direction_Name(p.d == 1 ? 1 : 0);
+        const std::string k = std::to_string(p.k);
+        if (row == table) return "（" + direction + "の " + k + " 行目）";
+        return "（" + std::string(table) + "（" + direction + "）の " + k + " 行目）";
+    };
     switch (where) {
     case Where::None: return "";
     case Where::Pile: return "（" + pile() + "）";
     case Where::Pile_Layer: return "（" + pile() + "　" + std::to_string(p.k) + "層目）";
     case Where::Line_Range: return "（杭 " + std::to_string(p.j) + " 列目の " + std::to_string(p.k) + " 行目）";
     case Where::Line: return "（" + std::string(Direction_Name(p.d)) + " " + std::to_string(p.k) + "列目）";
-    case Where::Slab_Range:
-        return "（RC床版自重（" + std::string(Direction_Name(p.d == 1 ? 1 : 0)) + "）の " + std::to_string(p.k) +
-               " 行目）";
-    case Where::Width_Range:
-        return "（載荷幅（" + std::string(Direction_Name(p.d == 1 ? 1 : 0)) + "）の " + std::to_string(p.k) + " 行目）";
+    case Where::Slab_Range: return table_row("RC床版自重");
+    case Where::Width_Range: return table_row("載荷幅");
     case Where::Beam_Line: return "（" + std::to_string(p.k) + "列目）";
     case Where::Girder: return "（区間" + std::to_string(p.k) + "）";
     case Where::Case: return "（" + Case_Name(p.c) + "）";
@@ -503,7 +547,7 @@ std::string Place_Name(Where where, const Input_Place& p) {
 
 std::string Item_Name(Input id, const Input_Place& place) {
     const Input_Rule& r = Rule(id);
-    return r.name + Place_Name(r.where, place);
+    return r.name + Place_Name(r.where, place, r.name);
 }
 
 std::string Shown_Value(double value, const char* unit) {

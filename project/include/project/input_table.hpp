@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "common/input_limits.hpp"
 #include "project/project_data.hpp"
@@ -177,7 +178,9 @@ std::span<const Input_Rule> Input_Rules();
 // along it: "法線直角方向 地震時".
 std::string Case_Name(int c);
 // "（法線平行方向 杭1 列目　法線直角方向 杭2 列目 3層目）", "" for a single value.
-std::string Place_Name(Where where, const Input_Place& place);
+// `row`: the name of the row placed, which a place named after it leaves
+// out ("RC床版自重（法線直角方向の 1 行目）").
+std::string Place_Name(Where where, const Input_Place& place, std::string_view row = {});
 // The row's name at its place: "層上限の標高（法線平行方向 杭1 列目　法線直角方向 杭1 列目 2層目）".
 std::string Item_Name(Input id, const Input_Place& place);
 // A number as the messages show it, with its unit: "-2.000 m", "1e+99 kN/m2".
