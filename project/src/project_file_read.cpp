@@ -146,23 +146,56 @@ private:
     double Dbl(const std::string& line, int n, Input id, const Input_Place& place = {}) {
         return Judged(Dbl(line, n), id, place);
     }
-    // A value judged by its row: its range at its place and the relations
-    // whose other side is read already. The place is named only for a
-    // finding, not for each of a million values.
-    double Judged(double v, Input id, const Input_Place& place = {}, bool relations = true) {
+    // A value judged by its row, at its place. A range of its own is judged
+    // at once; a range that reaches to another value (an extent, a 0 that
+    // is not entered where something else applies) and the relations once
+    // the whole file is read, whatever their order in it. The place is
+    // named only for a finding, not for each of a million values.
+    double Judged(double v, Input id, const Input_Place& place = {}) {
         const Input_Rule& rule = Rule(id);
-        if (v == 0 && rule.bound.zero_unset) {
-            // What decides whether it applies is read before it.
-            if (Applies(d, id)) Found(Not_Entered(id, place));
-            return v;
+        bool own_range = !rule.applies;
+        for (const Relation& rel : rule.relations)
+            own_range = own_range && rel.order != Order::Upper && rel.order != Order::Upper_Strict;
+        if (own_range) {
+            if (v == 0 && rule.bound.zero_unset) {
+                if (Applies(d, id, place)) Found(Not_Entered(id, place));
+                return v;
+            }
+            if (auto f = Judge_Range(d, id, place, v)) return Found(std::move(*f)), v;
+            if (rule.relations[0].order == Order::None) return v;
         }
-        if (auto f = Judge_Range(d, id, place, v)) return Found(std::move(*f)), v;
-        if (relations) Relations(v, id, place);
+        late_.push_back({id, place, v, pos_});
         return v;
     }
-    void Relations(double v, Input id, const Input_Place& place, std::size_t line = 0) {
-        for (int k = 0; k < 3; ++k)
-            if (auto f = Judge_Relation(d, id, place, v, k)) return Found(std::move(*f), line);
+    // Values judged once the file is read, with their line.
+    struct Late {
+        Input id;
+        Input_Place place;
+        double value;
+        std::size_t line;
+    };
+    std::vector<Late> late_;
+    void Judge_Late() {
+        for (const Late& l : late_) {
+            const Where where = Rule(l.id).where;
+            pile_ = where == Where::Pile || where == Where::Pile_Layer ? 100 * l.place.i + l.place.j : 0;
+            if (l.value == 0 && Rule(l.id).bound.zero_unset) {
+                if (Applies(d, l.id, l.place)) Found(Not_Entered(l.id, l.place), l.line);
+                continue;
+            }
+            if (auto f = Judge_Range(d, l.id, l.place, l.value)) {
+                Found(std::move(*f), l.line);
+                continue;
+            }
+            for (int k = 0; k < 3; ++k)
+                if (auto f = Judge_Relation(d, l.id, l.place, l.value, k)) {
+                    Found(std::move(*f), l.line);
+                    break;
+                }
+        }
+        pile_ = 0;
+        std::stable_sort(findings_.begin(), findings_.end(),
+                         [](const Input_Finding& a, const Input_Finding& b) { return a.line < b.line; });
     }
     // A value the writer derives, held to the physical range of its kind.
     double Within_Bound(double v, const common::limits::Bound& b, const std::string& item) {
@@ -272,6 +305,7 @@ int Reader::Run(int max_version) {
     Soil();
     External();
     Closing();
+    Judge_Late();
     return v_;
 }
 
@@ -331,11 +365,8 @@ void Reader::Head() {
     I16(Next(), 1, g.joints[1]);
     g.design_depth_front = Dbl(Next(), 1, Input::Depth_Front);
     g.design_depth_back = Dbl(Next(), 1, Input::Depth_Back);
-    // The start is judged against the end once that is read.
-    g.slope_start = Judged(Dbl(Next(), 1), Input::Slope_Start, {}, false);
-    const std::size_t start_line = pos_;
+    g.slope_start = Dbl(Next(), 1, Input::Slope_Start);
     g.slope_end = Dbl(Next(), 1, Input::Slope_End);
-    if (Readable(Input::Slope_Start, g.slope_start)) Relations(g.slope_start, Input::Slope_Start, {}, start_line);
     {
         const auto& line = Next();
         g.sea_level = Dbl(line, 1, Input::Sea_Level);
@@ -356,12 +387,6 @@ void Reader::Head() {
         positions.assign(g.Pile_Line_Cnt[dir] + 2, 0.0);
         for (int k = 1; k <= g.Pile_Line_Cnt[dir] + 1; ++k)
             positions[k] = Dbl(Next(), 1, Input::Pile_Position, Input_Place{.k = k, .d = dir});
-        // Lines out of order would make the batch programs' bents and spans
-        // run backwards; Open takes them, and the basic page names them.
-        if (as_written_) {
-            const Pile_Lines lines(g.Pile_Line_Cnt[dir], positions);
-            if (lines.First_Out_Of_Order() != 0) Refuse(Out_Of_Order_Text(dir, lines));
-        }
     }
 
     I16(Next(), 1, g.beam_direction);
@@ -733,6 +758,8 @@ void Reader::Soil() {
             pile_ = 100 * i + j;
             Skip();  // label
             s.layer_count = Count(Next(), 0, Max_Soil_Layers, "土層");
+            // A pile stands in its layers: without one its first is not entered.
+            if (s.layer_count == 0) Found(Not_Entered(Input::Layer_Top, Input_Place{.i = i, .j = j, .k = 1}));
             I16(Next(), 1, s.skin_friction_study);
             for (int k = 1; k <= s.layer_count; ++k) {
                 // Named as page 5 shows it: the pile, then the layer's row.

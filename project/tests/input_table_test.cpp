@@ -117,7 +117,8 @@ TEST(InputTable, EveryRefusedValueIsFoundAtOpenAndRefusedByTheBatchReader) {
             Analysis_Values analysis;
             Read_Info copy;
             EXPECT_FALSE(Parse_Analysis_Copy(lines, "VEK_WIN.CAL", read, analysis, &copy).ok);
-            EXPECT_TRUE(copy.refusal.starts_with(v.finding.text)) << copy.refusal;
+            EXPECT_TRUE(std::ranges::any_of(v.refusals, [&](const std::string& t) { return copy.refusal.starts_with(t); }))
+                << copy.refusal;
         }
     }
     EXPECT_GT(walked, 300);
@@ -132,7 +133,7 @@ TEST(InputTable, ACountHeldWithAFractionIsRefusedAsHeld) {
         Input id;
         const char* text;
     } cases[] = {
-        {Input::Girders_Per_Span, "桁本数 2.500 本 は整数ではありません（範囲 1～100 本の整数）"},
+        {Input::Girders_Per_Span, "桁本数 2.500 本 は整数ではありません（範囲 2～100 本の整数）"},
         {Input::Pile_Count, "杭本数（法線直角方向 1列目） 2.500 本 は整数ではありません（範囲 1～100 本の整数）"},
     };
     for (const Case& c : cases) {

@@ -338,10 +338,11 @@ std::vector<Refused_Value> Refused_Values(const Project_Data& data, Input id) {
         return Judge(changed, id, p, v);
     };
     auto add = [&](const std::string& what, const Input_Place& p, double v) {
-        if (auto f = judged(p, v)) out.push_back({what, p, v, *f});
+        if (auto f = judged(p, v)) out.push_back({what, p, v, *f, {f->text}});
     };
     if (r.zero == Zero::Refused) add("0", first, 0.0);
-    if (r.zero == Zero::Unset && Applies(data, id)) out.push_back({"0", first, 0.0, Not_Entered(id, first)});
+    if (r.zero == Zero::Unset && Applies(data, id, first))
+        out.push_back({"0", first, 0.0, Not_Entered(id, first), {Not_Entered(id, first).text}});
     add("負の値", first, r.bound.low >= 0 ? -1.0 : Past(r.bound.low, -1));
     add("範囲の上", first, Past(r.bound.high, 1));
     for (int k = 0; k < 3; ++k) {
@@ -363,6 +364,10 @@ std::vector<Refused_Value> Refused_Values(const Project_Data& data, Input id) {
                 case Order::Not_Above:
                 case Order::Equal: v = other->value + room; break;
                 case Order::Not_Below: v = other->value - std::min(1.0, (other->value - r.bound.low) / 2); break;
+                case Order::Above: v = other->value; break;
+                // A part grown past the whole passes it; grown at all, it is no longer the whole.
+                case Order::Partition: v = std::round((Value_Of(data, id, p) + other->value + 1) * 1000) / 1000; break;
+                case Order::Partition_Exact: v = Value_Of(data, id, p) + 1; break;
                 default: continue;
                 }
             }
@@ -371,7 +376,22 @@ std::vector<Refused_Value> Refused_Values(const Project_Data& data, Input id) {
             if (!f) continue;
             const bool extent = rel.order == Order::Upper || rel.order == Order::Upper_Strict;
             if (extent ? f->kind != Finding::Out_Of_Range : f->relation != k) continue;
-            out.push_back({"関係 " + std::to_string(k + 1), p, v, *f});
+            Refused_Value refused{"関係 " + std::to_string(k + 1), p, v, *f, {f->text}};
+            // The other parts of the whole at the place pass it too.
+            if (rel.order == Order::Partition || rel.order == Order::Partition_Exact) {
+                Project_Data changed = data;
+                Set_Value(changed, id, p, v);
+                for (const Input_Rule& part : Input_Rules())
+                    for (int q = 0; q < 3; ++q) {
+                        const Relation& theirs = part.relations.at(static_cast<std::size_t>(q));
+                        if (part.id == id || theirs.order != rel.order || part.where != r.where) continue;
+                        const double held = Value_Of(changed, part.id, p);
+                        const auto whole = theirs.other(changed, p, held);
+                        if (!whole || whole->parts != rel.other(changed, p, v)->parts) continue;
+                        if (auto g = Judge_Relation(changed, part.id, p, held, q)) refused.refusals.push_back(g->text);
+                    }
+            }
+            out.push_back(refused);
             break;
         }
     }
@@ -412,6 +432,8 @@ Project_Data Staged_Project(const std::string& examples, Input id, std::string* 
             d.external.uplift_switch[0] = 1;
         }
         if (id == Input::Pile_Count) d.superstructure.position_pile_change = 1;
+        // A layer's Kh or E0 counts where its method takes it.
+        if (id == Input::Kh || id == Input::E0) d.pile(1, 1).soil.kh_method[1] = id == Input::Kh ? 1 : 5;
         // A wall meets the radius of a thin pipe only.
         if (id == Input::Wall_Upper || id == Input::Wall_Lower) d.pile(1, 1).dims.diameter = 300;
         // The block tables of three rows: the first at the block's edge, each
@@ -461,7 +483,10 @@ Project_Data Staged_Project(const std::string& examples, Input id, std::string* 
             id >= Input::Edge_Perpendicular_Plus && id <= Input::Edge_Parallel_Minus)
             continue;
         // A value not entered is refused where it applies.
-        if (r.applies && !Applies(d, id)) continue;
+        if (r.applies) {
+            const auto places = Places(d, id);
+            if (places.empty() || !Applies(d, id, places.front())) continue;
+        }
         // A value a page keeps for itself: any example's page shows it.
         if (r.page_only) {
             if ((Pc_Only(id) && d.basic.pier_type != 0) || (Rc_Only(id) && d.basic.pier_type == 0)) continue;

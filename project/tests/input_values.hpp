@@ -27,6 +27,9 @@ struct Refused_Value {
     Input_Place place;
     double value = 0;
     Input_Finding finding;
+    // What a reader refuses the file with: the finding, or, for a part of a
+    // whole its parts pass, the finding of whichever part it reads first.
+    std::vector<std::string> refusals;
 };
 
 // Every kind of value the row refuses that a file can hold: 0 where the row
