@@ -4,6 +4,8 @@
 // the run name it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "builder/build_job.hpp"
 #include "fixture.hpp"
 #include "input_values.hpp"
@@ -21,7 +23,8 @@ TEST(InputTableRefusals, EveryValueTheInputTableRefusesStopsTheModel) {
         builder::CBuildJob job(folder);
         std::string error;
         EXPECT_FALSE(job.ReadInputFile(error));
-        EXPECT_NE(error.find(v.finding.text), std::string::npos) << error;
+        EXPECT_TRUE(std::ranges::any_of(v.refusals, [&](const std::string& t) { return error.find(t) != std::string::npos; }))
+            << error;
         refused += !error.empty();
     });
     EXPECT_GT(refused, 300);

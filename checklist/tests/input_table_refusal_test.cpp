@@ -4,6 +4,8 @@
 // Open and the run name it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/refusal.hpp"
 #include "fixture.hpp"
 #include "input_values.hpp"
@@ -24,7 +26,10 @@ TEST(CheckInputReader, EveryValueTheInputTableRefusesIsRefused) {
             job.ReadCheckInput();
             ADD_FAILURE() << "read: " << v.finding.text;
         } catch (const common::Refusal& e) {
-            EXPECT_NE(std::string(e.what()).find(v.finding.text), std::string::npos) << e.what();
+            const std::string refusal = e.what();
+            EXPECT_TRUE(std::ranges::any_of(v.refusals,
+                                            [&](const std::string& t) { return refusal.find(t) != std::string::npos; }))
+                << refusal;
             ++refused;
         }
     });

@@ -223,8 +223,12 @@ void FrameAnalysis::CheckPileHeadLimitState(FramePile& p) {
         if (rec.flags[3] != 0) {
             for (int j = 0; j < 2; ++j) {
                 const double force = v[j == 0 ? kSide1 : kSide2];
-                if (edge[j] > 0.0 && force != 0.0)
-                    v[kTauH + j] = force / ((2.0 * L + D + 2.0 * edge[j]) * edge[j]);
+                if (force == 0.0) continue;
+                // The input table refuses an edge distance of 0 where this check is made.
+                if (!(edge[j] > 0.0))
+                    refuse(j == 0 ? "有効縁端距離　水平力+ が 0 です（「計算条件」のページの「杭頭部の検討２」）"
+                                  : "有効縁端距離　水平力- が 0 です（「計算条件」のページの「杭頭部の検討２」）");
+                v[kTauH + j] = force / ((2.0 * L + D + 2.0 * edge[j]) * edge[j]);
             }
             v[kTauHStrength] = RD(concretePunching / memberFactor(3, "水平方向の押し抜きせん断"), 1, mode);
         }
