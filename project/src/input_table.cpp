@@ -334,8 +334,11 @@ Input_Rule With(Input_Rule r, Relation first, Relation second = {}, Relation thi
     r.relations = {first, second, third};
     return r;
 }
+// The row's own range takes the 0 that does not apply somewhere: its range
+// at a place where it applies leaves it out (Range_At).
 Input_Rule Applying(Input_Rule r, bool (*applies)(const Project_Data&, const Input_Place&)) {
     r.applies = applies;
+    if (r.zero == Zero::Unset && r.bound.low == 0) r.bound.above_low = false;
     return r;
 }
 Input_Rule Headed(Input_Rule r, const char* heading) {
@@ -841,8 +844,9 @@ Value_Range Range_Of(Input id) { return {Rule(id).bound, ""}; }
 Value_Range Range_At(const Project_Data& data, Input id, const Input_Place& place) {
     const Input_Rule& r = Rule(id);
     Value_Range range{r.bound, ""};
-    // Where a 0 not entered does not apply, it is a value like any other.
-    if (r.zero == Zero::Unset && r.bound.low == 0 && !Applies(data, id, place)) range.bound.above_low = false;
+    // Where a 0 not entered applies, it is no value of the range; elsewhere
+    // it is a value like any other.
+    if (r.zero == Zero::Unset && r.applies && r.bound.low == 0) range.bound.above_low = Applies(data, id, place);
     for (const auto& rel : r.relations) {
         if (rel.order != Order::Upper && rel.order != Order::Upper_Strict) continue;
         const auto extent = rel.other ? rel.other(data, place, 0.0) : std::nullopt;
@@ -889,6 +893,9 @@ std::string Wanted(Order order, bool level, bool seen_from_other) {
     switch (order) {
     case Order::Below: return std::string("より") + (seen_from_other ? higher : lower) + "値";
     case Order::Above: return std::string("より") + (seen_from_other ? lower : higher) + "値";
+    // An extent seen from its own side: it holds what lies within it.
+    case Order::Upper: return "以上の値";
+    case Order::Upper_Strict: return std::string("より") + higher + "値";
     case Order::Not_Above: return seen_from_other ? "以上の値" : "以下の値";
     case Order::Not_Below: return seen_from_other ? "以下の値" : "以上の値";
     default: return "";
@@ -901,6 +908,8 @@ bool Holds(Order order, double value, double other) {
     case Order::Not_Above: return value <= other;
     case Order::Not_Below: return value >= other;
     case Order::Above: return value > other;
+    case Order::Upper: return value <= other;
+    case Order::Upper_Strict: return value < other;
     case Order::Equal: return value == other;
     default: return true;
     }
@@ -989,7 +998,7 @@ std::optional<std::string> Judge_From_Other(Input id, int k, const Other& typed,
     const Input_Rule& r = Rule(id);
     const Relation& rel = r.relations.at(static_cast<std::size_t>(k));
     if (rel.order != Order::Below && rel.order != Order::Not_Above && rel.order != Order::Not_Below &&
-        rel.order != Order::Above)
+        rel.order != Order::Above && rel.order != Order::Upper && rel.order != Order::Upper_Strict)
         return std::nullopt;
     if (Holds(rel.order, value, typed.value)) return std::nullopt;
     return typed.name + " " + Shown_Value(typed.value, r.bound.unit) + " は " + value_name + " " +

@@ -98,14 +98,16 @@ private:
     int pile_ = 0;
     std::vector<Input_Finding> findings_;
 
-    // A value the boxes would not take: the analysis copy is refused, a
-    // project file is read on and the value listed, so that Open can show
-    // it where it is mended and the run refuse it until it is.
+    // A value the boxes would not take: a project file is read on and the
+    // value listed, so that Open can show it where it is mended and the run
+    // refuse it until it is; the analysis copy is refused, naming the first
+    // such value of the file once it is read whole.
     void Found(Input_Finding f, std::size_t line = 0) {
         f.line = static_cast<int>(line ? line : pos_);
-        if (as_written_) throw Refusal(f.Listed(), "ファイルエラー", pile_);
         findings_.push_back(std::move(f));
+        finding_piles_.push_back(pile_);
     }
+    std::vector<int> finding_piles_;
 
     const std::string& Next() {
         if (lines_.all) {
@@ -194,8 +196,15 @@ private:
                 }
         }
         pile_ = 0;
-        std::stable_sort(findings_.begin(), findings_.end(),
-                         [](const Input_Finding& a, const Input_Finding& b) { return a.line < b.line; });
+        std::vector<std::size_t> order(findings_.size());
+        for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return findings_[a].line < findings_[b].line; });
+        if (as_written_ && !order.empty())
+            throw Refusal(findings_[order.front()].Listed(), "ファイルエラー", finding_piles_[order.front()]);
+        std::vector<Input_Finding> sorted;
+        for (std::size_t k : order) sorted.push_back(std::move(findings_[k]));
+        findings_ = std::move(sorted);
     }
     // A value the writer derives, held to the physical range of its kind.
     double Within_Bound(double v, const common::limits::Bound& b, const std::string& item) {

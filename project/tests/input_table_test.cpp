@@ -29,11 +29,12 @@ TEST(InputTable, EveryRowStandsAtItsInputWithANameAndARange) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(&Rule(r.id), &r);
         EXPECT_LT(r.bound.low, r.bound.high);
-        // A 0 of its own stands below a range of lengths, weights and factors.
+        // A 0 of its own stands below a range of lengths, weights and factors;
+        // a 0 not entered where it applies is a value elsewhere.
         if (r.zero == Zero::Value) {
             EXPECT_TRUE(r.bound.low <= 0.0 && 0.0 <= r.bound.high);
         } else {
-            EXPECT_FALSE(common::limits::Within(0.0, r.bound));
+            EXPECT_EQ(common::limits::Within(0.0, r.bound), r.applies != nullptr && r.bound.low == 0);
         }
         // Whether a value applies is asked of a value not yet entered alone.
         EXPECT_FALSE(r.applies != nullptr && r.zero != Zero::Unset);

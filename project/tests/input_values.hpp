@@ -27,8 +27,9 @@ struct Refused_Value {
     Input_Place place;
     double value = 0;
     Input_Finding finding;
-    // What a reader refuses the file with: the finding, or, for a part of a
-    // whole its parts pass, the finding of whichever part it reads first.
+    // What a reader may refuse the file with: the finding, or the finding
+    // of a row read before it whose relation the value breaks too (a part of
+    // a whole, the other side of an order).
     std::vector<std::string> refusals;
 };
 
@@ -38,6 +39,10 @@ struct Refused_Value {
 // extent passed, an order turned round, an earlier load's position). A
 // relation the project gives no other side anywhere is left out.
 std::vector<Refused_Value> Refused_Values(const Project_Data& data, Input id);
+
+// What the table finds in every value the project holds (the 0s not
+// entered where they apply included), as Open would list them.
+std::vector<std::string> Findings_Of(const Project_Data& data);
 
 // The five examples the installation holds, by file name.
 std::vector<std::string> Example_Names();

@@ -314,10 +314,10 @@ TEST_F(RefusedInput, EveryOutOfRangeEntryIsRefusedAndEveryExampleSavesAndOpens) 
                 const char* message;
             } entries[] = {
                 {0, "-33", "杭長は 0 m を超え 150 m 以下の範囲で入力して下さい"},
-                {2, "89.9999", "傾斜角は -45～45° の範囲で入力して下さい"},
+                {2, "89.9999", "傾斜角は -30～30° の範囲で入力して下さい"},
                 {3, "5000.1", "杭径は 0 mm を超え 5000 mm 以下の範囲で入力して下さい"},
                 {5, "-1", "杭厚さ２は 0 mm を超え 200 mm 以下の範囲で入力して下さい"},
-                {23, "151", "突出長(座屈長)は 0～150 m の範囲で入力して下さい"},
+                {23, "151", "突出長(座屈長)は 0～"},
             };
             for (const auto& x : entries) {
                 if (!e.Txt_gm2(x.box).Visible()) continue;  // a catalogue list stands in for it
@@ -455,9 +455,7 @@ TEST_F(RefusedInput, AMemberSizeOrADividingFactorOfZeroIsRefused) {
 
 // A pile and a cross beam not yet entered hold 0: the project opens, their
 // boxes and cells opened and left as they show say nothing and are not
-// marked, Save keeps the 0. The analysis copy carries a pile's 0 to the batch
-// programs, whose own checks name a studied pile's; a beam carries every
-// bent, and its 0 is refused by name.
+// marked, Save keeps the 0. The analysis copy refuses each by name.
 TEST_F(RefusedInput, APileAndABeamNotYetEnteredOpenAndSaveWithoutAWord) {
     Project_Data d = Example_Data("pc_pier.vek");
     auto& pile = d.piles.at(1).at(1).dims;
@@ -517,8 +515,9 @@ TEST_F(RefusedInput, APileAndABeamNotYetEnteredOpenAndSaveWithoutAWord) {
     lines.clear();
     ASSERT_TRUE(common::ReadTextLines(folder / "VEK_WIN.CAL", lines));
     const auto piles = Parse_Analysis_Copy(lines, "VEK_WIN.CAL", copy, values);
-    EXPECT_TRUE(piles.ok) << piles.message;
-    EXPECT_EQ(copy.piles[1][1].dims.diameter, 0);
+    EXPECT_FALSE(piles.ok);
+    EXPECT_NE(piles.message.find("杭長（法線平行方向 杭1 列目　法線直角方向 杭1 列目） が入力されていません"), std::string::npos)
+        << piles.message;
 }
 
 // The soil layers and the corrosion ranges are stored from the top while

@@ -165,7 +165,10 @@ struct Input_Rule {
     const char* page;   // the page's tab ("基本条件"); nullptr: no page enters it, the file carries it
     const char* tab;    // its sub-tab or dialog ("条件その１", "杭の考慮"); "" for none
     Where where;
-    common::limits::Bound bound;  // range and unit; above_low and zero_unset follow `zero`
+    // Range and unit; above_low and zero_unset follow `zero`. A row whose 0
+    // is not entered only where it applies takes 0 in this, its widest
+    // range; its range at a place is Range_At's.
+    common::limits::Bound bound;
     Zero zero;
     bool whole;                   // a whole number: a fraction is refused, never rounded
     std::array<Relation, 3> relations;
