@@ -202,15 +202,22 @@ std::optional<Other> Beam_Along_Deck(const Project_Data& d, const Input_Place&, 
     return whole;
 }
 
-// A girder's boxes and the gaps between them lie along its length: the two
-// end boxes (L1), the inner boxes (L2: two where the span SL is 10 m or
-// more and the girder holds four boxes, else one), the gaps between the
-// boxes (P1, one fewer than the boxes) and the solid ends (P2).
+// A girder's lengths lie on it (its GL), and its boxes and the gaps between
+// them add up to at most its length: the two end boxes (L1), the inner
+// boxes (L2: two where the span SL is 10 m or more and the girder holds four
+// boxes, else one), the gaps between the boxes (P1, one fewer than the
+// boxes) and the solid ends (P2).
 const Girder_Record* Girder_Of(const Project_Data& d, const Input_Place& p) {
     const auto& girders = d.superstructure.girders;
     if (p.k < 1 || static_cast<std::size_t>(p.k) >= girders.size()) return nullptr;
     const Girder_Record& r = girders[static_cast<std::size_t>(p.k)];
     return r.GL > 0 ? &r : nullptr;
+}
+
+std::optional<Other> Girder_Length(const Project_Data& d, const Input_Place& p, double) {
+    const Girder_Record* r = Girder_Of(d, p);
+    if (!r) return std::nullopt;
+    return Other{r->GL, "区間" + std::to_string(p.k) + "の GL"};
 }
 
 template <Input Id>
@@ -523,17 +530,17 @@ void Superstructure_Rows(Rows& add) {
               "桁の断面に加わる厚さ"));
     // The boxes, the gaps and the ends of a girder lie along its length.
     add(With(Row(I::Girder_L1, "横行間隔長L1", kSuper, "ホロー桁(桁長)", W::Girder, 0, 1000, "m"),
-             {Order::Partition, Girder_Boxes<I::Girder_L1>}));
+             {Order::Upper, Girder_Length}, {Order::Partition, Girder_Boxes<I::Girder_L1>}));
     add(With(Row(I::Girder_L2, "横行間隔長L2", kSuper, "ホロー桁(桁長)", W::Girder, 0, 1000, "m"),
-             {Order::Partition, Girder_Boxes<I::Girder_L2>}));
+             {Order::Upper, Girder_Length}, {Order::Partition, Girder_Boxes<I::Girder_L2>}));
     add(With(Row(I::Girder_P1, "P1", kSuper, "ホロー桁(桁長)", W::Girder, 0, 1000, "m"),
-             {Order::Partition, Girder_Boxes<I::Girder_P1>}));
+             {Order::Upper, Girder_Length}, {Order::Partition, Girder_Boxes<I::Girder_P1>}));
     add(With(Row(I::Girder_P2, "P2", kSuper, "ホロー桁(桁長)", W::Girder, 0, 1000, "m"),
-             {Order::Partition, Girder_Boxes<I::Girder_P2>}));
+             {Order::Upper, Girder_Length}, {Order::Partition, Girder_Boxes<I::Girder_P2>}));
     add(With(Row(I::Girder_Q1, "Q1", kSuper, "ホロー桁(桁長)", W::Girder, 0, 1000, "m"),
-             {Order::Partition, Girder_Ends<I::Girder_Q1>}));
+             {Order::Upper, Girder_Length}, {Order::Partition, Girder_Ends<I::Girder_Q1>}));
     add(With(Row(I::Girder_Q2, "Q2", kSuper, "ホロー桁(桁長)", W::Girder, 0, 1000, "m"),
-             {Order::Partition, Girder_Ends<I::Girder_Q2>}));
+             {Order::Upper, Girder_Length}, {Order::Partition, Girder_Ends<I::Girder_Q2>}));
     add(Alone(Row(I::Girder_P3, "ホロー桁のP3", nullptr, "", W::Girder, 0, 1000, "m"), "古いファイルだけの値"));
     add(Row(I::Curb_Concrete_Weight, "地覆の単位体積重量", kSuper, "橋面工", W::None, 0, 100, "kN/m3", Z::Unset));
     // The pavement weighs where it is laid.

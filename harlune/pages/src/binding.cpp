@@ -248,6 +248,12 @@ shell::LeaveRule Leave_Rule_Of(const Page_Table& table, const Binding& b, const 
     shell::LeaveRule rule{b.leave_as_typed ? nullptr : b.pattern,
                           b.limit == Input::None ? shell::NumberRange{} : shell::RangeOf(b.limit)};
     if (b.limit == Input::None) return rule;
+    // Its range where it stands in the project (an extent entered on another
+    // page, a 0 not entered where it applies).
+    const Value_Range where = Range_At(main.session().data, b.limit, {});
+    rule.held = std::make_shared<const common::limits::Bound>(where.bound);
+    rule.range.bound = rule.held.get();
+    rule.extent = where.extent;
     // The box of an input in this table, and the number it shows: none
     // while it shows none its range takes, or the 0 the program gave it (a
     // value not entered yet, which the first of a pair is not typed against).
@@ -275,7 +281,16 @@ shell::LeaveRule Leave_Rule_Of(const Page_Table& table, const Binding& b, const 
             const auto v = other.limit == id ? std::optional(value) : shown(other.limit);
             if (const Input_Field f = Field_Of(seen, other.limit, {}); v && f.real) *f.real = *v;
         }
-        if (auto refusal = Entry_Refusal(seen, id, {}, value)) return refusal;
+        if (auto refusal = Entry_Refusal(seen, id, {}, value, false)) return refusal;
+        // Its relations; not to a box beside it that shows no number yet (the
+        // first of a pair is not typed against the other), nor the sum of
+        // parts typed one at a time.
+        for (int k = 0; k < 3; ++k) {
+            const Relation& rel = row.relations[static_cast<std::size_t>(k)];
+            if (rel.order == Order::None || rel.order == Order::Partition_Exact) continue;
+            if (rel.other_input != Input::None && !shown(rel.other_input)) continue;
+            if (auto f = Judge_Relation(seen, id, {}, value, k); f && f->kind != Finding::Not_Entered) return f->text;
+        }
         // The boxes judged against this one, said from its side.
         for (const auto& other : table.bindings) {
             if (other.limit == Input::None || other.limit == id) continue;

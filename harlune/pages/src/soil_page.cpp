@@ -12,6 +12,7 @@
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/frm_main.hpp"
 #include "harlune/shell/text_rules.hpp"
+#include "project/input_fields.hpp"
 
 namespace harlune::pages {
 
@@ -98,6 +99,25 @@ std::optional<std::string> Layer_Order_Refusal(Pages& pages, int row, int col, c
         return Judge_From_Other(Input::Layer_Top, below, {top, Item_Name(Input::Layer_Top, place)},
                                 Layer_Top_Name(row + 1), Cell_Number(g, row + 1, 1));
     return std::nullopt;
+}
+
+// The project with the layer of `row` as the grid shows it: a layer's N
+// value is judged by its cohesion beside it, its Kh and E0 by its method.
+Project_Data Shown_Layer(Pages& pages, int row) {
+    Project_Data data = pages.controls().main.session().data;
+    const ZebGrid& g = Grid(pages);
+    const Input_Place place = Layer_Place(pages, row);
+    if (place.i < 0 || place.j < 0 || static_cast<std::size_t>(place.i) >= data.piles.size() ||
+        static_cast<std::size_t>(place.j) >= data.piles[static_cast<std::size_t>(place.i)].size() || row < 1 ||
+        row > Max_Soil_Layers)
+        return data;
+    for (const auto& column : kColumns)
+        if (const Input_Field f = Field_Of(data, column.limit, place); f.real && !g.CellText(row, column.col).empty())
+            *f.real = Cell_Number(g, row, column.col);
+    std::int16_t method = 0;
+    if (common::ToInt16(Cell_Number(g, row, 6), method))
+        data.piles[static_cast<std::size_t>(place.i)][static_cast<std::size_t>(place.j)].soil.kh_method[static_cast<std::size_t>(row)] = method;
+    return data;
 }
 
 // Marks the cells of each layer whose value a file may hold and the grid
@@ -303,7 +323,8 @@ void Wire_Page5(Pages& pages) {
     c.GridofDoso.handlers.ValidateEdit = [&pages](int, int row, int col, const std::string& text, bool& cancel) {
         auto& rt = pages.controls().main.runtime();
         if (Refuse_By_Grid_Rules(rt, Grid(pages), row, col, text, cancel, kLocked, kLists)) return;
-        Validate_Cell(rt, kColumns, col, text, cancel, &pages.controls().main.session().data, Layer_Place(pages, row));
+        const Project_Data shown = Shown_Layer(pages, row);
+        Validate_Cell(rt, kColumns, col, text, cancel, &shown, Layer_Place(pages, row));
         if (cancel) return;
         // A layer is a row with its top level; the store takes them from the top.
         const auto layer = [](const Cell_Texts& cells, const ZebGrid&, int r) { return !cells(r, 1).empty(); };

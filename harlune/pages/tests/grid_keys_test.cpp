@@ -115,7 +115,8 @@ TEST_F(GridKeys, EveryGridTakesThreeValuesTypedWithEnter) {
         {{"rc_pier.vek", "jobuko", 0, "GridofJijyu", -1}, {1, 1}, "0\n2\n3\n", {"0.000", "2.000", "3.000"}, {4, 1}},
         {{"rc_pier.vek", "gai", 0, "GridofGPow", -1}, {1, 1}, "1\n2\n3\n", {"1.000", "2.000", "3.000"}, {4, 1}},
         {{"pc_pier.vek", "jobuko", 1, "GridofGLength", -1}, {1, 1}, "0.5\n0.6\n0.7\n", {"0.500", "0.600", "0.700"}, {4, 1}},
-        {{"pc_pier.vek", "jobuko", 3, "GridofHoroLen", -1}, {1, 5}, "1\n2\n3\n", {"1.00", "2.00", "3.00"}, {1, 6}},
+        // Within each girder's length with its other boxes and gaps.
+        {{"pc_pier.vek", "jobuko", 3, "GridofHoroLen", -1}, {1, 5}, "1\n2\n2.5\n", {"1.00", "2.00", "2.50"}, {1, 6}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.place.grid);

@@ -70,7 +70,7 @@ TEST_F(RefusedInputShots, TheMessagesOfRefusedInput) {
     ASSERT_TRUE(sim.ClickTab(main.Tab_gm(1), 0));
     sim.OnNextModal([&](forms::Form& f) {
         auto& e = dynamic_cast<frmKuiSun&>(f);
-        sim.AnswerNextMessageBox(vbOK, "傾斜角は -45～45");
+        sim.AnswerNextMessageBox(vbOK, "傾斜角は -30～30");
         ASSERT_TRUE(sim.Focus(e.Txt_gm2(2)));
         ASSERT_TRUE(sim.Select(e.Txt_gm2(2), 0, e.Txt_gm2(2).Length()));
         ASSERT_TRUE(sim.Type(e.Txt_gm2(2), "89.9999"));
@@ -551,7 +551,7 @@ TEST_F(RefusedInputShots, AFractionOfACountAndAPileHeadOfZero) {
     ASSERT_TRUE(common::WriteTextLines(file, lines));
     sim.fileDialogs.ExpectPath(file.string());
     const std::string before = session.identity.full_path;
-    sim.AnswerNextMessageBox(vbOK, "桁本数 2.500 本 は整数ではありません（範囲 1～100 本の整数）（113 行目）");
+    sim.AnswerNextMessageBox(vbOK, "桁本数 2.500 本 は整数ではありません（範囲 2～100 本の整数）（113 行目）");
     main.Menu_FileOpen_Click();
     ASSERT_TRUE(sim.messageBoxes.AllAnswered());
     EXPECT_EQ(session.identity.full_path, before);

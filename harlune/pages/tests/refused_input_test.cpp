@@ -364,7 +364,8 @@ TEST_F(RefusedInput, EveryOutOfRangeEntryIsRefusedAndEveryExampleSavesAndOpens) 
             if (!ticked) {
                 ASSERT_TRUE(sim.Click(used));
             }
-            Type(main.Txt_gm03(35), "1500", {"上部工－断面諸元　幅は 0 m を超え 1000 m 以下の範囲で入力して下さい"});
+            // Within the block along the face line, the bent's deck across it.
+            Type(main.Txt_gm03(35), "1500", {"上部工－断面諸元　幅は 0 m を超え "});
             if (!ticked) {
                 ASSERT_TRUE(sim.Click(used));
             }
@@ -399,7 +400,7 @@ TEST_F(RefusedInput, AMemberSizeOrADividingFactorOfZeroIsRefused) {
         const char* message;
     };
     const Box_Case boxes[] = {
-        {"jobuko", 1, "Txt_gm11", 6, "0", "受梁の寸法 aは 0 m を超え 100 m 以下の範囲で入力して下さい"},
+        {"jobuko", 1, "Txt_gm11", 6, "0", "受梁の寸法 aは 0 m を超え 1.7 m 未満（受梁の寸法 f）の範囲で入力して下さい"},
         {"jobuko", 1, "Txt_gm11", 11, "0.0001", "受梁の寸法 fは 0 m を超え 100 m 以下の範囲で入力して下さい"},
         {"doso", -1, "Txt_gm4", 1, "0",
          "地盤反力係数の推定に用いる係数α（E0値→Kh値）は 0 を超え 1000 以下の範囲で入力して下さい"},
@@ -692,9 +693,9 @@ TEST_F(RefusedInput, AFileWithPileLinesOutOfOrderIsNamedOnOpen) {
     auto& pos = d.geometry.pile_positions[1];
     ASSERT_GE(pos.size(), 5u);
     pos[3] = pos[2] - 1.5;  // 3列目 1.5 m before 2列目
-    sim.AnswerNextMessageBox(vbOK, "法線直角方向の杭の列の位置が順に並んでいません（3列目 " +
-                                       common::FormatPattern(pos[3], "#0.000") + " m が 2列目 " +
-                                       common::FormatPattern(pos[2], "#0.000") + " m より手前にあります）");
+    sim.AnswerNextMessageBox(vbOK, "杭の列の位置（法線直角方向 3列目） " + common::FormatPattern(pos[3], "#0.000") +
+                                       " m は 2列目の杭の列の位置 " + common::FormatPattern(pos[2], "#0.000") +
+                                       " m 以上の値にして下さい");
     Open_Data(d, "backwards.vek");
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
     EXPECT_EQ(session.data.geometry.pile_positions[1][3], pos[3]);
