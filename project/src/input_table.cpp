@@ -62,9 +62,10 @@ std::optional<Other> Block_Along_Lines(const Project_Data& d, const Input_Place&
     return Other{size, p.d == 0 ? "ブロック長" : "ブロック幅"};
 }
 
-// The line in front of it: the lines stand in order (two at one place are a pair).
+// The line in front of it: the lines stand in order (two at one place are a
+// pair). The entry after the last line is the block's far edge, the page's.
 std::optional<Other> Line_Before(const Project_Data& d, const Input_Place& p, double) {
-    if (p.k < 2 || p.d < 0 || p.d > 1) return std::nullopt;
+    if (p.k < 2 || p.d < 0 || p.d > 1 || p.k > d.geometry.Pile_Line_Cnt[static_cast<std::size_t>(p.d)]) return std::nullopt;
     const auto& pos = d.geometry.pile_positions[static_cast<std::size_t>(p.d)];
     if (static_cast<std::size_t>(p.k - 1) >= pos.size()) return std::nullopt;
     return Other{pos[static_cast<std::size_t>(p.k - 1)], std::to_string(p.k - 1) + "列目の杭の列の位置"};
@@ -163,6 +164,7 @@ std::optional<Other> Pc_Deck_Depth(const Project_Data& d, const Input_Place&, do
     const double pavement = Id == Input::Curb_Pavement ? v : d.superstructure.curbs.pavement_thickness;
     const double g = Id == Input::Beam_G ? v : b[6];
     const double f = Id == Input::Beam_F ? v : b[5];
+    if (f == 0) return std::nullopt;  // the beam not entered yet
     return Other{depth, "上部工の厚さ（上部工天端高－上部工下端高）", pavement + g + f, "舗装厚＋g＋f"};
 }
 
@@ -189,6 +191,8 @@ std::optional<Other> Beam_Along_Deck(const Project_Data& d, const Input_Place&, 
     auto dim = [&](Input id, std::size_t k) { return id == Id ? v : dims[k]; };
     const double b = dim(Input::Beam_B, 1), c = dim(Input::Beam_C, 2), dd = dim(Input::Beam_D, 3),
                  e = dim(Input::Beam_E, 4);
+    // A part not entered yet: the whole waits for it.
+    if (b == 0 || c == 0 || dd == 0 || e == 0) return std::nullopt;
     const int n = Make_StudyPosition_Lists(g).Position_Cnt(along);
     Other whole{extent, along == 0 ? "ブロック長" : "ブロック幅"};
     if (n <= 1) {
@@ -866,6 +870,16 @@ Value_Range Range_At(const Project_Data& data, Input id, const Input_Place& plac
 }
 
 bool Readable(Input id, double value) { return common::limits::Readable(value, Rule(id).bound); }
+
+bool Lines_Taken(const Project_Data& data, int direction) {
+    if (direction < 0 || direction > 1) return false;
+    const auto& pos = data.geometry.pile_positions[static_cast<std::size_t>(direction)];
+    for (int k = 1; k <= data.geometry.Pile_Line_Cnt[static_cast<std::size_t>(direction)]; ++k)
+        if (static_cast<std::size_t>(k) < pos.size() &&
+            Judge(data, Input::Pile_Position, Input_Place{.k = k, .d = direction}, pos[static_cast<std::size_t>(k)]))
+            return false;
+    return true;
+}
 
 bool Applies(const Project_Data& data, Input id, const Input_Place& place) {
     const Input_Rule& r = Rule(id);

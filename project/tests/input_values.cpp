@@ -304,7 +304,7 @@ Project_Data Staged_Project(const std::string& examples, Input id, std::string* 
         // A value not entered is refused where it applies.
         if (r.applies) {
             const auto places = Places(d, id);
-            if (places.empty() || !Applies(d, id, places.front())) continue;
+            if (!Applies(d, id, places.empty() ? Input_Place{} : places.front())) continue;
         }
         // A value a page keeps for itself: any example's page shows it.
         if (r.page_only) {

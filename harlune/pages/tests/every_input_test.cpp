@@ -739,7 +739,9 @@ void EveryInput::Walk_Stored(const Input_Rule& r) {
             EXPECT_TRUE(main.Input_Error.starts_with("集中荷重の作用位置がブロックの範囲外にあります")) << main.Input_Error;
             EXPECT_NE(main.Input_Error.find("他外力の"), std::string::npos) << main.Input_Error;
         } else {
-            EXPECT_NE(main.Input_Error.find(v.finding.text), std::string::npos) << main.Input_Error;
+            EXPECT_TRUE(std::ranges::any_of(v.refusals, [&](const std::string& t) {
+                return main.Input_Error.find(t) != std::string::npos;
+            })) << main.Input_Error;
             const std::string where = r.page ? std::string("「") + r.page + "」のページ" : "プロジェクトファイルの値";
             EXPECT_NE(main.Input_Error.find(where), std::string::npos) << main.Input_Error;
         }
@@ -749,7 +751,8 @@ void EveryInput::Walk_Stored(const Input_Rule& r) {
         Project_Data read;
         Read_Info info;
         Read_Analysis_Copy(read, &info);
-        EXPECT_TRUE(info.refusal.starts_with(v.finding.text)) << info.refusal;
+        EXPECT_TRUE(std::ranges::any_of(v.refusals, [&](const std::string& t) { return info.refusal.starts_with(t); }))
+            << info.refusal;
     }
 }
 

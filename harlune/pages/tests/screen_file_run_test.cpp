@@ -541,14 +541,15 @@ TEST_F(ScreenFileRun, AfterASoilCopyThePileCopiedFromShowsWhatWasCopied) {
     auto& soil = c().GridofDoso();
     int row = 1;
     while (row + 1 < soil.Rows() && !soil.CellText(row, 1).empty()) ++row;
-    ASSERT_TRUE(sim.EditCell(soil, row, 1, "-40"));
+    // Below the last layer, above the pile's tip at -34 m.
+    ASSERT_TRUE(sim.EditCell(soil, row, 1, "-32"));
     EXPECT_EQ(soil.CellText(row, 2), "");
     sim.AnswerNextMessageBox(forms::vbYes, "法線直角方向の杭の土層データを現在表示している土層データでコピーします。");
     ASSERT_TRUE(sim.Click(dynamic_cast<forms::CommandButton&>(Control("Bt_gm5", 0))));
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
     EXPECT_EQ(soil.CellText(row, 2), "0.000");
     EXPECT_EQ(session.data.pile(1, 2).soil.cohesion[static_cast<std::size_t>(row)], 0.0);
-    EXPECT_EQ(soil.CellText(row, 1), "-40.000");
+    EXPECT_EQ(soil.CellText(row, 1), "-32.000");
 }
 
 // --- 13. A list looked at, layers in order, values that mean something ------------------
