@@ -369,6 +369,8 @@ Input_Rule Alone(Input_Rule r, const char* why) {
 constexpr double kLevelLow = -200, kLevelHigh = 200;
 constexpr const char* kSlabHeading = "連接版を作用させる連接版厚さと連接版自重が設定されていません";
 constexpr const char* kBeamHeading = "PC桟橋での受梁諸元が入力されていません";
+constexpr const char* kWallHeading = "杭の肉厚が正しく設定されていません";
+constexpr const char* kHeadHeading = "杭頭部の諸元が入力されていない箇所があります";
 
 using I = Input;
 using W = Where;
@@ -410,7 +412,8 @@ void Basic_Rows(Rows& add) {
     add(Alone(Row(I::Sea_Level, "海面高度", nullptr, "", W::None, kLevelLow, kLevelHigh, "m"), "基準面からの標高"));
     // The lines stand on the block in order, a PC pier's beams from edge to edge.
     add(With(Row(I::Pile_Position, "杭の列の位置", kBasic, "条件その２", W::Line, 0, 1000, "m"),
-             {Order::Upper, Block_Along_Lines}, {Order::Not_Below, Line_Before},
+             {Order::Upper, Block_Along_Lines},
+             {.order = Order::Not_Below, .other = Line_Before, .heading = "杭の列の位置が正しくありません"},
              {.order = Order::Equal, .other = Beam_End_Line, .heading = "PC桟橋での杭設置位置が正しくありません"}));
     add(Page_Only(Whole_Number(Row(I::Fender_Count, "防舷材の設置数", kBasic, "条件その３", W::None, 0, 100, "本"))));
     add(Page_Only(Whole_Number(Row(I::Bollard_Count, "係船柱の設置数", kBasic, "条件その３", W::None, 0, 100, "本"))));
@@ -431,16 +434,19 @@ void Pile_Rows(Rows& add) {
               "杭そのもの（土層は杭先端より上にあります）"));
     // The subgrade reaction's correction for a raked pile is given to ±30°.
     add(Row(I::Batter_Angle, "傾斜角", kPiles, "杭寸法", W::Pile, -30, 30, "°"));
-    add(Alone(Applying(Row(I::Pile_Diameter, "杭径", kPiles, "杭寸法", W::Pile, 0, 5000, "mm", Z::Unset), Of_Pile),
-              "杭そのもの"));
+    add(Headed(Alone(Applying(Row(I::Pile_Diameter, "杭径", kPiles, "杭寸法", W::Pile, 0, 5000, "mm", Z::Unset), Of_Pile),
+                     "杭そのもの"),
+               "杭径が正しく設定されていません"));
     // A wall as thick as the radius leaves no pipe.
-    add(With(Applying(Row(I::Wall_Upper, "杭厚さ１", kPiles, "杭寸法", W::Pile, 0, 200, "mm", Z::Unset), Of_Pile),
-             {Order::Upper_Strict, Pile_Radius}));
+    add(Headed(With(Applying(Row(I::Wall_Upper, "杭厚さ１", kPiles, "杭寸法", W::Pile, 0, 200, "mm", Z::Unset), Of_Pile),
+                    {Order::Upper_Strict, Pile_Radius}),
+               kWallHeading));
     // The section changes along the pile, short of its tip.
     add(With(Row(I::Section_Change, "断面変化長さ", kPiles, "杭寸法", W::Pile, 0, 150, "m"),
              {Order::Upper_Strict, Pile_Length_Of}));
-    add(With(Applying(Row(I::Wall_Lower, "杭厚さ２", kPiles, "杭寸法", W::Pile, 0, 200, "mm", Z::Unset), Of_Pile),
-             {Order::Upper_Strict, Pile_Radius}));
+    add(Headed(With(Applying(Row(I::Wall_Lower, "杭厚さ２", kPiles, "杭寸法", W::Pile, 0, 200, "mm", Z::Unset), Of_Pile),
+                    {Order::Upper_Strict, Pile_Radius}),
+               kWallHeading));
     // Open reads an older file's 0 as 100 %; the analysis copy refuses it.
     add(Row(I::Joint_Reduction, "継手位置許容応力度低減率", kPiles, "杭寸法", W::Pile, 1, 100, "%", Z::Unset));
     add(With(Row(I::Projecting_Length, "突出長(座屈長)", kPiles, "杭寸法", W::Pile, 0, 150, "m"),
@@ -701,20 +707,25 @@ void Pile_Head_Rows(Rows& add) {
     // A pile head lies in the deck: its embedment and the thicknesses that
     // resist its punching are parts of the deck's depth. A 0 is a pile head
     // not entered where a check of the design method divides by it.
-    add(With(Applying(Row(I::Embedment, "埋め込み長", kCalc, "杭頭部の検討２", W::Pile, 0, 150, "m", Z::Unset),
-                      Head_Embedment),
-             {Order::Upper, Deck_Depth}));
-    add(With(Applying(Row(I::Push_Effective, "押込み有効厚", kCalc, "杭頭部の検討２", W::Pile, 0, 100, "m", Z::Unset),
-                      Of_Pile),
-             {Order::Upper, Deck_Depth}));
-    add(With(Applying(Row(I::Pull_Effective, "引抜き有効厚", kCalc, "杭頭部の検討２", W::Pile, 0, 100, "m", Z::Unset),
-                      Of_Pile),
-             {Order::Upper, Deck_Depth}));
+    add(Headed(With(Applying(Row(I::Embedment, "埋め込み長", kCalc, "杭頭部の検討２", W::Pile, 0, 150, "m", Z::Unset),
+                             Head_Embedment),
+                    {Order::Upper, Deck_Depth}),
+               kHeadHeading));
+    add(Headed(With(Applying(Row(I::Push_Effective, "押込み有効厚", kCalc, "杭頭部の検討２", W::Pile, 0, 100, "m", Z::Unset),
+                             Of_Pile),
+                    {Order::Upper, Deck_Depth}),
+               kHeadHeading));
+    add(Headed(With(Applying(Row(I::Pull_Effective, "引抜き有効厚", kCalc, "杭頭部の検討２", W::Pile, 0, 100, "m", Z::Unset),
+                             Of_Pile),
+                    {Order::Upper, Deck_Depth}),
+               kHeadHeading));
     // A ratio of 0 leaves the punching capacity nothing (βp = 0).
-    add(Applying(Row(I::Push_Reinforcement, "押込み鉄筋比", kCalc, "杭頭部の検討２", W::Pile, 0, 1, "", Z::Unset),
-                 Head_Reinforcement));
-    add(Applying(Row(I::Pull_Reinforcement, "引抜き鉄筋比", kCalc, "杭頭部の検討２", W::Pile, 0, 1, "", Z::Unset),
-                 Head_Reinforcement));
+    add(Headed(Applying(Row(I::Push_Reinforcement, "押込み鉄筋比", kCalc, "杭頭部の検討２", W::Pile, 0, 1, "", Z::Unset),
+                        Head_Reinforcement),
+               kHeadHeading));
+    add(Headed(Applying(Row(I::Pull_Reinforcement, "引抜き鉄筋比", kCalc, "杭頭部の検討２", W::Pile, 0, 1, "", Z::Unset),
+                        Head_Reinforcement),
+               kHeadHeading));
     // An edge distance of 0 leaves no concrete to resist the pile head's push
     // (the horizontal punching stress would divide by it).
     const struct {
@@ -726,8 +737,9 @@ void Pile_Head_Rows(Rows& add) {
                  {I::Edge_Parallel_Plus, "有効縁端距離　水平力+（法線平行方向）", Head_Edge_Parallel},
                  {I::Edge_Parallel_Minus, "有効縁端距離　水平力-（法線平行方向）", Head_Edge_Parallel}};
     for (const auto& e : edges)
-        add(Alone(Applying(Row(e.id, e.name, kCalc, "杭頭部の検討２", W::Pile, 0, 100, "m", Z::Unset), e.applies),
-                  "杭から上部工の縁までの距離"));
+        add(Headed(Alone(Applying(Row(e.id, e.name, kCalc, "杭頭部の検討２", W::Pile, 0, 100, "m", Z::Unset), e.applies),
+                         "杭から上部工の縁までの距離"),
+                   kHeadHeading));
 }
 
 std::vector<Input_Rule> Make_Rules() {
@@ -870,16 +882,6 @@ Value_Range Range_At(const Project_Data& data, Input id, const Input_Place& plac
 }
 
 bool Readable(Input id, double value) { return common::limits::Readable(value, Rule(id).bound); }
-
-bool Lines_Taken(const Project_Data& data, int direction) {
-    if (direction < 0 || direction > 1) return false;
-    const auto& pos = data.geometry.pile_positions[static_cast<std::size_t>(direction)];
-    for (int k = 1; k <= data.geometry.Pile_Line_Cnt[static_cast<std::size_t>(direction)]; ++k)
-        if (static_cast<std::size_t>(k) < pos.size() &&
-            Judge(data, Input::Pile_Position, Input_Place{.k = k, .d = direction}, pos[static_cast<std::size_t>(k)]))
-            return false;
-    return true;
-}
 
 bool Applies(const Project_Data& data, Input id, const Input_Place& place) {
     const Input_Rule& r = Rule(id);

@@ -506,7 +506,7 @@ void Reader::Pc_Superstructure() {
         const auto& line = Next();
         // The pile diameter beside h is the writer's, from the piles.
         b.lines[i] = {Dbl(line, 1, Input::Beam_Depth, Input_Place{.k = i}),
-                      Within_Bound(Dbl(line, 2), common::limits::kMemberSize, "受梁の杭径")};
+                      Within_Bound(Dbl(line, 2), common::limits::kModelLength, "受梁の杭径")};
     }
     b.unit_weight = Dbl(Next(), 1, Input::Beam_Unit_Weight);
 

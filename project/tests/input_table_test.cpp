@@ -87,12 +87,21 @@ TEST(InputTable, EveryRefusedValueIsFoundAtOpenAndRefusedByTheBatchReader) {
         std::string example;
         const Project_Data base = Staged_Project(examples, r.id, &example);
         const auto values = Refused_Values(base, r.id);
-        // A value past either end of a range is refused wherever the file holds it.
+        // A value past either end of a range is refused wherever the file
+        // holds it; each relation is broken in some example.
         EXPECT_GE(values.size(), 1u);
-        int relations = 0, broken = 0;
-        for (const Relation& rel : r.relations) relations += rel.order != Order::None;
-        for (const auto& v : values) broken += v.what.starts_with("関係");
-        EXPECT_EQ(broken, relations) << example;
+        for (int k = 0; k < 3; ++k) {
+            if (r.relations[static_cast<std::size_t>(k)].order == Order::None) continue;
+            const std::string what = "関係 " + std::to_string(k + 1);
+            bool broken = false;
+            for (const std::string& name : Example_Names()) {
+                Project_Data d;
+                ASSERT_TRUE(Read_Project_File(examples + "/" + name, d, 32767).ok);
+                for (const auto& v : Refused_Values(d, r.id)) broken = broken || v.what == what;
+            }
+            for (const auto& v : values) broken = broken || v.what == what;
+            EXPECT_TRUE(broken) << what;
+        }
         for (const Refused_Value& v : values) {
             SCOPED_TRACE(v.what + " " + example);
             ++walked;

@@ -179,7 +179,7 @@ std::vector<Refused_Value> Refused_Values(const Project_Data& data, Input id) {
                 if (p.k < 2) continue;
                 v = Value_Of(data, id, Input_Place{p.i, p.j, 1, p.c, p.d});
             } else {
-                const auto other = rel.other ? rel.other(data, p, 0.0) : std::nullopt;
+                const auto other = rel.other ? rel.other(data, p, Value_Of(data, id, p)) : std::nullopt;
                 if (!other) continue;
                 const double room = std::min(1.0, (r.bound.high - other->value) / 2);
                 switch (rel.order) {
@@ -190,8 +190,9 @@ std::vector<Refused_Value> Refused_Values(const Project_Data& data, Input id) {
                 case Order::Equal: v = other->value + room; break;
                 case Order::Not_Below: v = other->value - std::min(1.0, (other->value - r.bound.low) / 2); break;
                 case Order::Above: v = other->value; break;
-                // A part grown past the whole passes it; grown at all, it is no longer the whole.
-                case Order::Partition: v = std::round((Value_Of(data, id, p) + other->value + 1) * 1000) / 1000; break;
+                // A part as long as the whole passes it with the other parts;
+                // grown at all, it is no longer the whole.
+                case Order::Partition: v = std::round(other->value * 1000) / 1000; break;
                 case Order::Partition_Exact: v = Value_Of(data, id, p) + 1; break;
                 default: continue;
                 }
@@ -251,6 +252,12 @@ Project_Data Staged_Project(const std::string& examples, Input id, std::string* 
             d.external.uplift_switch[0] = 1;
         }
         if (id == Input::Pile_Count) d.superstructure.position_pile_change = 1;
+        // The girder's bottom taper passes its length with its deep ends.
+        if (id == Input::Girder_Q2)
+            for (auto& girder : d.superstructure.girders) girder.Q1 = girder.GL > 0 ? 0.25 : 0.0;
+        // A PC pier's girder and uplift spans follow its lines on the basic
+        // page: its lines are walked on an RC pier.
+        if (id == Input::Pile_Position && d.basic.pier_type == 0) continue;
         // A layer's Kh or E0 counts where its method takes it.
         if (id == Input::Kh || id == Input::E0) d.pile(1, 1).soil.kh_method[1] = id == Input::Kh ? 1 : 5;
         // A wall meets the radius of a thin pipe only.

@@ -123,8 +123,6 @@ void Set_Uplift_Spans(Project_Data& data) {
     const auto lists = Make_StudyPosition_Lists(g);
     auto& ext = data.external;
     for (int d = 0; d < 2; ++d) {
-        // Lines the table does not take leave the spans as they are held.
-        if (!Lines_Taken(data, d)) continue;
         const int n = std::max<int>(g.Pile_Line_Cnt[d], 0);
         const auto& pos = g.pile_positions[d];
         auto at = [&](int k) { return k < static_cast<int>(pos.size()) ? pos[k] : 0.0; };

@@ -81,8 +81,6 @@ void Make_StudyPosition_Lists(Pages& pages) {
     const auto lists = harlune::Make_StudyPosition_Lists(n, pos);
     const bool pc = main.Op_gm0(0).Value();
     const bool beams_across = c.Op_gm1(2).Value();
-    // The girders' spans follow the beam lines where the table takes them.
-    auto lines_taken = [&](int d) { return Lines_Taken(data, d); };
 
     // The choice each list shows: the engineer's, not yet stored, unless a
     // file was just read (the file commands empty the lists).
@@ -118,12 +116,12 @@ void Make_StudyPosition_Lists(Pages& pages) {
                 s.girder_count = static_cast<std::int16_t>(n[1] - pairs1 - 1);
                 Set_GridofGLength_Data(pages);
             }
-            if (lines_taken(1)) Set_Girder_Spans(data.superstructure, lists.lists[0], pos[1]);
+            Set_Girder_Spans(data.superstructure, lists.lists[0], pos[1]);
         }
     }
     if (n[0] > 0) {
         fill(1);
-        if (pc && beams_across && lines_taken(0)) Set_Girder_Spans(data.superstructure, lists.lists[1], pos[0]);
+        if (pc && beams_across) Set_Girder_Spans(data.superstructure, lists.lists[1], pos[0]);
     }
     if (n[0] >= 1 && n[1] >= 1) {
         const bool section_parallel = c.Op_gm71.Exists(1) && c.Op_gm71(1).Value();

@@ -250,7 +250,7 @@ TEST_F(RefusedInputShots, ThePileLinesRefusalsAndQuestions) {
     ASSERT_TRUE(Write_Project_File(file, backwards, session.catalogs, session.Version()));
     session.Changed_Flg = {0, 0};
     sim.fileDialogs.ExpectPath(file.string());
-    sim.AnswerNextMessageBox(vbOK, "法線平行方向の杭の列の位置が順に並んでいません（3列目 ");
+    sim.AnswerNextMessageBox(vbOK, "杭の列の位置（法線平行方向 3列目） ");
     main.Menu_FileOpen_Click();
     Photograph_Last_Message("harlune_pile_lines_out_of_order.png");
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
@@ -494,7 +494,7 @@ TEST_F(RefusedInputShots, TheInputTablesMarksAndMessages) {
     ASSERT_TRUE(sim.ClickTab(main.Tab_gm(1), 0));
     sim.OnNextModal([&](forms::Form& f) {
         auto& e = dynamic_cast<frmKuiSun&>(f);
-        sim.AnswerNextMessageBox(vbOK, "断面変化長さは 0～37.3 m（杭長）の範囲で入力して下さい");
+        sim.AnswerNextMessageBox(vbOK, "断面変化長さは 0 m 以上 37.3 m 未満（杭長）の範囲で入力して下さい");
         Type(e.Txt_gm2(6), "40");
         ASSERT_TRUE(sim.Click(e.CB_Cancel()));
     });

@@ -255,12 +255,6 @@ std::optional<Input_Finding> Judge_Relation(const Project_Data& data, Input id, 
 // Range and relations, the others from the data: the first finding Open
 // lists, none when the value is taken. A 0 not yet entered is none.
 std::optional<Input_Finding> Judge(const Project_Data& data, Input id, const Input_Place& place, double value);
-// Whether the table takes every pile line of a direction (0 法線平行方向):
-// what follows from the lines (the girders' spans, the uplift's spans) is
-// derived from them only then; lines off the block or out of order leave it
-// as it is held.
-bool Lines_Taken(const Project_Data& data, int direction);
-
 // Whether an Unset 0 of the row at the place is refused in this project.
 bool Applies(const Project_Data& data, Input id, const Input_Place& place = {});
 // The finding of such a 0: "上部工の延長 が入力されていません".
