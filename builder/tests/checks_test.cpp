@@ -33,29 +33,21 @@ std::string Line(int code, int pile) {
 
 }  // namespace
 
-// A wall the corrosion eats through is a finding of the model, named with
-// its pile in CHK_DATA; the soil layers, the batter and the section of a
-// pile are the input table's, refused with the analysis copy before any
-// model is built, their lines of CHK_DATA 0.
-TEST(Checks, TheCorrodedWallInChkDataTheInputFaultsRefusedWithTheCopy) {
-    {
-        fixture::Project p;
-        p.piles.resize(6);
-        p.zones = {{}, {}, {fixture::Zone{-1.0, 0.3}}};
-        const auto lines = RunAndReadChk(p, "check_corroded");
-        ASSERT_EQ(lines.size(), 4u);
-        EXPECT_EQ(lines[0], Line(1, 103));
-        EXPECT_EQ(lines[1], Line(0, 0));
-        EXPECT_EQ(lines[2], Line(0, 0));
-    }
+// The soil layers, the batter, the section of a pile and a corrosion that
+// eats through its wall are the input table's, refused with the analysis
+// copy before any model is built, their lines of CHK_DATA 0.
+TEST(Checks, TheInputFaultsOfAPileAreRefusedWithTheCopy) {
     struct Row {
         const char* name;
         void (*edit)(fixture::Project&);
         const char* refusal;
     };
     const Row rows[] = {
-        {"tip_at_layer", [](fixture::Project& p) { p.piles[4].layers[0].top = -28.0; },
-         "層上限の標高（法線平行方向 杭2 列目　法線直角方向 杭2 列目　1層目） -28.000 m は 杭先端の標高 -27.500 m より高い値にして下さい"},
+        {"corroded", [](fixture::Project& p) { p.zones = {{}, {}, {fixture::Zone{-1.0, 0.3}}}; },
+         "腐食速度（杭 3 列目の 1 行目） 0.300 mm/年 が範囲 0 mm/年 以上 0.24 mm/年 未満（杭厚さ 12.000 mm が耐用年数の間に腐食しきる速度） を外れています"},
+        // The lowest layer reaches 1 cm above the tip at least: the model's shortest member.
+        {"tip_in_layer", [](fixture::Project& p) { p.piles[4].layers[0].top = -27.495; },
+         "層上限の標高（法線平行方向 杭2 列目　法線直角方向 杭2 列目　1層目） -27.495 m は 杭先端の標高 -27.500 m から 0.010 m 上の標高 -27.490 m 以上の値にして下さい"},
         {"no_n_no_c", [](fixture::Project& p) { p.piles[1].layers[0].n = 0.0; },
          "N値（法線平行方向 杭1 列目　法線直角方向 杭2 列目　1層目） が入力されていません"},
         {"kh_direct", [](fixture::Project& p) { p.piles[3].layers[0].khMethod = 1; },
@@ -90,6 +82,8 @@ TEST(Checks, TheCorrodedWallInChkDataTheInputFaultsRefusedWithTheCopy) {
     }
 }
 
+// A wall corroded through is still the model's guard, named by its pile in
+// CHK_DATA: on a large grid the pile of row 1, column 6 is 106.
 TEST(Checks, PileIdentifiersOfLargeGrids) {
     fixture::Project p;
     p.rows.clear();
@@ -100,9 +94,18 @@ TEST(Checks, PileIdentifiersOfLargeGrids) {
     p.planWidth = p.columns.back();
     p.piles.resize(120);
     p.zones.resize(12);
-    p.zones[5] = {fixture::Zone{-1.0, 0.5}};             // column 5, every row
-    auto lines = RunAndReadChk(p, "grid");
-    EXPECT_EQ(lines[0], Line(1, 106));
+    p.zones[5] = {fixture::Zone{-1.0, 0.1}};  // column 6, every row
+    auto dir = fixture::TempFolder("grid");
+    fixture::Write(dir, p);
+    fixture::WriteSideFiles(dir);
+    CBuildJob job(dir);
+    std::string error;
+    ASSERT_TRUE(job.ReadInputFile(error)) << error;
+    job.SetTributaryWidths();
+    job.GeneratePileNodes();
+    EXPECT_EQ(job.CheckCorrodedThickness(0), 0);
+    (*job.Pile(0, 5).Zones)[1].Amount = 0.012;
+    EXPECT_EQ(job.CheckCorrodedThickness(0), 106);
 }
 
 TEST(Checks, CorrosionEqualToTheWallFails) {

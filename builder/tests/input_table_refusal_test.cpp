@@ -19,7 +19,7 @@ TEST(InputTableRefusals, EveryValueTheInputTableRefusesStopsTheModel) {
     const auto folder = fixture::TempFolder("input_table_refusals");
     int refused = 0;
     harlune::test::For_Each_Refused_Project(examples, [&](const harlune::Project_Data& changed, const auto& v) {
-        fixture::WriteLines(folder, harlune::test::Lines_Of(changed));
+        fixture::WriteLines(folder, harlune::test::Lines_Of(changed, harlune::test::Example_Catalogs()));
         builder::CBuildJob job(folder);
         std::string error;
         EXPECT_FALSE(job.ReadInputFile(error));

@@ -20,7 +20,7 @@ fixture::Project PcExample() {
     p.planLength = 20.0;
     p.planWidth = 11.0;
     p.rows = {0.0, 10.0, 20.0, 20.0};
-    p.columns = {2.0, 8.0, 10.0};
+    p.columns = {2.0, 8.0, 11.0};  // two lines and the far edge
     p.studyColumn[0] = 0;
     p.studyColumn[1] = 0;
     p.studyColumn[3] = 2;

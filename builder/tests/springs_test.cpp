@@ -209,7 +209,7 @@ TEST(Springs, ShortEmbedmentIsReportedNotCarried) {
     EXPECT_FALSE(job.RunBuild());
     EXPECT_TRUE(job.Refused);
     EXPECT_NE(job.InputError.find("層上限の標高（法線平行方向 杭2 列目　法線直角方向 杭2 列目　1層目） -27.500 m は 杭先端の標高 "
-                                  "-27.500 m より高い値にして下さい"),
+                                  "-27.500 m から 0.010 m 上の標高 -27.490 m 以上の値にして下さい"),
               std::string::npos)
         << job.InputError;
     EXPECT_FALSE(std::filesystem::exists(dir / "hensin.csv"));

@@ -9,6 +9,7 @@
 #include "common/refusal.hpp"
 #include "fixture.hpp"
 #include "input_values.hpp"
+#include "sample_projects.hpp"
 #include "project/input_table.hpp"
 
 namespace checklist {
@@ -20,7 +21,7 @@ TEST(CheckInputReader, EveryValueTheInputTableRefusesIsRefused) {
     test::WriteRunFiles(folder, test::InstallationFile("examples/rc_pier.vek"));
     int refused = 0;
     harlune::test::For_Each_Refused_Project(examples, [&](const harlune::Project_Data& changed, const auto& v) {
-        test::WriteLines(folder / "VEK_WIN.CAL", test::AnalysisCopy(changed));
+        test::WriteLines(folder / "VEK_WIN.CAL", harlune::test::Lines_Of(changed, harlune::test::Example_Catalogs()));
         try {
             CCheckListJob job(folder);
             job.ReadCheckInput();

@@ -2,7 +2,9 @@
 // shares.
 #include "project/input_table.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "common/format.hpp"
@@ -52,6 +54,8 @@ std::optional<Other> Slope_End(const Project_Data& d, const Input_Place&, double
 bool Within_Whole(double total, double whole) { return std::round(total * 1000.0) <= std::round(whole * 1000.0); }
 bool Equals_Whole(double total, double whole) { return std::fabs(total - whole) <= 0.0005; }
 
+bool Readable_Row(Input id, double value);
+
 // --- 基本条件
 
 // A pile line of a direction lies on the block: the lines along the face
@@ -63,9 +67,17 @@ std::optional<Other> Block_Along_Lines(const Project_Data& d, const Input_Place&
 }
 
 // The line in front of it: the lines stand in order (two at one place are a
-// pair). The entry after the last line is the block's far edge, the page's.
+// pair). The entry after the last line is the block's far edge, the page's
+// and every span's end: not short of the block, as it lies within it.
 std::optional<Other> Line_Before(const Project_Data& d, const Input_Place& p, double) {
-    if (p.k < 2 || p.d < 0 || p.d > 1 || p.k > d.geometry.Pile_Line_Cnt[static_cast<std::size_t>(p.d)]) return std::nullopt;
+    if (p.d < 0 || p.d > 1) return std::nullopt;
+    const int count = d.geometry.Pile_Line_Cnt[static_cast<std::size_t>(p.d)];
+    if (p.k == count + 1) {
+        auto edge = Block_Along_Lines(d, p, 0);
+        if (edge && !Readable_Row(p.d == 0 ? Input::Block_Length : Input::Block_Width, edge->value)) return std::nullopt;
+        return edge;
+    }
+    if (p.k < 2 || p.k > count) return std::nullopt;
     const auto& pos = d.geometry.pile_positions[static_cast<std::size_t>(p.d)];
     if (static_cast<std::size_t>(p.k - 1) >= pos.size()) return std::nullopt;
     return Other{pos[static_cast<std::size_t>(p.k - 1)], std::to_string(p.k - 1) + "列目の杭の列の位置"};
@@ -115,6 +127,58 @@ std::optional<Other> Range_Above(const Project_Data& d, const Input_Place& p, do
     const auto above = static_cast<std::size_t>(p.k - 1);
     if (c.Fsk_LevelMode[above] != 0) return std::nullopt;
     return Other{c.Fsk_Level[above], std::to_string(p.k - 1) + " 行目の範囲上限"};
+}
+
+// The corrosion of a range over the design life stays short of every wall it
+// reaches: a pile of its line whose section passes through the range's band
+// of levels (from its upper limit down to the next range's, the last to the
+// tip) keeps some of that wall. Said as the fastest rate the thinnest such
+// wall takes, to the thousandth the file keeps a rate in.
+std::optional<Other> Wall_Left(const Project_Data& d, const Input_Place& p, double) {
+    const Pile_Record* holder = Pile_At(d, 0, p.j);
+    if (!holder || p.k < 1 || p.k > holder->corrosion.Fsk_Count || p.k > Max_Fsk_Ranges) return std::nullopt;
+    const auto& c = holder->corrosion;
+    const auto& g = d.geometry;
+    const int protect = c.Fsk_Protect[static_cast<std::size_t>(p.k)];
+    const double years = protect == 0   ? g.design_life
+                         : protect == 1 ? (1.0 - g.protection_efficiency) * g.protection_years +
+                                              (g.design_life - g.protection_years)
+                                        : 0.0;
+    if (!(years > 0)) return std::nullopt;
+    const auto& pos = g.pile_positions;
+    double thinnest = std::numeric_limits<double>::infinity();
+    for (int i = 1; i <= g.Pile_Line_Cnt[0]; ++i) {
+        const Pile_Record* pile = Pile_At(d, i, p.j);
+        if (!pile || !(pile->dims.length > 0) || !(pile->dims.diameter > 0) ||
+            static_cast<std::size_t>(i) >= pos[0].size() || static_cast<std::size_t>(p.j) >= pos[1].size() ||
+            !Readable_Row(Input::Pile_Length, pile->dims.length) ||
+            !Readable_Row(Input::Batter_Angle, pile->dims.batter_angle))
+            continue;
+        const auto& dims = pile->dims;
+        const common::PileAxis axis = Pile_Axis(d, i - 1, p.j - 1);
+        const double head = axis.head[2], tip = axis.tip[2];
+        // The level of range k at this pile: its own, or the pile's ground surface.
+        const auto level = [&](int k) {
+            if (c.Fsk_LevelMode[static_cast<std::size_t>(k)] == 0) return c.Fsk_Level[static_cast<std::size_t>(k)];
+            return pile->soil.layer_count >= 1 ? pile->soil.top_level[1] : 0.0;
+        };
+        const double top = std::min(level(p.k), head);
+        const double bottom = std::max(p.k < c.Fsk_Count ? level(p.k + 1) : tip, tip);
+        if (!(top - bottom > 0.0005)) continue;
+        double change = tip;
+        if (dims.section_change_length > 0) {
+            const double theta = dims.batter_angle * std::acos(-1.0) / 180.0;
+            const double embed = Deck_Embed_Length(d.pile_conditions, g, Applied_Deck_Slope(d.basic.pier_type, d.superstructure),
+                                                   axis.head[0], head, dims.batter_angle, d.basic.rounding_method);
+            change = head - (dims.section_change_length + embed) * std::cos(theta);
+        }
+        if (std::min(top, head) - std::max(bottom, change) > 0.0005) thinnest = std::min(thinnest, dims.thickness[0]);
+        if (dims.section_change_length > 0 && std::min(top, change) - std::max(bottom, tip) > 0.0005)
+            thinnest = std::min(thinnest, dims.thickness[1]);
+    }
+    if (!std::isfinite(thinnest) || !(thinnest > 0)) return std::nullopt;
+    return Other{std::ceil(thinnest / years * 1000.0 - 1e-9) / 1000.0,
+                 "杭厚さ " + Shown_Value(thinnest, "mm") + " が耐用年数の間に腐食しきる速度"};
 }
 
 // Cathodic protection lasts the design life at most.
@@ -245,6 +309,19 @@ std::optional<Other> Girder_Ends(const Project_Data& d, const Input_Place& p, do
     return Other{r->GL, "区間" + std::to_string(p.k) + "の GL", 2 * q1 + q2, "2×Q1＋Q2"};
 }
 
+// The girders of a span lie side by side across the deck between its curbs:
+// as many as the width holds beside their keys (the joints between them
+// widen from 0).
+std::optional<Other> Girders_In_Width(const Project_Data& d, const Input_Place&, double) {
+    if (d.basic.pier_type != 0) return std::nullopt;
+    const auto& s = d.superstructure;
+    const double width = s.girder_width * 0.001, key = s.girder_key * 0.001;
+    const double deck = d.geometry.beam_direction == 0 ? d.geometry.block_width : d.geometry.block_length;
+    if (!(width > 0) || !(deck > 0)) return std::nullopt;
+    const double room = deck - 2 * key - s.curbs.sides[0].width - s.curbs.sides[1].width;
+    return Other{std::floor(room / width + 1e-9), "床版の幅に収まる本数"};
+}
+
 // --- 土質条件
 
 std::optional<Other> Layer_Above(const Project_Data& d, const Input_Place& p, double) {
@@ -253,9 +330,7 @@ std::optional<Other> Layer_Above(const Project_Data& d, const Input_Place& p, do
     return Other{pile->soil.top_level[static_cast<std::size_t>(p.k - 1)], std::to_string(p.k - 1) + "層目の層上限の標高"};
 }
 
-bool Readable_Row(Input id, double value);
-
-// Every layer lies above the pile's tip: the pile reaches its lowest layer.
+// Every layer lies above the pile's tip: the pile reaches into its lowest layer.
 // A pile of no length or a length or rake no box takes has no tip to judge by.
 std::optional<Other> Pile_Tip_Below(const Project_Data& d, const Input_Place& p, double) {
     const Pile_Record* pile = Pile_At(d, p.i, p.j);
@@ -264,7 +339,38 @@ std::optional<Other> Pile_Tip_Below(const Project_Data& d, const Input_Place& p,
         static_cast<std::size_t>(p.j) >= pos[1].size() || !Readable_Row(Input::Pile_Length, pile->dims.length) ||
         !Readable_Row(Input::Batter_Angle, pile->dims.batter_angle))
         return std::nullopt;
-    return Other{Pile_Tip_Level(d, p.i - 1, p.j - 1), "杭先端の標高"};
+    // The pile's lowest member reaches into its layer (the model's shortest).
+    const double tip = Pile_Tip_Level(d, p.i - 1, p.j - 1);
+    return Other{std::round((tip + common::limits::kShortestPileMember) * 1000.0) / 1000.0,
+                 "杭先端の標高 " + Shown_Value(tip, "m") + " から " +
+                     Shown_Value(common::limits::kShortestPileMember, "m") + " 上の標高"};
+}
+
+// A clay layer's cohesion, Co＋K×(|z|＋粘着力基準高) at the level z, stays
+// above 0 where the pile passes through the layer: the frame and the
+// springs take a member's N and its springs from it. Said as the least Co
+// that keeps it so, where the cohesion counts (a Co or a K above 0).
+std::optional<Other> Cohesion_Above_Zero(const Project_Data& d, const Input_Place& p, double co) {
+    const Pile_Record* pile = Pile_At(d, p.i, p.j);
+    const auto& pos = d.geometry.pile_positions;
+    if (!pile || !Is_Pile(p) || p.k < 1 || p.k > pile->soil.layer_count || p.k > Max_Soil_Layers ||
+        !(pile->dims.length > 0) || static_cast<std::size_t>(p.i) >= pos[0].size() ||
+        static_cast<std::size_t>(p.j) >= pos[1].size() || !Readable_Row(Input::Pile_Length, pile->dims.length) ||
+        !Readable_Row(Input::Batter_Angle, pile->dims.batter_angle))
+        return std::nullopt;
+    const auto& soil = pile->soil;
+    const auto k = static_cast<std::size_t>(p.k);
+    const double gradient = soil.cohesion_gradient[k], ref = soil.cohesion_ref_level[k];
+    if (!(co > 0 || gradient > 0)) return std::nullopt;
+    const common::PileAxis axis = Pile_Axis(d, p.i - 1, p.j - 1);
+    const double top = std::min(soil.top_level[k], axis.head[2]);
+    const double bottom = std::max(p.k < soil.layer_count ? soil.top_level[k + 1] : axis.tip[2], axis.tip[2]);
+    if (!(top > bottom)) return std::nullopt;
+    double least = -std::numeric_limits<double>::infinity();
+    for (double z : {top, bottom, std::clamp(0.0, bottom, top)})
+        least = std::max(least, -gradient * (std::fabs(z) + ref));
+    if (!(least >= 0)) return std::nullopt;  // Co above 0 keeps it so
+    return Other{std::round(least * 1000.0) / 1000.0, "粘着勾配（K）による層内の最大の減少"};
 }
 
 // --- 他外力
@@ -463,7 +569,8 @@ void Pile_Rows(Rows& add) {
               .level = true,
               .heading = "腐食上限位置が上部工下端高よりも高い位置で入力されている箇所があります"},
              {Order::Below, Range_Above, I::None, true}));
-    add(Row(I::Corrosion_Rate, "腐食速度", kPiles, "腐食", W::Line_Range, 0, 10, "mm/年"));
+    add(With(Row(I::Corrosion_Rate, "腐食速度", kPiles, "腐食", W::Line_Range, 0, 10, "mm/年"),
+             {Order::Upper_Strict, Wall_Left}));
     add(With(Row(I::Protection_Years, "電気防食有効年数", kPiles, "腐食", W::None, 0, 1000, "年"),
              {Order::Upper, Design_Life, I::Design_Life}));
     // A life of 0 checks every pile uncorroded: where some range corrodes, it is not entered.
@@ -531,7 +638,8 @@ void Superstructure_Rows(Rows& add) {
                      "受梁の幅（桁の計算支間長は GL から受梁の幅の半分ずつを除いた長さ）"),
                kBeamHeading));
     // The girder's width between the joints divides by one girder fewer.
-    add(Whole_Number(Row(I::Girders_Per_Span, "桁本数", kSuper, "ホロー桁(断面)", W::None, 2, 100, "本", Z::Unset)));
+    add(With(Whole_Number(Row(I::Girders_Per_Span, "桁本数", kSuper, "ホロー桁(断面)", W::None, 2, 100, "本", Z::Unset)),
+             {Order::Upper, Girders_In_Width}));
     add(Row(I::Girder_Unit_Weight, "ホロー桁の単位体積重量", kSuper, "ホロー桁(断面)", W::None, 0, 100, "kN/m3",
             Z::Unset));
     add(Row(I::Girder_Concrete_Unit_Weight, "桁間コンクリートの単位体積重量", kSuper, "ホロー桁(断面)", W::None, 0, 100,
@@ -573,12 +681,14 @@ void Soil_Rows(Rows& add) {
     // A pile without a layer has its first not entered.
     add(Headed(With(Row(I::Layer_Top, "層上限の標高", kSoil, "", W::Pile_Layer, kLevelLow, kLevelHigh, "m"),
                     {Order::Below, Layer_Above, I::None, true},
-                    {.order = Order::Above,
+                    {.order = Order::Not_Below,
                      .other = Pile_Tip_Below,
                      .level = true,
                      .heading = "杭長が土層の最下層まで貫入していません"}),
                "土質条件が設定されていない箇所があります"));
-    add(Row(I::Cohesion, "粘着力（Co）", kSoil, "", W::Pile_Layer, 0, 100000, "kN/m2"));
+    add(Headed(With(Row(I::Cohesion, "粘着力（Co）", kSoil, "", W::Pile_Layer, 0, 100000, "kN/m2"),
+                    {Order::Above, Cohesion_Above_Zero}),
+               "土層の諸元が正しく設定されていない箇所があります"));
     add(Row(I::Cohesion_Gradient, "粘着勾配（K）", kSoil, "", W::Pile_Layer, -1000, 1000, "kN/m3"));
     add(Alone(Row(I::Cohesion_Level, "粘着力基準高", kSoil, "", W::Pile_Layer, kLevelLow, kLevelHigh, "m"),
               "基準面からの標高"));

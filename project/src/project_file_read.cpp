@@ -228,8 +228,10 @@ private:
     // count, naming the value and its line.
     void Whole(const std::string& line, int n, std::int16_t& target, Input id, const Input_Place& place = {}) {
         const double v = Dbl(line, n);
+        // Named with its own range: the file is not read whole yet.
+        static const Project_Data unread;
         if (v != std::trunc(v))
-            if (auto f = Judge_Range(d, id, place, v)) Refuse(f->text);
+            if (auto f = Judge_Range(unread, id, place, v)) Refuse(f->text);
         Judged(v, id, place);
         I16(line, n, target);
     }
@@ -516,6 +518,8 @@ void Reader::Pc_Superstructure() {
     // batch programs from the file.
     {
         const auto& line = Next();
+        s.girder_width = Dbl(line, 1);
+        s.girder_key = Dbl(line, 2);
         if (values_)
             for (int k = 0; k < 10; ++k) values_->girder_dims[k] = Dbl(line, k + 1);
     }

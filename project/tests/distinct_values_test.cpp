@@ -92,6 +92,8 @@ Project_Data Distinct_Project(const Config& c) {
     for (int dir = 0; dir < 2; ++dir) {
         auto& pos = g.pile_positions[dir];
         for (std::size_t k = 1; k < pos.size(); ++k) pos[k] = s.Quarter();
+        // the entry after the last line is the block's far edge
+        pos.back() = dir == 0 ? g.block_length : g.block_width;
     }
     if (rc) g.pile_positions[1][3] = g.pile_positions[1][2];
     g.beam_direction = s.Int();
@@ -258,7 +260,8 @@ Project_Data Distinct_Project(const Config& c) {
                 so.unit_weight[k] = mid.Quarter();
                 so.cohesion_gradient[k] = s.Quarter();
                 so.friction_angle[k] = angle.Half();
-                so.cohesion_ref_level[k] = -bounded.Eighth();
+                // above the datum: Co＋K×(|z|＋基準高) stays above 0 at every level
+                so.cohesion_ref_level[k] = bounded.Eighth();
                 so.wall_friction_angle[k] = angle.Half();
                 so.skin_friction_code[k] = s.Int();
                 so.kh_method[k] = s.Int();

@@ -107,7 +107,7 @@ TEST(InputTable, EveryRefusedValueIsFoundAtOpenAndRefusedByTheBatchReader) {
             ++walked;
             Project_Data changed = base;
             Set_Value(changed, r.id, v.place, v.value);
-            const auto lines = Lines_Of(changed);
+            const auto lines = Lines_Of(changed, Example_Catalogs());
             Project_Data read;
             Read_Info info;
             ASSERT_TRUE(Parse_Project_File(lines, example, read, 32767, &info).ok) << info.refusal;

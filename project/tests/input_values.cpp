@@ -223,6 +223,16 @@ std::vector<std::string> Example_Names() {
             "rc_pier_soft_clay_across.vek"};
 }
 
+const Catalogs& Example_Catalogs() {
+    static const Catalogs catalogs = [] {
+        Catalogs c;
+        if (!Load_Catalogs(std::filesystem::path(VEK_SOURCE_DIR) / "installation" / "files", c).ok)
+            throw std::runtime_error("cannot read the installation's catalogues");
+        return c;
+    }();
+    return catalogs;
+}
+
 Project_Data Staged_Project(const std::string& examples, Input id, std::string* example) {
     const Input_Rule& r = Rule(id);
     std::optional<std::pair<Project_Data, std::string>> held;

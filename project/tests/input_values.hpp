@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "project/catalogs.hpp"
 #include "project/input_table.hpp"
 #include "project/project_data.hpp"
 
@@ -44,8 +45,10 @@ std::vector<Refused_Value> Refused_Values(const Project_Data& data, Input id);
 // entered where they apply included), as Open would list them.
 std::vector<std::string> Findings_Of(const Project_Data& data);
 
-// The five examples the installation holds, by file name.
+// The five examples the installation holds, by file name, and the
+// catalogues they are written with.
 std::vector<std::string> Example_Names();
+const Catalogs& Example_Catalogs();
 
 // The project the examples give a row in: the first example whose data
 // hold the row with every relation's other side, made to use the value

@@ -70,6 +70,12 @@ inline constexpr Bound kModelCoordinate{-2500.0, 2500.0, "m"};
 inline constexpr Bound kModelLength{0.0, kModelCoordinate.high - kModelCoordinate.low, "m"};
 inline constexpr Bound kModelAngle{-90.0, 90.0, "°"};
 inline constexpr Bound kModelSectionMm{0.0, 1000.0 * kModelLength.high, "mm"};
+// The shortest member a pile is cut into at its levels (layer tops,
+// corrosion ranges, the section change): a shorter one stiffens its nodes
+// past what the solver tells from a mechanism, so a level closer than this
+// above the node below it starts at that node. The pile's lowest layer is
+// the tip's: its top lies at least this far above the tip.
+inline constexpr double kShortestPileMember = 0.01;  // m
 
 // False for NaN as well.
 constexpr bool Within(double value, const Bound& b) {

@@ -592,6 +592,11 @@ std::optional<std::string> Expected_Refusal(const Project_Data& data, Input id, 
         ++next.k;
         const auto places = harlune::test::Places(data, id);
         if (std::ranges::find(places, next) == places.end()) continue;
+        // A relation of the next place to this one, not to something else (the pile's tip).
+        Project_Data typed = data;
+        harlune::test::Set_Value(typed, id, place, v);
+        const auto other = r.relations.at(static_cast<std::size_t>(k)).other(typed, next, harlune::test::Value_Of(data, id, next));
+        if (!other || other->value != v) continue;
         if (auto refusal = Judge_From_Other(id, k, {v, Item_Name(id, place)}, Row_Name(id, next.k),
                                             harlune::test::Value_Of(data, id, next)))
             return refusal;

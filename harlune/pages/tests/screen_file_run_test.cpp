@@ -701,8 +701,8 @@ TEST_F(ScreenFileRun, ZeroFactorsModuliCountsAndWeightsAreRefusedWithTheirRanges
 
     const fs::path pc = Open_Copy("pc_pier.vek");
     const Box_Entry pc_cases[] = {
-        {3, -1, "Txt_gm11", 16, "0", "桁本数は 2～100 本 の範囲の整数で入力して下さい"},
-        {3, -1, "Txt_gm11", 16, "2.5", "桁本数は 2～100 本 の範囲の整数で入力して下さい"},
+        {3, -1, "Txt_gm11", 16, "0", "桁本数は 2～30 本（床版の幅に収まる本数）の範囲の整数で入力して下さい"},
+        {3, -1, "Txt_gm11", 16, "2.5", "桁本数は 2～30 本（床版の幅に収まる本数）の範囲の整数で入力して下さい"},
         {3, -1, "Txt_gm11", 23, "0", "ホロー桁のヤング係数は 0 kN/mm2 を超え 1000 kN/mm2 以下の範囲で入力して下さい"},
         {3, -1, "Txt_gm11", 25, "0",
          "桁間コンクリートのヤング係数は 0 kN/mm2 を超え 1000 kN/mm2 以下の範囲で入力して下さい"},
