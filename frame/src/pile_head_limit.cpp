@@ -184,8 +184,7 @@ void FrameAnalysis::CheckPileHeadLimitState(FramePile& p) {
         auto& v = rec.v;
         v[kPerimeter] = u;
         v[kD] = D;
-        const int gi = (r == 0 || r == 2) ? 0 : (r == 1 || r == 3) ? 1 : r == 4 ? 2 : 3;
-        const double gammaI = gp.structureFactors[gi];
+        const double gammaI = gp.structureFactors[static_cast<std::size_t>(exchange::StructureFactorOfGroup(r))];
         v[kGammaI] = gammaI;
         for (int j = 0; j < 2; ++j) {
             v[kH + j] = h[j];

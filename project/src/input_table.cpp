@@ -309,6 +309,52 @@ std::optional<Other> Girder_Ends(const Project_Data& d, const Input_Place& p, do
     return Other{r->GL, "区間" + std::to_string(p.k) + "の GL", 2 * q1 + q2, "2×Q1＋Q2"};
 }
 
+// The solid parts of a girder over its beams' seats: where its length counts
+// from the seats (KS), the weight of a span's girders takes their solid
+// parts (3×P1＋2×P2, a span under 10 m 2×P1＋2×P2) less the half seats (h)
+// of the span's two beams, which the solid parts cover.
+double Solid_Parts(const Girder_Record& r, double p1, double p2) {
+    return r.SL >= 10.0 ? 3 * p1 + 2 * p2 : 2 * p1 + 2 * p2;
+}
+std::string Solid_Written(const Girder_Record& r) { return r.SL >= 10.0 ? "3×P1＋2×P2" : "2×P1＋2×P2"; }
+// The seat h of beam line k, where the girders' length counts from it.
+std::optional<double> Seat_Of(const Project_Data& d, int k) {
+    const auto& s = d.superstructure;
+    if (d.basic.pier_type != 0 || s.girder_length_basis != 0 || k < 1 || k > s.beams.beam_count ||
+        static_cast<std::size_t>(k) >= s.beams.lines.size())
+        return std::nullopt;
+    return s.beams.lines[static_cast<std::size_t>(k)][0];
+}
+// A beam's seat: on each span it borders, with the seat of the span's other beam.
+std::optional<Other> Seat_Under_Girders(const Project_Data& d, const Input_Place& p, double) {
+    std::optional<Other> least;
+    for (const int span : {p.k - 1, p.k}) {
+        const Girder_Record* r = Girder_Of(d, Input_Place{.k = span});
+        const auto other = Seat_Of(d, span == p.k ? p.k + 1 : p.k - 1);
+        // Parts not entered yet bound no seat.
+        if (!r || !other || !Seat_Of(d, p.k) || !(Solid_Parts(*r, r->P1, r->P2) > 0)) continue;
+        const double room = 2 * Solid_Parts(*r, r->P1, r->P2) - *other;
+        if (!least || room < least->value)
+            least = Other{room, "区間" + std::to_string(span) + "の " + Solid_Written(*r) + " の 2 倍から隣の受梁の h を除いた長さ"};
+    }
+    return least;
+}
+// The girder's solid parts, the other side: the least P1 (or P2) that covers the seats.
+template <Input Id>
+std::optional<Other> Girder_Over_Seats(const Project_Data& d, const Input_Place& p, double) {
+    const Girder_Record* r = Girder_Of(d, p);
+    const auto a = Seat_Of(d, p.k), b = Seat_Of(d, p.k + 1);
+    if (!r || !a || !b) return std::nullopt;
+    const double seats = (*a + *b) / 2;
+    const bool long_span = r->SL >= 10.0;
+    const double least = Id == Input::Girder_P1 ? (seats - 2 * r->P2) / (long_span ? 3 : 2)
+                                                : (seats - (long_span ? 3 : 2) * r->P1) / 2;
+    if (!(least > 0)) return std::nullopt;
+    return Other{std::ceil(least * 1000.0 - 1e-9) / 1000.0,
+                 Solid_Written(*r) + " が区間" + std::to_string(p.k) + "の受梁の h の平均 " + Shown_Value(seats, "m") +
+                     " を覆う値"};
+}
+
 // The girders of a span lie side by side across the deck between its curbs:
 // as many as the width holds beside their keys (the joints between them
 // widen from 0).
@@ -634,8 +680,8 @@ void Superstructure_Rows(Rows& add) {
     add(Alone(Page_Only(Row(I::Beam_7, "受梁の寸法", kSuper, "受梁", W::None, 0, 100, "m")), "画面だけの値"));
     add(Alone(Page_Only(Row(I::Beam_8, "受梁の寸法", kSuper, "受梁", W::None, 0, 100, "m")), "画面だけの値"));
     add(Row(I::Beam_Unit_Weight, "受梁の単位体積重量", kSuper, "受梁", W::None, 0, 100, "kN/m3", Z::Unset));
-    add(Headed(Alone(Row(I::Beam_Depth, "受梁の h の寸法", kSuper, "受梁", W::Beam_Line, 0, 100, "m", Z::Unset),
-                     "受梁の幅（桁の計算支間長は GL から受梁の幅の半分ずつを除いた長さ）"),
+    add(Headed(With(Row(I::Beam_Depth, "受梁の h の寸法", kSuper, "受梁", W::Beam_Line, 0, 100, "m", Z::Unset),
+                    {Order::Upper, Seat_Under_Girders}),
                kBeamHeading));
     // The girder's width between the joints divides by one girder fewer.
     add(With(Whole_Number(Row(I::Girders_Per_Span, "桁本数", kSuper, "ホロー桁(断面)", W::None, 2, 100, "本", Z::Unset)),
@@ -652,9 +698,11 @@ void Superstructure_Rows(Rows& add) {
     add(With(Row(I::Girder_L2, "横行間隔長L2", kSuper, "ホロー桁(桁長)", W::Girder, 0, 1000, "m"),
              {Order::Upper, Girder_Length}, {Order::Partition, Girder_Boxes<I::Girder_L2>}));
     add(With(Row(I::Girder_P1, "P1", kSuper, "ホロー桁(桁長)", W::Girder, 0, 1000, "m"),
-             {Order::Upper, Girder_Length}, {Order::Partition, Girder_Boxes<I::Girder_P1>}));
+             {Order::Upper, Girder_Length}, {Order::Partition, Girder_Boxes<I::Girder_P1>},
+             {Order::Not_Below, Girder_Over_Seats<I::Girder_P1>}));
     add(With(Row(I::Girder_P2, "P2", kSuper, "ホロー桁(桁長)", W::Girder, 0, 1000, "m"),
-             {Order::Upper, Girder_Length}, {Order::Partition, Girder_Boxes<I::Girder_P2>}));
+             {Order::Upper, Girder_Length}, {Order::Partition, Girder_Boxes<I::Girder_P2>},
+             {Order::Not_Below, Girder_Over_Seats<I::Girder_P2>}));
     add(With(Row(I::Girder_Q1, "Q1", kSuper, "ホロー桁(桁長)", W::Girder, 0, 1000, "m"),
              {Order::Upper, Girder_Length}, {Order::Partition, Girder_Ends<I::Girder_Q1>}));
     add(With(Row(I::Girder_Q2, "Q2", kSuper, "ホロー桁(桁長)", W::Girder, 0, 1000, "m"),

@@ -188,7 +188,10 @@ std::vector<Refused_Value> Refused_Values(const Project_Data& data, Input id) {
                 case Order::Below: v = other->value; break;
                 case Order::Not_Above:
                 case Order::Equal: v = other->value + room; break;
-                case Order::Not_Below: v = other->value - std::min(1.0, (other->value - r.bound.low) / 2); break;
+                // To the centimetre, which every file keeps of a length.
+                case Order::Not_Below:
+                    v = std::floor((other->value - std::min(1.0, (other->value - r.bound.low) / 2)) * 100) / 100;
+                    break;
                 case Order::Above: v = other->value; break;
                 // A part as long as the whole passes it with the other parts;
                 // grown at all, it is no longer the whole.
@@ -262,6 +265,9 @@ Project_Data Staged_Project(const std::string& examples, Input id, std::string* 
             d.external.uplift_switch[0] = 1;
         }
         if (id == Input::Pile_Count) d.superstructure.position_pile_change = 1;
+        // A girder's solid parts cover its beams' seats with the other part of them.
+        if (id == Input::Girder_P1 || id == Input::Girder_P2)
+            for (auto& girder : d.superstructure.girders) (id == Input::Girder_P1 ? girder.P2 : girder.P1) = 0;
         // The girder's bottom taper passes its length with its deep ends.
         if (id == Input::Girder_Q2)
             for (auto& girder : d.superstructure.girders) girder.Q1 = girder.GL > 0 ? 0.25 : 0.0;

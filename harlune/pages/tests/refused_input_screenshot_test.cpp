@@ -298,7 +298,8 @@ TEST_F(RefusedInputShots, AMemberSizeOfZeroIsRefused) {
     main.Toolbar2_ButtonClick(3);
     ASSERT_TRUE(sim.ClickTab(main.Tab_gm(2), 1));
     auto& depths = pages.controls().GridofGLength();
-    sim.AnswerNextMessageBox(vbOK, "受梁の h の寸法は 0 m を超え 100 m 以下の範囲で入力して下さい");
+    sim.AnswerNextMessageBox(vbOK, "受梁の h の寸法は 0 m を超え 3.35 m 以下（区間1の 3×P1＋2×P2 の 2 倍から隣の受梁の h を除いた長さ）"
+                   "の範囲で入力して下さい");
     ASSERT_TRUE(sim.ClickCell(depths, 1, 1));
     ASSERT_TRUE(sim.Type(depths, "0"));
     ASSERT_TRUE(sim.Key(forms::vbKeyReturn));

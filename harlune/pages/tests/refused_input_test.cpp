@@ -422,7 +422,8 @@ TEST_F(RefusedInput, AMemberSizeOrADividingFactorOfZeroIsRefused) {
     main.Switch_Page("jobuko");
     ASSERT_TRUE(sim.ClickTab(main.Tab_gm(2), 1));
     Refuse_In_Cell(c().GridofGLength(), c().Txt_gm300(), 1, 1, "0",
-                   "受梁の h の寸法は 0 m を超え 100 m 以下の範囲で入力して下さい");
+                   "受梁の h の寸法は 0 m を超え 3.35 m 以下（区間1の 3×P1＋2×P2 の 2 倍から隣の受梁の h を除いた長さ）"
+                   "の範囲で入力して下さい");
 
     main.Switch_Page("kui_sun");
     ASSERT_TRUE(sim.ClickTab(main.Tab_gm(1), 0));
