@@ -32,6 +32,7 @@
 #include "common/format.hpp"
 #include "common/run_record.hpp"
 #include "common/text_file.hpp"
+#include "exchange/control_files.hpp"
 #include "fixture.hpp"
 #include "lintove/file_records.hpp"
 #include "lintove/layout.hpp"
@@ -66,7 +67,7 @@ void WriteRunFiles(const TempFolder& f, const std::string& example, const std::s
                   fs::copy_options::overwrite_existing);
     f.Write("CAL_DATA", {example, f.path().string() + "/"});
     f.Write("TIMEDATE", {"26/12/01", time});
-    f.Write("KJ_Name", {"          0", "常時", "地震時", "クレーン設置時", "クレーン設置＋地震時", "牽引時", "接岸時", ""});
+    ASSERT_TRUE(exchange::WriteKjName(f.path(), {0, {"常時", "地震時", "クレーン設置時", "クレーン設置＋地震時", "牽引時", "接岸時", ""}}));
 }
 
 int RunProgram(const fs::path& folder, const std::string& program, const std::string& args = "", std::string* err = nullptr) {
@@ -405,10 +406,10 @@ std::vector<std::string> GlyphsOnRules(const Page& page) {
     for (const TextItem* t : texts) {
         const double line = std::floor((t->bottom - 1) / kLineUnits);
         const bool inTable = crossed((line + 0.5) * kLineUnits);
-        for (std::size_t k = 0; k < t->characters.size(); ++k) {
-            if (t->characters[k] == " " || t->characters[k] == "　") continue;
+        for (std::size_t k = 0; k < t->Size(); ++k) {
+            if (t->Character(k) == " " || t->Character(k) == "　") continue;
             const double left = t->x + t->offsets[k];
-            const double right = left + ColumnsOf(t->characters[k]) * t->fullWidth / 2;
+            const double right = left + ColumnsOf(t->Character(k)) * t->fullWidth / 2;
             const auto beside = [&](const LineItem* r) {
                 const double clear = kColumnUnits / 4.0 + r->width / 2;
                 return std::min(r->y1, r->y2) < t->bottom && t->bottom - t->em < std::max(r->y1, r->y2) &&

@@ -24,6 +24,7 @@
 #include "common/error_exit.hpp"
 #include "common/file_lock.hpp"
 #include "common/run_record.hpp"
+#include "exchange/control_files.hpp"
 #include "pdf_tools.hpp"
 #include "program_folder.hpp"
 #include "report_folder.hpp"
@@ -41,7 +42,7 @@ void WriteRunFiles(const TempFolder& f, const std::string& example, const std::s
                   fs::copy_options::overwrite_existing);
     f.Write("CAL_DATA", {example, f.path().string() + "/"});
     f.Write("TIMEDATE", {"26/12/01", time});
-    f.Write("KJ_Name", {"          0", "常時", "地震時", "クレーン設置時", "クレーン設置＋地震時", "牽引時", "接岸時", ""});
+    ASSERT_TRUE(exchange::WriteKjName(f.path(), {0, {"常時", "地震時", "クレーン設置時", "クレーン設置＋地震時", "牽引時", "接岸時", ""}}));
 }
 
 int RunProgramIn(const fs::path& folder, const std::string& program, std::string* err = nullptr) {
