@@ -120,11 +120,11 @@ TEST(PileNames, VelmikNamesTheFaultyPileAsThePagesDo) {
     };
     const Case cases[] = {
         {"row pair across the face line, back row 7, column 2 (後列 杭 2列目)", RowPairAcross, 5,
-         "error: 法線平行方向 杭7 列目　法線直角方向 杭2 列目: 杭頭結合部の有効高さ・かぶり・埋込み長が 0 です",
-         "error: 杭 6: 杭頭結合部の有効高さ・かぶり・埋込み長が 0 です"},
+         "error: 法線平行方向 杭7 列目　法線直角方向 杭2 列目: 押込み有効厚が 0 です（「計算条件」のページの「杭頭部の検討２」）",
+         "error: 杭 6: 押込み有効厚が 0 です（「計算条件」のページの「杭頭部の検討２」）"},
         {"raked pair along the face line, row 4, back column 3 (後列 杭 4列目)", RakedPairAlong, 9,
-         "error: 法線平行方向 杭4 列目　法線直角方向 杭3 列目: 杭頭結合部の押し抜きせん断の有効高さが 0 です",
-         "error: 杭 10: 杭頭結合部の押し抜きせん断の有効高さが 0 です"},
+         "error: 法線平行方向 杭4 列目　法線直角方向 杭3 列目: 押込み有効厚が 0 です（「計算条件」のページの「杭頭部の検討２」）",
+         "error: 杭 10: 押込み有効厚が 0 です（「計算条件」のページの「杭頭部の検討２」）"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -208,12 +208,12 @@ TEST(PileNames, EveryMessageAboutAPileNamesItAsThePagesDo) {
              a.SetUpPileElements(p);
              a.SolvePile(p);
          }},
-        {"杭頭結合部の押し抜きせん断の有効高さが 0 です", true,
+        {"押込み有効厚が 0 です（「計算条件」のページの「杭頭部の検討２」）", true,
          [](FrameAnalysis& a, FramePile& p) {
              p.row.PunchThickness = 0.0;
              a.Run();
          }},
-        {"杭頭結合部の有効高さ・かぶり・埋込み長が 0 です", false,
+        {"押込み有効厚が 0 です（「計算条件」のページの「杭頭部の検討２」）", false,
          [](FrameAnalysis& a, FramePile& p) {
              p.row.PunchThickness = p.row.PullThickness = 0.0;
              a.Run();

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
 
 #include "common/text_file.hpp"
 #include "project/input_table.hpp"
@@ -40,6 +43,45 @@ TEST(InputTable, EveryRowStandsAtItsInputWithANameAndARange) {
         // Whether a value applies is asked of a value not yet entered alone.
         EXPECT_FALSE(r.applies != nullptr && r.zero != Zero::Unset);
     }
+}
+
+// Every dimension, level or position (a row in m or mm) declares what it
+// lies within, follows or is a part of, or says why it stands alone; the
+// counts by kind are printed, a row counted under each kind it holds.
+TEST(InputTable, EveryLengthDeclaresWhatItLiesWithinOrWhyItStandsAlone) {
+    std::map<std::string, int> kinds;
+    int lengths = 0;
+    for (const Input_Rule& r : Input_Rules()) {
+        const std::string_view unit = r.bound.unit ? r.bound.unit : "";
+        std::set<std::string> held;
+        for (const Relation& rel : r.relations) {
+            switch (rel.order) {
+            case Order::None: break;
+            case Order::Upper:
+            case Order::Upper_Strict: held.insert("within"); break;
+            case Order::Partition:
+            case Order::Partition_Exact: held.insert("partition"); break;
+            case Order::Distinct: held.insert("distinct"); break;
+            default: held.insert("order"); break;
+            }
+        }
+        if (r.applies) held.insert("applies");
+        if (unit != "m" && unit != "mm") {
+            for (const auto& k : held) ++kinds[k + " (other units)"];
+            continue;
+        }
+        ++lengths;
+        SCOPED_TRACE(r.name);
+        const bool related = held.contains("within") || held.contains("partition") || held.contains("order") ||
+                             held.contains("distinct");
+        EXPECT_TRUE(related || r.alone != nullptr);
+        EXPECT_FALSE(related && r.alone != nullptr);
+        if (r.alone) held.insert("stands alone");
+        for (const auto& k : held) ++kinds[k];
+    }
+    std::printf("rows %zu, of them lengths, levels and positions %d:", Input_Rules().size(), lengths);
+    for (const auto& [kind, count] : kinds) std::printf(" %s %d;", kind.c_str(), count);
+    std::printf("\n");
 }
 
 TEST(InputTable, TheExamplesHoldNothingItRefuses) {
