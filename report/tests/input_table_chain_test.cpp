@@ -109,11 +109,11 @@ Written Write(Project_Data d) {
 #if defined(VEK_TABLE_CHAIN_SMALL)
 constexpr int kShare = 40;
 constexpr int kLimitStride = 5;
-constexpr int kWalkSteps = 10;
+constexpr int kWalkSteps = 40;
 #else
 constexpr int kShare = 12;
 constexpr int kLimitStride = 1;
-constexpr int kWalkSteps = 60;
+constexpr int kWalkSteps = 400;
 #endif
 
 // Seconds each program took over the test, printed at its end.
@@ -350,7 +350,7 @@ TEST(InputTableChain, EveryValueTheTableTakesRunsWhole) {
 // its range where it stands then: a project the table takes is the next
 // step's start, one it refuses is left.
 TEST(InputTableChain, SeveralRowsChangedAtOnceRunWhole) {
-    const unsigned seed = static_cast<unsigned>(Env_Int("VEK_TABLE_WALK_SEED", 111));
+    const unsigned seed = static_cast<unsigned>(Env_Int("VEK_TABLE_WALK_SEED", 2027));
     const int steps = Env_Int("VEK_TABLE_WALK_STEPS", kWalkSteps);
     std::mt19937 random(seed);
     std::vector<Input> rows;
