@@ -35,6 +35,17 @@ std::vector<FigureText> TextsOf(const fs::path& path) {
     return texts;
 }
 
+// The leaders: the figure's lines of the thinnest pen.
+std::vector<FigureLine> ThinLinesOf(const fs::path& path) {
+    std::vector<std::string> lines;
+    std::vector<Diagnostic> problems;
+    EXPECT_TRUE(ReadReportFile(path, lines, problems)) << path;
+    std::vector<FigureLine> thin;
+    for (const FigureRecord& r : ParseFigure(path.filename().string(), lines).records)
+        if (const auto* l = std::get_if<FigureLine>(&r); l && l->width == 1) thin.push_back(*l);
+    return thin;
+}
+
 const FigureText* Find(const std::vector<FigureText>& texts, const std::string& text) {
     for (const FigureText& t : texts)
         if (t.text == text) return &t;
@@ -318,12 +329,7 @@ TEST(FigureLabels, AClearLabelWithNoClearSpotOfItsOwnStandsOnALeader) {
         file.PlaceLabels();
         EXPECT_EQ(file.OmittedLabels(), c.written ? 0u : 1u) << c.name;
         file.Close();
-        std::vector<std::string> lines;
-        std::vector<Diagnostic> problems;
-        ASSERT_TRUE(ReadReportFile(folder.path() / "T.PZK", lines, problems));
-        std::vector<FigureLine> thin;
-        for (const FigureRecord& r : ParseFigure("T.PZK", lines).records)
-            if (const auto* l = std::get_if<FigureLine>(&r); l && l->width == 1) thin.push_back(*l);
+        const std::vector<FigureLine> thin = ThinLinesOf(folder.path() / "T.PZK");
         const auto texts = TextsOf(folder.path() / "T.PZK");
         const FigureText* label = Find(texts, "-1.5");
         if (!c.written) {
@@ -394,12 +400,7 @@ TEST(FigureLabels, AMemberNumberBoxedInAtItsMiddleStandsOnALeaderFromItsMiddleHa
         file.PlaceLabels();
         EXPECT_EQ(file.OmittedLabels(), c.omitted) << c.name;
         file.Close();
-        std::vector<std::string> lines;
-        std::vector<Diagnostic> problems;
-        ASSERT_TRUE(ReadReportFile(folder.path() / "T.PZK", lines, problems));
-        std::vector<FigureLine> thin;
-        for (const FigureRecord& r : ParseFigure("T.PZK", lines).records)
-            if (const auto* l = std::get_if<FigureLine>(&r); l && l->width == 1) thin.push_back(*l);
+        const std::vector<FigureLine> thin = ThinLinesOf(folder.path() / "T.PZK");
         const auto texts = TextsOf(folder.path() / "T.PZK");
         const FigureText* note = Find(texts, OmittedLabelsNote(2));
         if (c.omitted != 0) {
