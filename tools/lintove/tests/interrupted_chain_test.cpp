@@ -24,10 +24,12 @@
 #include "common/error_exit.hpp"
 #include "common/file_lock.hpp"
 #include "common/run_record.hpp"
+#include "fixture.hpp"
 #include "pdf_tools.hpp"
 #include "program_folder.hpp"
 #include "report_folder.hpp"
 #include "reportfile/whole_report.hpp"
+#include "shared_chain.hpp"
 
 namespace {
 
@@ -35,14 +37,6 @@ namespace fs = std::filesystem;
 using reportfile::test::TempFolder;
 
 const fs::path kPrograms = VEK_PROGRAM_DIR;
-
-void WriteRunFiles(const TempFolder& f, const std::string& example, const std::string& time) {
-    fs::copy_file(f.path() / "examples" / (example + ".vek"), f.path() / "VEK_WIN.CAL",
-                  fs::copy_options::overwrite_existing);
-    f.Write("CAL_DATA", {example, f.path().string() + "/"});
-    f.Write("TIMEDATE", {"26/12/01", time});
-    f.Write("KJ_Name", {"          0", "常時", "地震時", "クレーン設置時", "クレーン設置＋地震時", "牽引時", "接岸時", ""});
-}
 
 int RunProgramIn(const fs::path& folder, const std::string& program, std::string* err = nullptr) {
     const std::string args = program == "lintove" ? " --pdf report.pdf" : "";
@@ -154,17 +148,12 @@ std::string MarkOf(const std::string& program) { return program == "lintove" ? "
 // with the code of a cancel. Another program's temporary, and one a live
 // process holds, stay. The second run ends with its whole report.
 TEST(InterruptedChain, EachProgramClearsWhatItsKilledRunLeft) {
-    TempFolder whole("interrupted_whole");
-    vek::testing::CopyProgramFolder(kPrograms, whole.path(), vek::testing::Programs::Left);
-    WriteRunFiles(whole, "rc_pier", "09:05:33");
-    for (const std::string& program : kChain) {
-        std::string err;
-        ASSERT_EQ(RunProgramIn(whole.path(), program, &err), 0) << program << ": " << err;
-    }
+    const fs::path whole = lintove::test::WholeChain("rc_pier");
+    ASSERT_FALSE(whole.empty());
     for (const int signal : {SIGTERM, SIGKILL}) {
         SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGKILL");
         TempFolder f("interrupted");
-        fs::copy(whole.path(), f.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        vek::testing::CopyRun(whole, f.path());
         // A temporary of another program, and one of Velmik's that a live
         // process holds: neither is any program's to clear.
         const fs::path foreign = f.path() / ".GRAVUNE.OUT.gravune-Ab12Cd";
@@ -175,7 +164,7 @@ TEST(InterruptedChain, EachProgramClearsWhatItsKilledRunLeft) {
         const int holder = ::open(held.c_str(), O_RDWR | O_CREAT, 0644);
         ASSERT_EQ(::flock(holder, LOCK_EX), 0);
 
-        WriteRunFiles(f, "rc_pier", "10:00:00");
+        lintove::test::WriteRunFiles(f.path(), "rc_pier", "10:00:00");
         const std::string run = common::RunIdentityOf(f.path());
         for (const std::string& program : kChain) {
             SCOPED_TRACE(program);
@@ -227,7 +216,7 @@ TEST(SharedFolder, AnotherUserRunsInTheFolderAfterTheFirst) {
     if (::geteuid() != 0) GTEST_SKIP() << "switching to a second user needs root";
     TempFolder f("shared");
     vek::testing::CopyProgramFolder(kPrograms, f.path(), vek::testing::Programs::Left);
-    WriteRunFiles(f, "rc_pier", "09:05:33");
+    lintove::test::WriteRunFiles(f.path(), "rc_pier", "09:05:33");
     const mode_t old = ::umask(022);
     std::string err;
     const int first = RunProgramIn(f.path(), "tismol", &err);
