@@ -19,6 +19,7 @@
 #include "project/catalogs.hpp"
 #include "project/project_file.hpp"
 #include "project/version.hpp"
+#include "page_picture.hpp"
 #include "shared_chain.hpp"
 
 namespace report::test {
@@ -86,7 +87,6 @@ void WriteReportPdf(const fs::path& folder) {
 }
 
 void SavePageWith(const fs::path& folder, const std::string& after, const std::string& text, const std::string& name) {
-    const std::string in = "cd '" + folder.string() + "' && ";
     const std::string all = ReadBytes(folder / "report.txt");
     const auto from = all.find(after);
     ASSERT_NE(from, std::string::npos) << after;
@@ -95,11 +95,8 @@ void SavePageWith(const fs::path& folder, const std::string& after, const std::s
     const long page = std::count(all.begin(), all.begin() + static_cast<long>(at), '\f') + 1;
     const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
     fs::create_directories(artifacts);
-    const std::string p = std::to_string(page);
-    EXPECT_EQ(std::system((in + "pdftoppm -f " + p + " -l " + p + " -r 100 -png -singlefile report.pdf '" +
-                           (artifacts / name).string() + "'")
-                              .c_str()),
-              0);
+    EXPECT_TRUE(vek::testing::SavePagePicture(folder / "report.pdf", static_cast<int>(page), artifacts / (name + ".png")))
+        << name;
 }
 
 bool Has(const std::vector<std::string>& lines, const std::string& line) {

@@ -38,6 +38,7 @@
 #include "pdf_tools.hpp"
 #include "program_folder.hpp"
 #include "refusal_text.hpp"
+#include "page_picture.hpp"
 #include "reportfile/whole_report.hpp"
 #include "shared_chain.hpp"
 
@@ -121,8 +122,9 @@ std::vector<std::string> ShownValues(const fs::path& folder, const std::string& 
 
 // The pages whose values must follow by hand from the operands beside them,
 // each by a text only it shows, saved as pictures (the first page that has
-// the text; an example without such a page saves none of it).
-void SaveChangedPages(const fs::path& pdf, const std::string& example) {
+// the text; an example without such a page saves none of it). `raw`: the
+// PDF's text as pdftotext gives it, pages parted by form feeds.
+void SaveChangedPages(const fs::path& pdf, const std::string& raw, const std::string& example) {
     static const std::pair<const char*, const char*> kPages[] = {
         {"sharing", "ΣKHij"},                              // chapter 2, W' with the ratio used
         {"seismic_line", "Hc+Ws"},                         // chapter 2, the seismic force
@@ -178,7 +180,6 @@ void SaveChangedPages(const fs::path& pdf, const std::string& example) {
         {"bearing_layers", "軸方向押し込み支持力(支持層"},  // chapter 5, the pile's title over its layers
         {"section_constants", "上部工の諸定数"},           // chapter 3, titles over the tables
     };
-    const std::string raw = test::Capture("pdftotext -layout -enc UTF-8 " + test::Quoted(pdf) + " - 2>/dev/null");
     std::vector<std::string> pages(1);
     for (char c : raw) {
         if (c == '\f')
@@ -189,9 +190,8 @@ void SaveChangedPages(const fs::path& pdf, const std::string& example) {
     for (const auto& [name, text] : kPages)
         for (std::size_t k = 0; k < pages.size(); ++k) {
             if (pages[k].find(text) == std::string::npos) continue;
-            const std::string page = std::to_string(k + 1);
-            test::Capture("pdftoppm -f " + page + " -l " + page + " -r 100 -png -singlefile " + test::Quoted(pdf) + " " +
-                          test::Quoted(fs::path(LINTOVE_ARTIFACT_DIR) / ("lintove_chain_" + example + "_" + name)));
+            const fs::path picture = fs::path(LINTOVE_ARTIFACT_DIR) / ("lintove_chain_" + example + "_" + name + ".png");
+            EXPECT_TRUE(vek::testing::SavePagePicture(pdf, static_cast<int>(k + 1), picture)) << picture;
             break;
         }
 }
@@ -512,7 +512,9 @@ TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
     const Report report = LayoutReport(f.path());
     for (const auto& d : report.diagnostics) ADD_FAILURE() << "the viewer's finding: " << Describe(d);
     EXPECT_EQ(test::PdfPageCount(pdf), static_cast<int>(report.pages.size()));
-    const std::string text = test::PdfText(pdf);
+    // The text read once: squeezed for the values, by pages for the pictures.
+    const std::string raw = test::PdfRawText(pdf);
+    const std::string text = test::Squeezed(raw);
     for (const auto& title : report.titles) EXPECT_NE(text.find(Squeezed(title)), std::string::npos) << title;
     for (const auto& script : scripts) {
         int shown = 0;
@@ -523,10 +525,9 @@ TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
         std::printf("%s: %d values found in the PDF\n", script.c_str(), shown);
     }
     // The first page as the user sees it.
-    fs::create_directories(LINTOVE_ARTIFACT_DIR);
-    test::Capture("pdftoppm -f 1 -l 1 -r 100 -png -singlefile " + test::Quoted(pdf) + " " +
-                  test::Quoted(fs::path(LINTOVE_ARTIFACT_DIR) / ("lintove_chain_" + example + "_page1")));
-    SaveChangedPages(pdf, example);
+    const fs::path first = fs::path(LINTOVE_ARTIFACT_DIR) / ("lintove_chain_" + example + "_page1.png");
+    EXPECT_TRUE(vek::testing::SavePagePicture(pdf, 1, first)) << first;
+    SaveChangedPages(pdf, raw, example);
 
     // No character meets a table's rule, on any page.
     int tables = 0;
