@@ -38,6 +38,7 @@
 #include "install/projects.hpp"
 #include "program_folder.hpp"
 #include "project/catalogs.hpp"
+#include "project/input_table.hpp"
 #include "project/project_file.hpp"
 #include "project/version.hpp"
 
@@ -133,9 +134,27 @@ harlune::Project_Data GeneratedPier(const Generated& size) {
             }
         }
     }
+    // The example's point loads as the input table takes them on this
+    // block: a load it refuses there (a crane at 20 m on a block of 15 m) is
+    // dropped from its case, the others kept in their order.
+    auto& e = d.external;
+    for (int c = 0; c < harlune::Load_Case_Count; ++c) {
+        harlune::Load_Case& loads = e.cases[static_cast<std::size_t>(c)];
+        int kept = 0;
+        for (int r = 1; r <= e.row_count[static_cast<std::size_t>(c)]; ++r) {
+            const auto row = static_cast<std::size_t>(r);
+            if (harlune::Judge(d, harlune::Input::Load_X, {.k = r, .c = c}, loads.x[row])) continue;
+            const auto to = static_cast<std::size_t>(++kept);
+            loads.x[to] = loads.x[row], loads.V[to] = loads.V[row], loads.H[to] = loads.H[row],
+            loads.M[to] = loads.M[row];
+            loads.crane_flag[to] = loads.crane_flag[row], loads.crane_state[to] = loads.crane_state[row];
+        }
+        for (std::size_t r = static_cast<std::size_t>(kept) + 1; r < loads.x.size(); ++r)
+            loads.x[r] = loads.V[r] = loads.H[r] = loads.M[r] = 0.0, loads.crane_flag[r] = loads.crane_state[r] = 0;
+        e.row_count[static_cast<std::size_t>(c)] = static_cast<std::int16_t>(kept);
+    }
     // One span between neighbouring distinct positions and one to each
     // block edge, each with the uplift coefficient 1.0.
-    auto& e = d.external;
     for (int dir = 0; dir < 2; ++dir) {
         const auto& pos = g.pile_positions[dir];
         int spans = static_cast<int>(std::set<double>(pos.begin() + 1, pos.begin() + 1 + lines).size()) - 1;
@@ -214,27 +233,52 @@ Measure Run(const fs::path& program, const std::vector<std::string>& args, const
     return m;
 }
 
-// The generated pier's project file, written as Harlune writes a project.
+// What became of writing a generated pier's project file.
+enum class Written { kTaken, kRefused, kFailed };
+
+// The generated pier's project file, written as Harlune writes a project,
+// then read back: a pier the input table does not take (a value Open would
+// list, a 0 not entered) is not run, and `why` names the first value.
 // Written in a child process: a child started later reports as its peak
 // at least what this process held when it forked, and the catalogs and the
 // project would be tens of MB of it.
-bool WriteGenerated(const Generated& size, const fs::path& path) {
+Written WriteGenerated(const Generated& size, const fs::path& path, std::string& why) {
     std::fflush(nullptr);
+    int pipe[2];
+    if (::pipe(pipe) != 0) return Written::kFailed;
     const pid_t pid = fork();
-    if (pid < 0) return false;
+    if (pid < 0) return Written::kFailed;
     if (pid > 0) {
+        close(pipe[1]);
+        char buffer[512];
+        for (ssize_t n; (n = read(pipe[0], buffer, sizeof buffer)) > 0;)
+            why.append(buffer, static_cast<std::size_t>(n));
+        close(pipe[0]);
         int status = 0;
-        return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return Written::kFailed;
+        return WEXITSTATUS(status) == 0   ? Written::kTaken
+               : WEXITSTATUS(status) == 2 ? Written::kRefused
+                                          : Written::kFailed;
     }
+    close(pipe[0]);
     const fs::path program(VEK_PROGRAM_DIR);
     harlune::Catalogs catalogs;
     if (!harlune::Get_SysVer(program) || !harlune::Load_Catalogs(program, catalogs)) _exit(1);
     harlune::Get_VerNum();
     harlune::Project_Data data = GeneratedPier(size);
     const harlune::File_Result r = harlune::Write_Project_File(path, data, catalogs, harlune::Current_Version());
-    if (!r) std::fprintf(stderr, "%s: %s\n", size.name.c_str(), r.message.c_str());
-    std::fflush(stderr);
-    _exit(r.ok ? 0 : 1);
+    if (!r) {
+        std::fprintf(stderr, "%s: %s\n", size.name.c_str(), r.message.c_str());
+        std::fflush(stderr);
+        _exit(1);
+    }
+    harlune::Project_Data read;
+    harlune::Read_Info info;
+    if (!harlune::Read_Project_File(path, read, harlune::Current_Version(), &info)) _exit(1);
+    if (info.findings.empty()) _exit(0);
+    const std::string first = info.findings.front().Listed();
+    if (::write(pipe[1], first.data(), first.size()) < 0) _exit(1);
+    _exit(2);
 }
 
 // The program folder with the project as its analysis copy and the exchange
@@ -243,12 +287,9 @@ bool Prepare(const fs::path& dir, const std::string& example, const fs::path& pr
     fs::remove_all(dir);
     vek::testing::CopyProgramFolder(VEK_PROGRAM_DIR, dir, vek::testing::Programs::Left);
     fs::copy_file(project, dir / "VEK_WIN.CAL", fs::copy_options::overwrite_existing);
-    const bool control = exchange::WriteCalData(dir, {example, dir.string() + "/"}) &&
-                         exchange::WriteTimeDate(dir, {26, 12, 1, 9, 5, 33, true});
-    common::TextWriter names(dir / "KJ_Name");
-    for (const char* line : {"          0", "常時", "地震時", "クレーン設置時", "クレーン設置＋地震時", "牽引時", "接岸時", ""})
-        names.WriteLine(line);
-    return control && names.Close();
+    return exchange::WriteCalData(dir, {example, dir.string() + "/"}) &&
+           exchange::WriteTimeDate(dir, {26, 12, 1, 9, 5, 33, true}) &&
+           exchange::WriteKjName(dir, {0, {"常時", "地震時", "クレーン設置時", "クレーン設置＋地震時", "牽引時", "接岸時", ""}});
 }
 
 fs::path ProgramPath(const fs::path& with, const std::string& name) {
@@ -348,11 +389,21 @@ int main(int argc, char** argv) {
     for (const Generated& size : kGenerated)
         if (only.empty() ? large : only == size.name) generated.push_back({size, 0});
     for (int n : lineCounts) generated.push_back({PierOfLines(n), n});
+    // The piers of the series the input table does not take, with why.
+    std::vector<std::string> notTaken;
     for (const auto& [size, lines] : generated) {
         const fs::path project = root / (size.name + ".vek");
-        if (!WriteGenerated(size, project)) {
+        std::string why;
+        const Written written = WriteGenerated(size, project, why);
+        if (written == Written::kFailed) {
             std::printf("%-22s the project could not be written\n", size.name.c_str());
             return 1;
+        }
+        if (written == Written::kRefused) {
+            std::printf("%s: %s: not run, the input table does not take it: %s\n", size.name.c_str(),
+                        size.description.c_str(), why.c_str());
+            notTaken.push_back(size.name + " (not taken by the input table)");
+            continue;
         }
         std::printf("%s: %s\n", size.name.c_str(), size.description.c_str());
         piers.push_back({size.name, project, lines});
@@ -395,6 +446,11 @@ int main(int argc, char** argv) {
         }
     for (std::size_t p = 0; p < piers.size(); ++p) {
         const char* example = piers[p].name.c_str();
+        // A pier of the series whose chain failed in any run is left out of
+        // the growth fit: its times are of a run cut short.
+        bool whole = true;
+        for (const Measure& m : measures[p].back()) whole = whole && m.status == 0;
+        if (piers[p].lines > 0 && !whole) notTaken.push_back(piers[p].name + " (a program failed)");
         for (std::size_t s = 0; s <= Chain().size(); ++s) {
             std::vector<double> wall, cpu, peak, written;
             bool ok = true;
@@ -410,12 +466,12 @@ int main(int argc, char** argv) {
             std::printf("%-22s %-8s | %-15s | %-15s | %-15s | %.1f%s\n", s == 0 ? example : "", name,
                         Pair(wall, "%.3f").c_str(), Pair(cpu, "%.3f").c_str(), Pair(peak, "%.1f").c_str(),
                         Middle(written), ok ? "" : "  (failed: see stderr.txt)");
-            if (piers[p].lines > 0) {
+            if (piers[p].lines > 0 && whole) {
                 seriesWall[s].push_back(Least(wall));
                 seriesCpu[s].push_back(Least(cpu));
             }
         }
-        if (piers[p].lines > 0) seriesLines.push_back(piers[p].lines);
+        if (piers[p].lines > 0 && whole) seriesLines.push_back(piers[p].lines);
         if (!keep.empty()) {
             fs::create_directories(keep);
             fs::remove_all(keep / example);
@@ -424,14 +480,24 @@ int main(int argc, char** argv) {
     }
     std::fflush(stdout);
     fs::remove_all(root);
-    if (std::set<double>(seriesLines.begin(), seriesLines.end()).size() >= 2) {
-        std::printf("\nGrowth with the pile lines (%g to %g): the exponent b of time ~ lines^b,\n"
-                    "fitted to the least time of each pier.\n\n%-8s | %-8s | %s\n",
-                    *std::min_element(seriesLines.begin(), seriesLines.end()),
-                    *std::max_element(seriesLines.begin(), seriesLines.end()), "program", "cpu b", "wall b");
-        for (std::size_t s = 0; s <= Chain().size(); ++s)
-            std::printf("%-8s | %-8.2f | %.2f\n", s < Chain().size() ? Chain()[s].program : "chain",
-                        GrowthExponent(seriesLines, seriesCpu[s]), GrowthExponent(seriesLines, seriesWall[s]));
+    if (!lineCounts.empty()) {
+        std::string left;
+        for (const std::string& name : notTaken) left += (left.empty() ? "" : ", ") + name;
+        if (std::set<double>(seriesLines.begin(), seriesLines.end()).size() >= 2) {
+            std::printf(
+                "\nGrowth with the pile lines (%g to %g): the exponent b of time ~ lines^b,\n"
+                "fitted to the least time of each pier that ran whole.\n",
+                *std::min_element(seriesLines.begin(), seriesLines.end()),
+                *std::max_element(seriesLines.begin(), seriesLines.end()));
+            if (!left.empty()) std::printf("Left out of the fit: %s.\n", left.c_str());
+            std::printf("\n%-8s | %-8s | %s\n", "program", "cpu b", "wall b");
+            for (std::size_t s = 0; s <= Chain().size(); ++s)
+                std::printf("%-8s | %-8.2f | %.2f\n", s < Chain().size() ? Chain()[s].program : "chain",
+                            GrowthExponent(seriesLines, seriesCpu[s]), GrowthExponent(seriesLines, seriesWall[s]));
+        } else {
+            std::printf("\nNo growth fitted: fewer than two piers of the series ran whole%s%s.\n",
+                        left.empty() ? "" : "; left out: ", left.c_str());
+        }
     }
-    return failed == 0 ? 0 : 1;
+    return failed == 0 && notTaken.empty() ? 0 : 1;
 }

@@ -1,8 +1,9 @@
 // The status and side files Harlune reads back, and the switch files the
-// batch programs read by the same rule: the first byte chooses the file, the
-// rest is its text.
+// batch programs read by the same rule, KJ_Name among them: the first byte
+// chooses the file, the rest is its text.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 #include "exchange/cal_flag.hpp"
 #include "exchange/check_data.hpp"
@@ -13,7 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
-    const int which = data[0] % 6;
+    const int which = data[0] % 7;
     ++data;
     --size;
     namespace sh = harlune::shell;
@@ -38,22 +39,46 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 3: {
         fuzz::PutFile("PileNum_Flg", data, size);
         int flag = 0;
-        std::string error;
-        sh::Read_PileNum_Flg(folder, flag, &error);
+        std::string error, warning;
+        // A file short of its switch is the limit of 20, with a warning naming it.
+        if (sh::Read_PileNum_Flg(folder, flag, &error, warning) && !warning.empty() &&
+            (flag != 0 || !warning.starts_with("PileNum_Flg に")))
+            std::abort();
         break;
     }
     case 4: {
         fuzz::PutFile("CAL_RC_HH", data, size);
         exchange::CalRcHh flags;
         std::string error;
-        exchange::ReadCalRcHh(folder, flags, &error);
+        // What a short file lacks is 0, and its warning names it.
+        if (exchange::ReadCalRcHh(folder, flags, &error) == exchange::ControlRead::Short &&
+            (flags.CrossDirection != 0 || !error.starts_with("CAL_RC_HH に")))
+            std::abort();
         break;
     }
-    default: {
+    case 5: {
         fuzz::PutFile("KEK_FLG", data, size);
         int flag = 0;
         std::string error;
-        exchange::ReadKekFlag(folder, flag, &error);
+        if (exchange::ReadKekFlag(folder, flag, &error) == exchange::ControlRead::Short &&
+            (flag != 0 || !error.starts_with("KEK_FLG に")))
+            std::abort();
+        break;
+    }
+    default: {
+        fuzz::PutFile("KJ_Name", data, size);
+        exchange::KjName names;
+        std::string error;
+        // A file read, whole or short (the rest 0 and empty), is written again
+        // as it reads: every name reads back, or the writer refuses it.
+        const exchange::ControlRead read = exchange::ReadKjName(folder, names, &error);
+        if ((read == exchange::ControlRead::Read || read == exchange::ControlRead::Short) &&
+            exchange::WriteKjName(folder, names, &error)) {
+            exchange::KjName again;
+            if (exchange::ReadKjName(folder, again, &error) != exchange::ControlRead::Read || again.Names != names.Names ||
+                again.Rename != names.Rename)
+                std::abort();
+        }
         break;
     }
     }

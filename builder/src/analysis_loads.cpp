@@ -34,7 +34,7 @@ void CBuildJob::BuildNodeAnalysisLoads(int deckMember, int end) {
     auto height = [&](int slot) { return caseOf(slot) ? caseOf(slot)->action_height : 0.0; };
 
     // Crane sums of the bent.
-    for (int s = 0; s <= 5; ++s) {
+    for (int s = 0; s < exchange::kStudyGroups; ++s) {
         if (n.LoadKind[s] == 2 || n.LoadKind[s] == 8) CraneHorizontal[d] += L[0][2];
         if ((n.LoadKind[s] == 3 || n.LoadKind[s] == 9) && n.LoadState[s] != 0) {
             CraneSeismicHorizontal[d] += L[0][3];

@@ -104,7 +104,7 @@ bool CBuildJob::PlacePointLoads(const int* maps, const PointLoadRule& rule, cons
             replace(n, row, s);
     };
     auto at = [&](double p) { return rule.toMillimetre ? Round(p, 3) : p; };
-    for (int s = 0; s < 6; ++s) {
+    for (int s = 0; s < exchange::kStudyGroups; ++s) {
         int c = maps[s];
         if (c < 0) continue;
         const auto& rows = Loads->Cases[static_cast<std::size_t>(c)].Rows;
@@ -194,7 +194,7 @@ void CBuildJob::AttachConnectingSlab(double width, double y, const int* maps) {
     double dx = S->NodeJ->X - e->X, dy = S->NodeJ->Y - e->Y, dz = S->NodeJ->Z - e->Z;
     S->Length = Round(std::sqrt(dy * dy + dz * dz + dx * dx), 3);
     auto& L = S->CaseLoads;
-    for (int s = 0; s < 6; ++s) {
+    for (int s = 0; s < exchange::kStudyGroups; ++s) {
         int c = maps[s];
         if (c < 0) continue;
         const CLoadCaseData& rec = Loads->Cases[static_cast<std::size_t>(c)];

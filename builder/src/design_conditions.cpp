@@ -16,7 +16,7 @@ namespace {
 exchange::DeckSection DeckSectionRecord(const CMemberSection& section) {
     CMemberSection s = section;
     s.ComputeSectionProperties();
-    return {s.Dim1, s.Dim2, s.Area * 1.0e4, s.Inertia1 * 1.0e8, s.Carried[3]};
+    return {s.Dim1, s.Dim2, s.Area * 1.0e4, s.Inertia1 * 1.0e8, s.YoungsModulus};
 }
 
 }  // namespace

@@ -80,8 +80,8 @@ exchange::FrameInput CBuildJob::FrameInputRecord() {
     }
     for (const auto& section : Sections) {
         const CMemberSection& s = *section;
-        f.Sections.push_back({s.Kind, s.Dim1, s.Dim2, s.GivenArea, s.GivenInertia1, s.Carried[0], s.Carried[1],
-                              s.Carried[2], s.Carried[3], s.Carried[4], s.Corrosion, s.SteelGrade, s.GivenInertia2,
+        f.Sections.push_back({s.Kind, s.Dim1, s.Dim2, s.GivenArea, s.GivenInertia1, s.SectionModulus, s.GyrationRadius,
+                              s.UnitWeight, s.YoungsModulus, s.ShearModulus, s.Corrosion, s.SteelGrade, s.GivenInertia2,
                               s.GivenTorsion, s.PilesFactor});
     }
     for (const harlune::Pile_Soil_Layer& s : SoilSets)

@@ -142,10 +142,10 @@ bool CBuildJob::AddGirderLineSections(double W, double ng) {
         s->GivenInertia1 = g.Significant(ng * g.InertiaH);
         s->GivenInertia2 = g.Significant(ng * ng * ng * g.InertiaV);
         s->GivenTorsion = g.Significant(g.TorsionConstant);
-        s->Carried[0] = g.CentroidHeight != 0.0 ? g.Significant(ng * g.InertiaH / g.CentroidHeight) : 0.0;
-        s->Carried[1] = g.SectionArea != 0.0 ? g.Significant(std::pow(g.InertiaH / g.SectionArea, 0.5)) : 0.0;
-        s->Carried[3] = g.GirderModulus;
-        s->Carried[4] = g.GirderModulus * kShearModulusRatio;
+        s->SectionModulus = g.CentroidHeight != 0.0 ? g.Significant(ng * g.InertiaH / g.CentroidHeight) : 0.0;
+        s->GyrationRadius = g.SectionArea != 0.0 ? g.Significant(std::pow(g.InertiaH / g.SectionArea, 0.5)) : 0.0;
+        s->YoungsModulus = g.GirderModulus;
+        s->ShearModulus = g.GirderModulus * kShearModulusRatio;
         s->SteelGrade = 0;
         Sections.push_back(std::move(s));
     }
@@ -270,7 +270,7 @@ bool CBuildJob::AddReceivingBeamMembers(const std::vector<CBuildPile*>& lines, d
         R->NodeI = head;
         R->NodeJ = top;
         double Vk = Round(v * g.beams.unit_weight * bd[6] * W, 3);
-        for (int s = 0; s <= 5; ++s) top->CaseLoads[1][s] = Vk;
+        for (int s = 0; s < exchange::kStudyGroups; ++s) top->CaseLoads[1][s] = Vk;
         top->AnalysisLoads[1][kDeadLoadCases[0]] = top->AnalysisLoads[1][kDeadLoadCases[1]] = Vk;
         double rise = top->Z - head->Z;
         if (rise == 0.0) {
@@ -364,7 +364,7 @@ void CBuildJob::SetPcLengthsAndDeadLoadSlots(double W) {
         m->Length = Round(std::sqrt(dy * dy + dz * dz + dx * dx), 3);
         auto& L = m->CaseLoads;
         for (int c = 0; c < 6; ++c) {
-            for (int s = 1; s <= 5; ++s) L[c][s] = L[c][0];
+            for (int s = 1; s < exchange::kStudyGroups; ++s) L[c][s] = L[c][0];
             L[c][kDeadLoadCases[0]] = L[c][kDeadLoadCases[1]] = L[c][0];
         }
         for (int s : {kUpliftCase, kUpliftVariantCase}) {
@@ -377,7 +377,7 @@ void CBuildJob::SetPcLengthsAndDeadLoadSlots(double W) {
 // Load-case slots: surcharge less uplift over the bent's width, on top of the dead load.
 void CBuildJob::SetPcCaseSlots(double W, const int* maps) {
     for (CModelMember* m : DeckMembers)
-        for (int s = 0; s < 6; ++s) {
+        for (int s = 0; s < exchange::kStudyGroups; ++s) {
             int c = maps[s];
             if (c < 0) continue;
             const CLoadCaseData& rec = Loads->Cases[static_cast<std::size_t>(c)];

@@ -258,7 +258,7 @@ void CBuildJob::SetRcLengthsAndDeadLoadSlots() {
         m->Length = Round(std::sqrt(dy * dy + dz * dz + dx * dx), 3);
         auto& L = m->CaseLoads;
         for (int c = 0; c < 6; ++c) {
-            for (int s = 1; s <= 5; ++s) L[c][s] = L[c][0];
+            for (int s = 1; s < exchange::kStudyGroups; ++s) L[c][s] = L[c][0];
             L[c][kDeadLoadCases[0]] = L[c][kDeadLoadCases[1]] = L[c][0] * m->LoadingWidth;
         }
         for (int s : {kUpliftCase, kUpliftVariantCase}) {
@@ -271,7 +271,7 @@ void CBuildJob::SetRcLengthsAndDeadLoadSlots() {
 // Load-case slots: (self weight + surcharge - uplift) x width.
 void CBuildJob::SetRcCaseSlots(const int* maps) {
     for (CModelMember* m : DeckMembers)
-        for (int s = 0; s < 6; ++s) {
+        for (int s = 0; s < exchange::kStudyGroups; ++s) {
             int c = maps[s];
             if (c < 0) continue;
             const CLoadCaseData& rec = Loads->Cases[static_cast<std::size_t>(c)];

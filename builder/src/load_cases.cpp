@@ -53,7 +53,7 @@ void CBuildJob::SetupLoadCases() {
     }
 
     const int* maps = basic.calc_direction == 0 ? CaseIndexPerp : CaseIndexPar;
-    for (int s = 0; s < 6; ++s) {
+    for (int s = 0; s < exchange::kStudyGroups; ++s) {
         int c = maps[s];
         if (c < 0 || c > 9) continue;
         CLoadCaseData& lc = L.Cases[c];

@@ -55,7 +55,7 @@ void CopyHead(const harlune::Project_Data& d, const harlune::Analysis_View& view
     job.geometry = d.geometry;
     job.study = d.study;
     job.factors = d.factors;
-    for (int l = 0; l < 6; ++l) job.CaseIndexPerp[l] = view.perpendicular_cases[l];
+    for (int l = 0; l < exchange::kStudyGroups; ++l) job.CaseIndexPerp[l] = view.perpendicular_cases[l];
     for (int i = 0; i < 4; ++i) job.CaseIndexPar[i] = view.parallel_cases[i];
 
     // The frame stands on piles: a direction without pile lines has no model.
@@ -308,7 +308,7 @@ void CopyOtherLoads(const harlune::Project_Data& d, const harlune::Analysis_View
     }
 
     job.report_names.rename = d.report_names.rename;
-    for (int k = 0; k < 6; ++k) job.report_names.names[k] = CutName(d.report_names.names[k]);
+    for (int k = 0; k < exchange::kStudyGroups; ++k) job.report_names.names[k] = CutName(d.report_names.names[k]);
 }
 
 // The project into the job's records, in the order the model's nodes are made.
@@ -374,16 +374,13 @@ bool CBuildJob::TakeInput(const harlune::Project_Data& project, const harlune::A
     }
 
     // The fourth switch of ZPr_Hoko offers the per-section stress check. A
-    // file there but unreadable or holding no four switches ends the run
-    // (exit 1) by name: the check would otherwise follow a guess.
+    // file not there, unreadable or holding no four switches ends the run
+    // (exit 1) by name, as it ends Harlune's start: the check would
+    // otherwise follow a guess, not what the page offered.
     exchange::ZPrHoko side;
     std::string why;
-    const exchange::ControlRead read = exchange::ReadZPrHoko(Folder, side, &why);
-    if (read == exchange::ControlRead::Missing)
-        Warnings.push_back("ZPr_Hoko がありません: 杭の断面ごとの応力度照査は行いません");
-    else
-        exchange::RefuseUnlessRead(read, exchange::kZPrHokoName, why);
-    if (read != exchange::ControlRead::Read || side.SecCheck_Sw == 0) StressCheckRange = 0;
+    exchange::RefuseUnlessRead(exchange::ReadZPrHoko(Folder, side, &why), exchange::kZPrHokoName, why);
+    if (side.SecCheck_Sw == 0) StressCheckRange = 0;
     return true;
 }
 

@@ -4,8 +4,10 @@
 #include <system_error>
 
 #include "builder/build_job.hpp"
+#include "common/error_exit.hpp"
 #include "common/fields.hpp"
 #include "common/refusal.hpp"
+#include "common/run_record.hpp"
 #include "common/text_file.hpp"
 #include "exchange/control_files.hpp"
 #include "exchange/hand_off.hpp"
@@ -26,6 +28,7 @@ bool CBuildJob::ReadCalData(std::string& error) {
         error = "CAL_DATA を読み込めません: " + why;
         return false;
     case exchange::ControlRead::Read:
+    case exchange::ControlRead::Short:  // CAL_DATA is no switch file: never short
         break;
     }
     ProjectName = data.projectName;
@@ -33,19 +36,21 @@ bool CBuildJob::ReadCalData(std::string& error) {
     return true;
 }
 
-// TIMEDATE dates the run: one there that cannot be read would leave the run
-// undated, and its files taken by the programs after for another run's.
+// TIMEDATE dates the run: without it, or with one that cannot be read, the
+// run would be undated and its files taken by the programs after for
+// another run's, with TIMEDATE never named.
 void CBuildJob::CheckTimeDate() const {
     exchange::TimeDate time;
     std::string why;
-    if (exchange::ReadTimeDate(Folder, time, &why) == exchange::ControlRead::Unreadable)
-        throw common::Refusal(std::string(exchange::kTimeDateName) + " を読み込めません: " + why);
+    const exchange::ControlRead read = exchange::ReadTimeDate(Folder, time, &why);
+    if (read == exchange::ControlRead::Missing || read == exchange::ControlRead::Unreadable)
+        throw common::Refusal(
+            common::IdentityFileProblem(exchange::kTimeDateName, read == exchange::ControlRead::Missing, why));
 }
 
 CBuildJob::ModelStop CBuildJob::BuildModel() {
     std::string error;
     if (!ReadCalData(error)) Warnings.push_back(error);
-    CheckTimeDate();
     const bool read = ReadInputFile(error);
     if (InputRead) InputRead();
     if (!read) {
@@ -86,6 +91,9 @@ bool CBuildJob::RunBuild() {
         std::filesystem::remove(common::FindNoCase(Folder, name), ec);
     }
 
+    // Dated before any step: a model in memory (BuildModel alone, Gravune's) is of no run.
+    CheckTimeDate();
+
     auto finish = [&](bool modelFollows) {
         std::string error;
         if (!WriteCheckData(error)) {
@@ -93,7 +101,7 @@ bool CBuildJob::RunBuild() {
             WriteErrors = {"CHK_DATA を書き込めません: " + error};
             RefuseWriteErrors();
         }
-        for (const std::string& w : Warnings) std::fprintf(stderr, "warning: %s\n", w.c_str());
+        for (const std::string& w : Warnings) common::ShowWarning(w);
         if (!WriteErrors.empty()) RefuseWriteErrors();
         return modelFollows;
     };

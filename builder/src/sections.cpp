@@ -43,11 +43,11 @@ int CBuildJob::BuildMemberSections() {
         sec->Dim2 = s != 0 ? dim.ThicknessM[1] : dim.ThicknessM[0];
         sec->GivenArea = dim.Area[s];
         sec->GivenInertia1 = dim.Inertia[s];
-        sec->Carried[0] = dim.Modulus[s];
-        sec->Carried[1] = dim.Radius[s];
-        sec->Carried[2] = 77.0;
-        sec->Carried[3] = p.PileModulus;
-        sec->Carried[4] = 77000000.0;
+        sec->SectionModulus = dim.Modulus[s];
+        sec->GyrationRadius = dim.Radius[s];
+        sec->UnitWeight = 77.0;
+        sec->YoungsModulus = p.PileModulus;
+        sec->ShearModulus = 77000000.0;
         sec->GivenInertia2 = dim.Inertia[s];
         sec->GivenTorsion = 0.0;
         sec->Corrosion = corrosion;
@@ -101,7 +101,7 @@ int CBuildJob::BuildMemberSections() {
             for (std::size_t k = 0; k < Sections.size(); ++k) {
                 const CMemberSection& x = *Sections[k];
                 if (x.Dim1 == dim.DiameterM && x.Dim2 == t && x.Corrosion == corrosion && x.SteelGrade == grade &&
-                    x.Kind == dim.catalogue_flag && x.PilesFactor == factor && x.Carried[3] == p.PileModulus) {
+                    x.Kind == dim.catalogue_flag && x.PilesFactor == factor && x.YoungsModulus == p.PileModulus) {
                     found = static_cast<int>(k);
                     break;
                 }
@@ -178,8 +178,8 @@ std::unique_ptr<CMemberSection> CBuildJob::ConcreteRectangle(double width, doubl
     sec->Kind = 1;
     sec->Dim1 = width;
     sec->Dim2 = height;
-    sec->Carried[3] = ConcreteModulus();
-    sec->Carried[4] = shearModulus;
+    sec->YoungsModulus = ConcreteModulus();
+    sec->ShearModulus = shearModulus;
     sec->SteelGrade = 0;
     return sec;
 }

@@ -20,7 +20,6 @@ constexpr int kBetaRounds = 30;
 
 // The pile springs always round by rule B, whatever the project's rule.
 double FreeRound(double x, int n) { return common::RoundDecimal(x, n, 0); }
-double FreeSignificant(double x) { return common::RoundSignificantSmall(x, 3, 0, 0); }
 
 double PipeInertia(double outer, double inner) {
     return std::numbers::pi / 64.0 * (std::pow(outer, 4) - std::pow(inner, 4));
@@ -65,7 +64,8 @@ bool CBuildJob::ComputePileBeta(CBuildPile& p, double clayFactor) {
         s.length = m->Length;
         s.modulus = layer.kh_method == 4 ? 4.0 * layer.e0 : 2800.0 * MemberN(*m, layer, clayFactor);
         double ac = p.ZoneAmount(m->ZoneIndex);
-        s.inertia = FreeSignificant(PipeInertia(d.DiameterM - 2.0 * ac, d.DiameterM - 2.0 * p.MemberThickness(*m)));
+        s.inertia = common::SpringInertia(
+            PipeInertia(d.DiameterM - 2.0 * ac, d.DiameterM - 2.0 * p.MemberThickness(*m)));
         slices.push_back(s);
     }
     if (slices.empty()) return false;
@@ -79,7 +79,7 @@ void CBuildJob::ComputePileSprings(CBuildPile& p, double clayFactor) {
     for (CModelMember* m : SoilMembers(p)) {
         harlune::Pile_Soil_Layer& layer = p.Layers[m->LayerIndex];
         double t = p.MemberThickness(*m);
-        m->Inertia = FreeSignificant(PipeInertia(d.DiameterM, d.DiameterM - 2.0 * t));
+        m->Inertia = common::SpringInertia(PipeInertia(d.DiameterM, d.DiameterM - 2.0 * t));
         m->NValue = MemberN(*m, layer, clayFactor);
         common::SubgradeResult kh = common::SubgradeReaction(layer.kh_method, layer.kh, m->NValue, m->NValue, layer.e0,
                                                              d.DiameterM, p.Beta, 1.0, 4.0);
@@ -119,8 +119,7 @@ bool CBuildJob::ComputeEquivalentBeta(CBuildPile& p) {
 void CBuildJob::ComputePileStiffness(CBuildPile& p, int direction) {
     auto soil = SoilMembers(p);
     p.TopInertia = soil.empty() ? 0.0 : soil.front()->Inertia;
-    double beta = p.EquivalentBeta[direction != 0 ? 1 : 0];
-    double h = FreeRound(p.FreeLength + 1.0 / beta, 3);
+    const double h = common::SpringLength(p.FreeLength, p.EquivalentBeta[direction != 0 ? 1 : 0]);
     p.HorizontalStiffness = 12.0 * p.PileModulus * p.TopInertia / (h * h * h);
 }
 

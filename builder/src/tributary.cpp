@@ -141,19 +141,19 @@ int CBuildJob::ReadCrossDirectionResult() {
     std::string why;
     const exchange::ControlRead read = exchange::ReadCalRcHh(Folder, flags, &why);
     if (read == exchange::ControlRead::Missing) return 1;
+    // A file there that holds fewer than two switches reads the rest as 0,
+    // its warning saying what is not used.
     exchange::RefuseUnlessRead(read, exchange::kCalRcHhName, why);
-    // A file there that holds fewer switches is read as the rest 0: said,
-    // since the shipped file asks for the springs' share.
-    if (flags.Held < 2)
-        Warnings.push_back(std::string(exchange::kCalRcHhName) + " に切替が 2 個ありません（" +
-                           std::to_string(flags.Held) + " 個）: " +
-                           (flags.Held == 0 ? "h_kaju.csv による地震時の荷重分担も法線直角方向の計算結果も"
-                                            : "法線直角方向の計算結果は") +
-                           "使いません");
     const int taken = flags.CrossDirection == 0 ? 1 : TakeCrossDirectionResult();
     // The seismic share by the springs scales the deck's seismic loads from
     // the bent's width across: an RC deck's alone, and only a width there is.
     HorizontalSharingFlag = flags.HorizontalSharing != 0 && SpringSharePossible && SharingWidthAcross != 0.0 ? 1 : 0;
+    // Asked for where it does not apply: said, as the cross-direction result is.
+    if (flags.HorizontalSharing != 0 && !SpringSharePossible)
+        Warnings.push_back(std::string("杭のばねによる地震時の荷重分担（h_kaju.csv）は使いません: ") +
+                           (basic.pier_type == 0 ? "ＰＣ横桟橋の地震力は受梁と桁のもので、分担幅で割り振りません"
+                                                 : "上部工全体で検討するため、地震力は平面形状の幅のものです") +
+                           "（CAL_RC_HH が地震時の荷重分担をするとしています）");
     return taken;
 }
 

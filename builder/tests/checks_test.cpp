@@ -112,6 +112,7 @@ TEST(Run, SoundPilesGiveThreeZeroLinesAndUnreadableInputStops) {
 
     auto dir = fixture::TempFolder("unreadable");
     common::WriteTextLines(dir / "WIN_VEK2.CAL", {"stale"});
+    common::WriteTextLines(dir / "TIMEDATE", {"26/12/01", "09:05:33"});
     CBuildJob job(dir);  // no VEK_WIN.CAL at all
     EXPECT_FALSE(job.RunBuild());
     EXPECT_TRUE(job.Refused);

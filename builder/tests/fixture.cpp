@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "common/text_file.hpp"
+#include "exchange/design_cases.hpp"
 #include "project/project_file.hpp"
 #include "sample_projects.hpp"
 
@@ -153,7 +154,7 @@ harlune::Project_Data Data(const Project& p) {
     f.head_checks = {1, 1, 1, 1};
     for (int k = 0; k < 4; ++k) f.member_factors[k] = 1.0 + k * 0.05;
     f.pile_modulus = 200.0;
-    for (int k = 0; k < 6; ++k) d.study.flags[k] = I16(p.studyFlags[k]);
+    for (int k = 0; k < exchange::kStudyGroups; ++k) d.study.flags[k] = I16(p.studyFlags[k]);
 
     auto& g = d.geometry;
     g.block_length = p.planLength;
@@ -291,6 +292,7 @@ std::filesystem::path TempFolder(const std::string& name) {
 
 void WriteSideFiles(const std::filesystem::path& folder, int stressSwitch) {
     common::WriteTextLines(folder / "CAL_DATA", {"sample", folder.string()});
+    common::WriteTextLines(folder / "TIMEDATE", {"26/12/01", "09:05:33"});
     common::WriteTextLines(folder / "ZPr_Hoko", {"0", "0", "1", std::to_string(stressSwitch)});
 }
 

@@ -111,7 +111,7 @@ void Write(const std::filesystem::path& folder, const Project& p);
 void WriteLines(const std::filesystem::path& folder, const std::vector<std::string>& lines);
 // A fresh, empty folder for one test.
 std::filesystem::path TempFolder(const std::string& name);
-// Writes CAL_DATA and ZPr_Hoko beside the analysis copy.
+// Writes CAL_DATA, TIMEDATE and ZPr_Hoko beside the analysis copy.
 void WriteSideFiles(const std::filesystem::path& folder, int stressSwitch = 1);
 
 }  // namespace fixture

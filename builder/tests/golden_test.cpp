@@ -224,6 +224,43 @@ TEST(Golden, PcPierAlongTheGirdersTakesTheCrossDirectionShareAlone) {
     }
 }
 
+// CAL_RC_HH's seismic share by the piles' springs is taken by an RC deck
+// along the face line alone: on a PC deck (the installed file's "1 0"
+// included) Brannet says it is not used and writes no h_kaju.csv; where the
+// file does not ask for it, or the deck takes it, nothing is said.
+TEST(Golden, TheSpringsShareOnADeckItDoesNotApplyToIsSaidNotUsed) {
+    struct Case {
+        bool pc;
+        const char* calRcHh;
+        bool warned, shared;
+    } cases[] = {
+        {true, "1 0", true, false},
+        {true, "0 0", false, false},
+        {false, "1 0", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pc ? "PC " : "RC ") + c.calRcHh);
+        auto dir = fixture::TempFolder("spring_share");
+        fixture::Write(dir, c.pc ? PcExample(false) : RcExample(1));
+        fixture::WriteSideFiles(dir);
+        common::WriteTextLines(dir / "CAL_RC_HH", {c.calRcHh});
+        CBuildJob job(dir);
+        ASSERT_TRUE(job.RunBuild());
+        std::vector<std::string> warned;
+        for (const std::string& w : job.Warnings)
+            if (w.find("h_kaju.csv") != std::string::npos) warned.push_back(w);
+        if (c.warned) {
+            ASSERT_EQ(warned.size(), 1u);
+            EXPECT_EQ(warned[0],
+                      "杭のばねによる地震時の荷重分担（h_kaju.csv）は使いません: ＰＣ横桟橋の地震力は受梁と桁の"
+                      "もので、分担幅で割り振りません（CAL_RC_HH が地震時の荷重分担をするとしています）");
+        } else {
+            EXPECT_TRUE(warned.empty()) << warned.front();
+        }
+        EXPECT_EQ(std::filesystem::exists(dir / "h_kaju.csv"), c.shared);
+    }
+}
+
 TEST(Golden, PcPierAlongAReceivingBeam) {
     auto dir = fixture::TempFolder("golden_pc_beam");
     fixture::Write(dir, PcExample(true));

@@ -44,14 +44,23 @@ TEST(HostileInput, RefusedWithLineAndPile) {
          "範囲上限（杭 1 列目の 1 行目） 100000.000 m が範囲 -200～200 m を外れています", "          1          0"},
         {"zone_nan", none,
          [](Lines& l) { LineOf(l, "$杭の腐食設定数", 0, 1) = "        nan      0.030          0          0"; },
-         "が有限の数ではありません", "          1          0"},
+         "範囲上限（杭 1 列目の 1 行目） の値「nan」は数値ではありません", "          1          0"},
+        // a number is the whole field: not 0 for "0,150", nor 2 for "2<NUL>8.000"
+        {"decimal_comma", none, [](Lines& l) { LineOf(l, "$上部工天端高", 0, 0).replace(0, 11, "      4,500"); },
+         "上部工天端高 の値「4,500」は数値ではありません（小数点は「.」です）", "          1          0"},
+        {"nul_inside", none,
+         [](Lines& l) {
+             LineOf(l, "$上部工コンクリートのヤング係数", 0, 0).replace(0, 11, std::string("    2\0", 6) + "8.000");
+         },
+         "上部工コンクリートのヤング係数 の値「2<00>8.000」は数値ではありません（制御文字があります）", "          1          0"},
         // overflows an unguarded study-position check, then a segmentation fault
         {"study_row", none,
          [](Lines& l) { LineOf(l, "$法線直角方向の検討位置", 0, 0) = "          0 2147483647          0          2"; },
-         "整数 2147483647 が範囲 -32768～32767 を外れています", "          1          0"},
+         "検討位置の杭列 の値 2147483647 が範囲 -32768～32767 を外れています", "          1          0"},
         // signed overflow on taking the method's offset: pile (2, 2), the fifth
         {"kh_method", none, [](Lines& l) { LineOf(l, "$支持地盤の有無", 4, 1) = "-2147483648"; },
-         "整数 -2147483648 が範囲 -32768～32767 を外れています", "          1        202"},
+         "Kh値の計算方法（法線平行方向 杭2 列目　法線直角方向 杭2 列目　1層目） の値 -2147483648 が範囲 -32768～32767 を外れています",
+         "          1        202"},
         // the chain case: a pile length in millimetres where metres belong
         {"pile_length",
          [](fixture::Project& p) {

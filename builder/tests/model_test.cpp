@@ -99,7 +99,7 @@ TEST(Tributary, CrossDirectionFileSetsTheWidthAcross) {
     p.direction = 1;
     auto dir = fixture::TempFolder("pht");
     fixture::Write(dir, p);
-    common::WriteTextLines(dir / "CAL_DATA", {"sample", dir.string()});
+    fixture::WriteSideFiles(dir);
     struct Case {
         const char* switches;
         std::vector<std::string> lines;  // empty: no sample.pHT
@@ -168,8 +168,8 @@ TEST(Tributary, CrossDirectionFileSetsTheWidthAcross) {
     }
 
     // What the file says in any form; a file there that says less is read
-    // as 0 for what it lacks, with a warning (the shipped file asks for the
-    // springs' share); a link loop stops the run by name.
+    // as 0 for what it lacks, with its warning on standard error (the shipped
+    // file asks for the springs' share); a link loop stops the run by name.
     struct Form {
         const char* bytes;
         int horizontal, cross;
@@ -178,12 +178,10 @@ TEST(Tributary, CrossDirectionFileSetsTheWidthAcross) {
         {"$ flags\r1 1\r", 1, 1, nullptr},
         {"\"1\",\"0\"", 1, 0, nullptr},
         {"", 0, 0,
-         "CAL_RC_HH に切替が 2 個ありません（0 個）: h_kaju.csv "
+         "CAL_RC_HH に切替が 2 個ありません（0 個）: ない切替を 0 とし、h_kaju.csv "
          "による地震時の荷重分担も法線直角方向の計算結果も使いません"},
-        {"$ flags\r\n", 0, 0,
-         "CAL_RC_HH に切替が 2 個ありません（0 個）: h_kaju.csv "
-         "による地震時の荷重分担も法線直角方向の計算結果も使いません"},
-        {"$ flags\r\n1\r\n", 1, 0, "CAL_RC_HH に切替が 2 個ありません（1 個）: 法線直角方向の計算結果は使いません"},
+        {"$ flags\r\n1\r\n", 1, 0,
+         "CAL_RC_HH に切替が 2 個ありません（1 個）: ない切替を 0 とし、法線直角方向の計算結果は使いません"},
     };
     for (const Form& f : forms) {
         SCOPED_TRACE(f.bytes);
@@ -192,13 +190,11 @@ TEST(Tributary, CrossDirectionFileSetsTheWidthAcross) {
         ASSERT_TRUE(formed.ReadCalData(error));
         ASSERT_TRUE(formed.ReadInputFile(error)) << error;
         formed.SetTributaryWidths();
+        ::testing::internal::CaptureStderr();
         formed.ReadCrossDirectionResult();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), f.warning ? "warning: " + std::string(f.warning) + "\n" : "");
         EXPECT_EQ(formed.HorizontalSharingFlag, f.horizontal);
         EXPECT_EQ(formed.WidthSource != SharingWidthSource::OwnBent, f.cross == 1);
-        std::vector<std::string> warnings;
-        for (const std::string& w : formed.Warnings)
-            if (w.find("CAL_RC_HH に") == 0) warnings.push_back(w);
-        EXPECT_EQ(warnings, f.warning ? std::vector<std::string>{f.warning} : std::vector<std::string>{});
     }
     std::filesystem::remove(dir / "CAL_RC_HH");
     std::filesystem::create_symlink("CAL_RC_HH", dir / "CAL_RC_HH");

@@ -27,9 +27,9 @@ TEST(Reader, StudyFlagsGiveCaseIndices) {
     int flags[6] = {1, 0, 1, 0, 0, 1};
     std::copy(flags, flags + 6, p.studyFlags);
     CBuildJob job = Read(p, "flags");
-    int perp[6] = {0, -1, 2, -1, -1, 5};
-    int par[6] = {6, -1, 8, -1, -1, -1};
-    for (int k = 0; k < 6; ++k) {
+    int perp[exchange::kStudyGroups] = {0, -1, 2, -1, -1, 5};
+    int par[exchange::kStudyGroups] = {6, -1, 8, -1, -1, -1};
+    for (int k = 0; k < exchange::kStudyGroups; ++k) {
         EXPECT_EQ(job.CaseIndexPerp[k], perp[k]) << k;
         EXPECT_EQ(job.CaseIndexPar[k], par[k]) << k;
     }
@@ -126,28 +126,30 @@ TEST(Reader, BrokenFilesAreRefused) {
     }
 }
 
-// TIMEDATE dates the run: one there that cannot be read stops it by name
-// (its files would otherwise pass for another run's at the programs after);
-// one not there is the check list's and the report's to name.
-TEST(Reader, ATimeDateThereAndUnreadableStopsTheRun) {
+// TIMEDATE dates the run: one not there or there and unreadable stops it by
+// name (its files would otherwise pass for another run's at the programs
+// after, which would name them, not TIMEDATE).
+TEST(Reader, ATimeDateMissingOrUnreadableStopsTheRun) {
     auto dir = fixture::TempFolder("timedate");
     CBuildJob job(dir);
-    EXPECT_NO_THROW(job.CheckTimeDate());
     common::WriteTextLines(dir / "TIMEDATE", {"26/12/01", "09:05:33"});
     EXPECT_NO_THROW(job.CheckTimeDate());
     std::filesystem::remove(dir / "TIMEDATE");
-    for (const char* kind : {"loop", "folder"}) {
+    for (const char* kind : {"none", "loop", "folder"}) {
         SCOPED_TRACE(kind);
         if (std::string(kind) == "loop")
             std::filesystem::create_symlink("TIMEDATE", dir / "TIMEDATE");
-        else
+        else if (std::string(kind) == "folder")
             std::filesystem::create_directory(dir / "TIMEDATE");
         try {
             job.CheckTimeDate();
             ADD_FAILURE() << "went on";
         } catch (const common::Refusal& e) {
-            EXPECT_EQ(std::string(e.what()).rfind("TIMEDATE を読み込めません: " + (dir / "TIMEDATE").string(), 0), 0u)
-                << e.what();
+            if (std::string(kind) == "none")
+                EXPECT_STREQ(e.what(), "TIMEDATE がありません。計算をやり直してください");
+            else
+                EXPECT_EQ(std::string(e.what()).rfind("TIMEDATE を読み込めません: " + (dir / "TIMEDATE").string(), 0), 0u)
+                    << e.what();
         }
         std::filesystem::remove(dir / "TIMEDATE");
     }

@@ -1,8 +1,7 @@
 // Reader of the analysis copy VEK_WIN.CAL and of the report's case names in
-// KJ_NAME. The project file's own reader reads VEK_WIN.CAL; CopyProject
+// KJ_Name. The project file's own reader reads VEK_WIN.CAL; CopyProject
 // copies what the check list prints into the job's records.
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <system_error>
@@ -14,6 +13,7 @@
 #include "common/numeric.hpp"
 #include "common/refusal.hpp"
 #include "common/value_cursor.hpp"
+#include "exchange/control_files.hpp"
 #include "input_files.hpp"
 #include "project/analysis_view.hpp"
 #include "project/pile_axes.hpp"
@@ -144,20 +144,21 @@ void CopyProject(const harlune::Project_Data& d, const harlune::Analysis_Values&
     CopyOtherLoads(d, view, job);
 }
 
-// KJ_NAME: the rename flag and six case names (a seventh is not listed).
-// Without the file the flag is 0; a shorter file leaves the names empty.
+// KJ_Name: the rename switch and the names, the first six listed (the
+// seventh is the storm's, which the list does not name). Without the file
+// the switch is 0.
 void ReadKjName(CCheckListJob& job) {
-    constexpr const char* kName = "KJ_NAME";
-    common::ValueCursor in;
-    if (!OpenInput(job.Folder(), kName, in)) {
+    exchange::KjName names;
+    std::string error;
+    const exchange::ControlRead read = exchange::ReadKjName(job.Folder(), names, &error);
+    if (read == exchange::ControlRead::Missing) {
         job.report_names.rename = 0;
         return;
     }
-    // Only 0 or not 0 counts: a flag beyond 16 bits is held at the bound, never wrapped to 0.
-    const int flag = in.TryRawLine() ? common::ToInt(in.Current()) : 0;
-    job.report_names.rename = static_cast<std::int16_t>(std::clamp<int>(flag, INT16_MIN, INT16_MAX));
-    for (int k = 0; k < 6; ++k)
-        job.report_names.names[k] = in.TryRawLine() ? common::CutToCp932Width(in.Current(), kCaseNameBytes) : std::string();
+    exchange::RefuseUnlessRead(read, exchange::kKjNameName, error);
+    job.report_names.rename = static_cast<std::int16_t>(names.Rename);
+    for (int k = 0; k < exchange::kStudyGroups; ++k)
+        job.report_names.names[k] = common::CutToCp932Width(names.Names[k], kCaseNameBytes);
 }
 
 }  // namespace
@@ -175,7 +176,7 @@ void CCheckListJob::ReadCheckInput() {
     }
     if (!parsed) throw common::Refusal(common::ReportInput(kInputName).name + ": " + info.refusal);
     CopyProject(project, values, *this);
-    // The report's case names that follow are KJ_NAME's to give.
+    // The report's case names that follow are KJ_Name's to give.
     ReadKjName(*this);
     // The copy is read once: the clash finder takes it as parsed here.
     FindPileClashes(project);

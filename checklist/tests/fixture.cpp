@@ -63,7 +63,7 @@ void WriteRunFiles(const fs::path& folder, const std::vector<std::string>& analy
         fs::copy_file(InstallationFile(name), folder / name, fs::copy_options::overwrite_existing);
     ASSERT_TRUE(exchange::WriteCalData(folder, {"rc_pier", folder.string() + "/"}));
     ASSERT_TRUE(exchange::WriteTimeDate(folder, {26, 12, 1, 9, 5, 33, true}));
-    WriteLines(folder / "KJ_Name", {"          0", "常時", "地震時", "クレーン設置時", "クレーン設置＋地震時", "牽引時", "接岸時", ""});
+    ASSERT_TRUE(exchange::WriteKjName(folder, {0, {"常時", "地震時", "クレーン設置時", "クレーン設置＋地震時", "牽引時", "接岸時", ""}}));
 }
 
 void WriteRunFiles(const fs::path& folder, const fs::path& project) { WriteRunFiles(folder, ReadLines(project)); }

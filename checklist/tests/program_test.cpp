@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
 
 #include "common/run_record.hpp"
+#include "common/text_file.hpp"
+#include "exchange/control_files.hpp"
 #include "fixture.hpp"
 
 namespace checklist {
@@ -200,6 +203,64 @@ TEST(TismolProgram, APcDecksStudyLinePileCountsAreListed) {
               (std::vector<std::string>{heading, "", "    杭 1列目       2", "    杭 2列目       1",
                                         "    杭 3列目       1"}));
     KeepPageWith(folder, "使用する杭本数", "tismol_pc_pile_counts");
+}
+
+// KJ_Name in the forms its rule reads, through the program: the check list
+// says whether the report renames the cases and lists each name the file
+// holds, as it holds it. CR line ends, quotes, the items on one line and an
+// empty item (an empty name, not listed) read alike; Harlune's writing keeps
+// a comma and blanks in a name; a file short of its names lists those it
+// holds. What the rule refuses, and the warning of a short file, are alike
+// in every reader (switch_file_cases.hpp, walked in the report's program
+// test).
+TEST(TismolProgram, KjNameInEveryFormIsListedAsItSays) {
+    const std::vector<std::string> renamed = {"常時 → 永続", "地震時 → 地震", "牽引時 → 牽引", "接岸時 → 接岸"};
+    struct Case {
+        const char* name;
+        std::string text;  // empty: as Harlune writes `written`
+        exchange::KjName written;
+        std::string renames;
+        std::vector<std::string> listed;
+    };
+    const Case cases[] = {
+        {"cr", "          1\r永続\r地震\r\"\"\r\"\"\r牽引\r接岸\r暴風\r", {}, "する", renamed},
+        {"quoted", "\"1\"\r\n\"永続\"\r\n\"地震\"\r\n\"\"\r\n\"\"\r\n\"牽引\"\r\n\"接岸\"\r\n\"暴風\"\r\n", {}, "する",
+         renamed},
+        {"one line", "1,永続,地震,,,牽引,接岸,暴風\r\n", {}, "する", renamed},
+        {"harlune", "", {1, {"永続 状態", "", "クレーン, 作業時", "", "\"牽引\"", "", ""}}, "する",
+         {"常時 → 永続 状態", "クレーン設置時 → クレーン, 作業時", "牽引時 → \"牽引\""}},
+        {"not renamed", "", {0, {"永続", "地震", "", "", "", "", ""}}, "しない", {}},
+        {"short", "1\r\n永続\r\n地震\r\n", {}, "する", {"常時 → 永続", "地震時 → 地震"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = test::TempFolder(std::string("program_kj_") + c.name);
+        test::WriteRunFiles(folder, test::InstallationFile("examples/rc_pier.vek"));
+        if (c.text.empty()) {
+            ASSERT_TRUE(exchange::WriteKjName(folder, c.written));
+        } else {
+            std::string bytes;
+            ASSERT_TRUE(common::Utf8ToCp932(c.text, bytes));
+            std::ofstream(folder / "KJ_Name", std::ios::binary | std::ios::trunc) << bytes;
+        }
+        std::string err;
+        ASSERT_EQ(test::RunTismol(folder, &err), 0) << err;
+        const std::vector<std::string> lines = test::ReadLines(folder / "CHKLIST.TMP");
+        const auto heading = std::find_if(lines.begin(), lines.end(),
+                                          [](const std::string& l) { return l.starts_with(" ◎ 名称の変更"); });
+        ASSERT_NE(heading, lines.end());
+        EXPECT_TRUE(heading->ends_with(c.renames)) << *heading;
+        // Each listed name as "<case> → <name>", the case's padding squeezed.
+        std::vector<std::string> listed;
+        for (auto it = heading + 1; it != lines.end() && !it->starts_with(" ◎"); ++it) {
+            const std::size_t arrow = it->find(" → ");
+            if (arrow == std::string::npos) continue;
+            const std::size_t caseEnd = it->find_last_not_of(' ', arrow) + 1;
+            listed.push_back(it->substr(4, caseEnd - 4) + it->substr(arrow));
+        }
+        EXPECT_EQ(listed, c.listed);
+        if (std::string(c.name) == "harlune") KeepPageWith(folder, "名称の変更", "tismol_report_case_names");
+    }
 }
 
 // A missing or broken input ends the run with its message and exit code 1;

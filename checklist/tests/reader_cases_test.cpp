@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <fstream>
 #include <functional>
 
 #include "checklist/check_list_file.hpp"
 #include "checklist/job.hpp"
-#include "common/text_file.hpp"
-#include "fixture.hpp"
 #include "common/refusal.hpp"
+#include "common/text_file.hpp"
+#include "exchange/control_files.hpp"
+#include "fixture.hpp"
 #include "sample_projects.hpp"
 
 namespace checklist {
@@ -195,7 +198,7 @@ TEST(CheckInputCases, LongTextsAreCutBetweenCharacters) {
     Project_Data data = harlune::test::Small_Rc_Project();
     data.basic.title = title;
     test::WriteRunFiles(folder, test::AnalysisCopy(data));
-    test::WriteLines(folder / "KJ_Name", {"          1", name, "名" + name});
+    ASSERT_TRUE(exchange::WriteKjName(folder, {1, {name, "名" + name, "", "", "", "", ""}}));
     const CCheckListJob job = test::ReadInputs(folder);
     EXPECT_EQ(common::Cp932Width(job.projectTitle), 126u);
     EXPECT_EQ(job.projectTitle, title.substr(0, 63 * std::string("題").size()));
@@ -205,29 +208,43 @@ TEST(CheckInputCases, LongTextsAreCutBetweenCharacters) {
     EXPECT_LE(common::Cp932Width(job.perpStudyText), 63u);
 }
 
+// Without KJ_Name the flag is 0; the names are the file's first six (the
+// seventh is not listed), those a short file lacks empty (its warning is
+// the reader's); a flag beyond 16 bits is refused, as KJ_Name's one reader
+// refuses it.
 TEST(CheckInputCases, ReportCaseNamesFromKjName) {
     struct Case {
         const char* name;
-        std::vector<std::string> lines;  // empty: no file
+        std::string bytes;  // empty: no file
         int flag;
-        std::array<std::string, 7> names;  // the seventh is never read
+        std::array<std::string, 7> names;
+        std::string refusal;
     };
     const Case cases[] = {
-        {"missing", {}, 0, {}},
-        {"short", {"          1", "常時の名前", "地震時の名前"}, 1, {"常時の名前", "地震時の名前", "", "", "", "", ""}},
-        {"full", {"          1", "a", "b", "c", "d", "e", "f", "g"}, 1, {"a", "b", "c", "d", "e", "f", ""}},
-        // a flag past 16 bits still renames
-        {"wide flag", {"      65536", "a"}, 1, {"a", "", "", "", "", "", ""}},
+        {"missing", "", 0, {}, ""},
+        {"full", "          1\r\na\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\n", 1, {"a", "b", "c", "d", "e", "f", ""}, ""},
+        {"short", "          1\r\n常時の名前\r\n地震時の名前\r\n", 1, {"常時の名前", "地震時の名前", "", "", "", "", ""}, ""},
+        {"wide flag", "      65536\r\na,b,c,d,e,f,g\r\n", 0, {},
+         "KJ_Name の 1 行目: 1 番目の切替「65536」は整数（-32768～32767）ではありません"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path folder = test::TempFolder(std::string("kj_") + c.name);
         test::WriteRunFiles(folder, test::AnalysisCopy(harlune::test::Small_Rc_Project()));
         fs::remove(folder / "KJ_Name");
-        if (!c.lines.empty()) test::WriteLines(folder / "KJ_NAME", c.lines);
-        const CCheckListJob job = test::ReadInputs(folder);
-        EXPECT_EQ(job.report_names.rename != 0, c.flag != 0);
-        EXPECT_EQ(job.report_names.names, c.names);
+        if (!c.bytes.empty()) {
+            std::string bytes;
+            ASSERT_TRUE(common::Utf8ToCp932(c.bytes, bytes));
+            std::ofstream(folder / "KJ_NAME", std::ios::binary) << bytes;
+        }
+        try {
+            const CCheckListJob job = test::ReadInputs(folder);
+            EXPECT_EQ(c.refusal, "");
+            EXPECT_EQ(job.report_names.rename != 0, c.flag != 0);
+            EXPECT_EQ(job.report_names.names, c.names);
+        } catch (const common::Refusal& refusal) {
+            EXPECT_EQ(refusal.what(), c.refusal);
+        }
     }
 }
 
@@ -243,9 +260,10 @@ TEST(CheckInputCases, RunDateTimeAndJobTitle) {
 }
 
 // The girder's name comes from the catalogue PC_HORO selects: entries of 6
-// lines in HoroData.hro, 7 in the other two. A file without a switch is 0,
-// and a switch other than 0 and 2 the catalogue Harlune and the report take
-// for it, as every program reads the file.
+// lines in HoroData.hro, 7 in the other two. A file without a switch is 0
+// (with the reader's warning), and a switch other than 0 and 2 selects the
+// catalogue Harlune and the report take for it, as every program reads the
+// file.
 TEST(CheckInputCases, GirderNameFromTheSelectedCatalogue) {
     struct Case {
         const char* flag;
@@ -300,10 +318,10 @@ TEST(CheckInputCases, BrokenInputsAreRefusedNamingTheFile) {
          "報告書作成用ファイル(VEK_WIN.CAL): ファイルが途中で終わっています"},
         {"zones", true,
          [](const fs::path&, std::vector<std::string>& l) { ReplaceField(l[LineOf(l, "$杭の腐食設定数")], 0, "9"); },
-         "報告書作成用ファイル(VEK_WIN.CAL): 腐食設定 の数 9 が範囲 0～8 を外れています（"},
+         "報告書作成用ファイル(VEK_WIN.CAL): 腐食設定の数 9 が範囲 0～8 を外れています（"},
         {"layers", true,
          [](const fs::path&, std::vector<std::string>& l) { ReplaceField(l[LineOf(l, "$土層数")], 0, "-1"); },
-         "報告書作成用ファイル(VEK_WIN.CAL): 土層 の数 -1 が範囲 0～20 を外れています（"},
+         "報告書作成用ファイル(VEK_WIN.CAL): 土層の数 -1 が範囲 0～20 を外れています（"},
         {"study_row", true,
          [](const fs::path&, std::vector<std::string>& l) { ReplaceField(l[LineOf(l, "$法線直角方向の検討位置")], 1, "2"); },
          "法線直角方向の検討位置（杭列 3～3）が杭列の外です"},
@@ -312,7 +330,22 @@ TEST(CheckInputCases, BrokenInputsAreRefusedNamingTheFile) {
          [](const fs::path&, std::vector<std::string>& l) {
              ReplaceField(l[LineOf(l, "$法線直角方向の検討位置")], 1, "2147483647");
          },
-         "整数 2147483647 が範囲 -32768～32767 を外れています（"},
+         "検討位置の杭列 の値 2147483647 が範囲 -32768～32767 を外れています（"},
+        // A number is the whole field, never the digits it begins with.
+        {"decimal_comma", true,
+         [](const fs::path&, std::vector<std::string>& l) { ReplaceField(l[LineOf(l, "$上部工天端高")], 0, "4,500"); },
+         "報告書作成用ファイル(VEK_WIN.CAL): 上部工天端高 の値「4,500」は数値ではありません（小数点は「.」です）（"},
+        {"nul_inside", true,
+         [](const fs::path&, std::vector<std::string>& l) {
+             ReplaceField(l[LineOf(l, "$上部工コンクリートのヤング係数")], 0, std::string("2\0", 2) + "8.000");
+         },
+         "報告書作成用ファイル(VEK_WIN.CAL): 上部工コンクリートのヤング係数 の値「2<00>8.000」は数値ではありません（制御文字があります）（"},
+        {"letters", true,
+         [](const fs::path&, std::vector<std::string>& l) { ReplaceField(l[LineOf(l, "$上部工天端高")], 0, "abc"); },
+         "報告書作成用ファイル(VEK_WIN.CAL): 上部工天端高 の値「abc」は数値ではありません（"},
+        {"infinity", true,
+         [](const fs::path&, std::vector<std::string>& l) { ReplaceField(l[LineOf(l, "$上部工天端高")], 0, "inf"); },
+         "報告書作成用ファイル(VEK_WIN.CAL): 上部工天端高 の値「inf」は数値ではありません（"},
         {"study_span_past_the_lines", true,
          [](const fs::path&, std::vector<std::string>& l) {
              std::string& line = l[LineOf(l, "$法線直角方向の検討位置")];
@@ -332,6 +365,7 @@ TEST(CheckInputCases, BrokenInputsAreRefusedNamingTheFile) {
         {"looped_timedate", true, loop("TIMEDATE"), "報告書作成用ファイル(TIMEDATE)を読み込めません: "},
         {"looped_cal_data", true, loop("CAL_DATA"), "報告書作成用ファイル(CAL_DATA)を読み込めません: "},
         {"looped_pc_horo", true, loop("PC_HORO"), "報告書作成用ファイル(PC_HORO)を読み込めません: "},
+        {"looped_kj_name", true, loop("KJ_Name"), "報告書作成用ファイル(KJ_Name)を読み込めません: "},
         {"looped_catalogue", false, loop("HoroData.hro"), "報告書作成用ファイル(HoroData.hro)を読み込めません: "},
     };
     for (const Case& c : cases) {

@@ -16,4 +16,12 @@ void ShowErrorAndExit(std::string_view text) {
     std::exit(1);
 }
 
+void ShowWarning(std::string_view text) {
+    std::string line = "warning: ";
+    line += text;
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+}
+
 }  // namespace common

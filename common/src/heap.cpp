@@ -41,9 +41,10 @@ void PrepareHeapForLargeRuns(HeapArenas arenas) {
     // for reuse, and the heap grows by the reserve at once (address space
     // only: nothing is touched).
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    // Every thread allocates from this heap too: an arena of its own would
-    // fault its pages in afresh, 4 KB at a time.
-    if (arenas == HeapArenas::kOne) mallopt(M_ARENA_MAX, 1);
+    // The threads allocate from this heap too (and one more arena where two
+    // are asked): an arena of each thread's own would fault its pages in
+    // afresh, 4 KB at a time, and keep what the thread freed from the others.
+    mallopt(M_ARENA_MAX, arenas == HeapArenas::kOne ? 1 : 2);
     mallopt(M_TRIM_THRESHOLD, static_cast<int>(kReserve * 2));
     mallopt(M_TOP_PAD, static_cast<int>(kReserve));
     void* volatile grown = std::malloc(16 << 20);

@@ -73,14 +73,18 @@ double RoundSignificantMagnitude(double x, int digits, int decimalsOverride, int
     return RoundDecimal(x, decimalsOverride != 0 ? decimalsOverride : decimals, mode, order);
 }
 
-double RoundSignificantSmall(double x, int digits, int decimalsOverride, int mode, RoundSum order) {
+int SignificantSmallDecimals(double x, int digits) {
     int decimals = digits;
     double v = x;
     for (int i = 0; i < 100 && v < 1; ++i) {
         v = v * 10;
         decimals = decimals + 1;
     }
-    return RoundDecimal(x, decimalsOverride != 0 ? decimalsOverride : decimals, mode, order);
+    return decimals;
+}
+
+double RoundSignificantSmall(double x, int digits, int decimalsOverride, int mode, RoundSum order) {
+    return RoundDecimal(x, decimalsOverride != 0 ? decimalsOverride : SignificantSmallDecimals(x, digits), mode, order);
 }
 
 double RectangleTorsionFactor(double a, double b) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/numeric.hpp"
+
 namespace common {
 
 double KhFromNChart(double n) {
@@ -25,6 +27,16 @@ double KhFromModulusIntegral(double integral, double diameter, double beta) {
 double BetaFromKh(double kh, double diameter, double young, double inertia) {
     return std::pow(diameter * kh / (4.0 * young * inertia), 0.25);
 }
+
+double SpringLength(double freeLength, double beta) { return RoundDecimal(freeLength + 1.0 / beta, 3, 0); }
+
+namespace {
+constexpr int kInertiaDigits = 3;
+}  // namespace
+
+double SpringInertia(double inertia) { return RoundSignificantSmall(inertia, kInertiaDigits, 0, 0); }
+
+int SpringInertiaDecimals(double inertia) { return std::max(6, SignificantSmallDecimals(inertia, kInertiaDigits)); }
 
 std::optional<double> BatterFactor(double t) {
     if (t < -30.0 || t > 30.0 || std::isnan(t)) return std::nullopt;

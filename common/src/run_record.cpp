@@ -295,8 +295,12 @@ struct ReadDigests::Ledger {
     std::vector<RunRecord::File> identity;  // VEK_WIN.CAL and TIMEDATE, apart from the record's reads
     std::vector<std::string> differing;     // read twice in the run, with other bytes
     // There and not read (a file changed for a moment into a folder, one
-    // that could not be opened), with why; in no record.
-    std::vector<std::pair<std::string, std::string>> unread;
+    // that could not be opened), with why and the reader's limit; in no record.
+    struct Unread {
+        std::string name, why;
+        std::uintmax_t maxBytes = 0;
+    };
+    std::vector<Unread> unread;
 };
 
 ReadDigests::ReadDigests(const fs::path& folder) : ledger_(std::make_shared<Ledger>()) {
@@ -361,16 +365,17 @@ void ReadDigests::Hold::Note(const fs::path& path, const Digester& digest) const
     NoteRead(*ledger_, std::move(f));
 }
 
-void ReadDigests::Hold::NoteFailed(const fs::path& path, bool notThere, const std::string& error) const {
+void ReadDigests::Hold::NoteFailed(const fs::path& path, bool notThere, const std::string& error,
+                                   std::uintmax_t maxBytes) const {
     std::string name = ReadName(ledger_->folder, path);
     const std::lock_guard<std::mutex> lock(ledger_->mutex);
     if (notThere) {
         NoteRead(*ledger_, {std::move(name), RunRecord::kNotThere, 0});
         return;
     }
-    for (const auto& [known, why] : ledger_->unread)
-        if (known == name) return;
-    ledger_->unread.emplace_back(std::move(name), error);
+    for (const Ledger::Unread& known : ledger_->unread)
+        if (known.name == name) return;
+    ledger_->unread.push_back({std::move(name), error, maxBytes});
 }
 
 std::optional<std::string> ReadDigests::CheckIdentity(const std::string& run) const {
@@ -388,7 +393,7 @@ std::optional<std::string> ReadDigests::CheckParsed(const std::vector<Producer>&
                                                     const std::vector<RunRecord::File>& written) const {
     std::vector<RunRecord::File> files;
     std::vector<std::string> differing;
-    std::vector<std::pair<std::string, std::string>> unread;
+    std::vector<Ledger::Unread> unread;
     {
         const std::lock_guard<std::mutex> lock(ledger_->mutex);
         files = ledger_->files;
@@ -418,9 +423,19 @@ std::optional<std::string> ReadDigests::CheckParsed(const std::vector<Producer>&
     };
     std::string as;
     const Producer* by = nullptr;
-    // What a record vouches for and a reader went without: its results lack it.
-    for (const auto& [name, why] : unread)
-        if (!wrote.Contains(name) && entryOf(name, as, by)) return why;
+    const auto pathOf = [&](const std::string& name) {
+        return name.find('/') == std::string::npos ? FindNoCase(ledger_->folder, name) : fs::path(name);
+    };
+    for (const Ledger::Unread& u : unread) {
+        if (wrote.Contains(u.name)) continue;
+        // What a record vouches for and a reader went without: its results lack it.
+        if (entryOf(u.name, as, by)) return u.why;
+        // One no record vouches for that the folder holds readable now was
+        // unreadable for a moment: the run went without what is there, as
+        // it would have for a moment of nothing.
+        if (InputFile probe; restAsInFolder && probe.Open(pathOf(u.name), u.maxBytes))
+            return ChangedWhileRead(u.name, "フォルダにあるもの");
+    }
     for (const RunRecord::File& f : files) {
         if (wrote.Contains(f.name)) continue;
         const bool twice = std::find(differing.begin(), differing.end(), f.name) != differing.end();
@@ -435,8 +450,7 @@ std::optional<std::string> ReadDigests::CheckParsed(const std::vector<Producer>&
         if (twice) return ChangedWhileRead(f.name, "先に読んだもの");
         if (restAsInFolder) {
             // No record vouches for it: it must be what the folder holds now.
-            const fs::path path = f.name.find('/') == std::string::npos ? FindNoCase(ledger_->folder, f.name)
-                                                                        : fs::path(f.name);
+            const fs::path path = pathOf(f.name);
             std::error_code ec;
             const bool there = fs::exists(fs::symlink_status(path, ec));
             std::string digest = RunRecord::kNotThere;
@@ -673,22 +687,34 @@ std::optional<std::string> CheckRunIdentity(const fs::path& folder, const std::s
     // An identity file that cannot be read is named with why: its "-" in
     // both identities would pass for a run of other inputs.
     if (InputFile probe; !probe.Open(FindNoCase(folder, "VEK_WIN.CAL"), limits::kProjectFileBytes))
-        return probe.NotThere() ? "VEK_WIN.CAL がありません" + std::string(kRedo)
-                                : "VEK_WIN.CAL を読み込めません: " + probe.error();
+        return IdentityFileProblem("VEK_WIN.CAL", probe.NotThere(), probe.error());
     std::vector<std::string> time;
     std::string why;
     if (bool notThere = false; !ReadTextLines(FindNoCase(folder, "TIMEDATE"), time, &why, kInputFileBytes, &notThere))
-        return notThere ? "TIMEDATE がありません" + std::string(kRedo) : "TIMEDATE を読み込めません: " + why;
+        return IdentityFileProblem("TIMEDATE", notThere, why);
     const std::string now = RunIdentityOf(folder);
     if (now == run) return std::nullopt;
     const bool project = now.substr(0, now.find(' ')) != run.substr(0, run.find(' '));
     return ChangedWhileRead(project ? "VEK_WIN.CAL" : "TIMEDATE", "計算の始めに読んだもの");
 }
 
+std::string IdentityFileProblem(std::string_view name, bool notThere, const std::string& why) {
+    return std::string(name) + (notThere ? " がありません" + std::string(kRedo) : " を読み込めません: " + why);
+}
+
 std::optional<std::string> CheckRunOf(const RunRecord& record, std::string_view producer, const std::string& run,
                                       const std::string& subject) {
     if (run.empty() || record.run == run) return std::nullopt;
     const std::string theirs = RunTimeOf(record.run), ours = RunTimeOf(run);
+    // A run without TIMEDATE (or with an empty one) has no time of its own:
+    // TIMEDATE is the file to mend, not the file of the other run.
+    constexpr std::string_view kNoTime = "- -";
+    if (theirs == kNoTime && ours != kNoTime)
+        return subject + " は TIMEDATE のない計算の結果です（" + std::string(producer) +
+               " が計算した時に TIMEDATE がないか空でした）" + kRedo;
+    if (ours == kNoTime && theirs != kNoTime)
+        return "TIMEDATE がないか空です（" + subject + " は " + std::string(producer) + " の計算 " + theirs +
+               " の結果です）" + kRedo;
     return subject + " は別の計算の結果です（" +
            (theirs != ours ? std::string(producer) + " の計算 " + theirs + "、この計算 " + ours
                            : std::string("解析用データ VEK_WIN.CAL が違います")) +
@@ -754,6 +780,12 @@ std::optional<std::string> CheckRecordAsRead(const fs::path& folder, std::string
     const std::string now = ReadWholeFile(FindNoCase(folder, name), bytes) ? DigestOf(bytes) : RunRecord::kNotThere;
     if (now == record.digest) return std::nullopt;
     return ChangedWhileRead(name, "フォルダにあるもの");
+}
+
+std::optional<std::string> CheckRecordNotThere(const fs::path& folder, std::string_view producer) {
+    RunRecord absent;
+    absent.digest = RunRecord::kNotThere;
+    return CheckRecordAsRead(folder, producer, absent);
 }
 
 }  // namespace common

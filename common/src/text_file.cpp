@@ -460,7 +460,7 @@ bool LineReader::Open(const std::filesystem::path& path, std::uintmax_t maxBytes
         error_ = in_->error();
         not_there_ = in_->NotThere();
         in_.reset();
-        if (ledger) ledger.NoteFailed(path, not_there_, error_);
+        if (ledger) ledger.NoteFailed(path, not_there_, error_, maxBytes);
         return false;
     }
     // A file of up to a window is taken whole at once (its end read too);
@@ -469,7 +469,7 @@ bool LineReader::Open(const std::filesystem::path& path, std::uintmax_t maxBytes
     capacity_ = static_cast<std::size_t>(std::min<std::uintmax_t>(in_->Size(), kWindow)) + 1;
     data_ = std::make_unique_for_overwrite<char[]>(capacity_);
     if (!Fill(static_cast<bool>(ledger))) {
-        if (ledger) ledger.NoteFailed(path, false, error_);
+        if (ledger) ledger.NoteFailed(path, false, error_, maxBytes);
         data_.reset();
         size_ = 0;
         return false;

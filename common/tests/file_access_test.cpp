@@ -294,6 +294,17 @@ TEST_F(ProgramFolder, RunRecordVouchesForTheFilesOfItsRunAlone) {
          "shgn.csv は別の計算の結果です（brannet の計算 26/12/01 09:05:33、この計算 26/12/01 09:07:02）。計算をやり直してください"},
         {"another project at the same time", [] {}, DigestOf("x") + " 26/12/01 09:05:33",
          "shgn.csv は別の計算の結果です（解析用データ VEK_WIN.CAL が違います）。計算をやり直してください"},
+        // A run without its time names TIMEDATE, whichever of the two it was.
+        {"a record of a run without TIMEDATE",
+         [&] {
+             RunRecord record = *ReadRunRecord(dir, "brannet");
+             record.run = runA.substr(0, runA.find(' ')) + " - -";
+             WriteRunRecord(dir, "brannet", record);
+         },
+         runA,
+         "shgn.csv は TIMEDATE のない計算の結果です（brannet が計算した時に TIMEDATE がないか空でした）。計算をやり直してください"},
+        {"this run without TIMEDATE", [] {}, runA.substr(0, runA.find(' ')) + " - -",
+         "TIMEDATE がないか空です（shgn.csv は brannet の計算 26/12/01 09:05:33 の結果です）。計算をやり直してください"},
         {"a file changed since", [&] { PutBytes(dir / "hensin.csv", "4\r\n"); }, runA,
          "hensin.csv は brannet が書いた後で変わっています。計算をやり直してください"},
         {"a file the run did not write", [&] { PutBytes(dir / "h_kaju.csv", "5\r\n"); }, runA,
@@ -409,7 +420,8 @@ TEST_F(ProgramFolder, ReadDigestsVouchForWhatTheRunRead) {
 // twice with other bytes is refused whatever the folder holds. One gone for
 // a reading is noted not there by that reading's open, however soon it is
 // back; one a record vouches for that could not be read (a folder for a
-// moment) is refused by its reader's message, and no record lists it.
+// moment) is refused by its reader's message, one of no record that the
+// folder holds readable again as changed, and no record lists it.
 TEST_F(ProgramFolder, ReadDigestsRefuseWhatWasParsedOtherwise) {
     const std::map<std::string, std::string> folder = {
         {"VEK_WIN.CAL", "11302\r\n"}, {"TIMEDATE", "26/12/01\r\n09:05:33\r\n"},
@@ -469,7 +481,17 @@ TEST_F(ProgramFolder, ReadDigestsRefuseWhatWasParsedOtherwise) {
          (dir / "siji.csv").string() + " は通常のファイルではありません（フォルダ）",
          "",
          ""},
-        {"a file of no record a folder for its reading", {{"CAL_DATA", kFolder}}, "", "", ""},
+        // Gone or a folder for its one reading, and back: one answer.
+        {"a file of no record gone for its reading",
+         {{"CAL_DATA", kGone}},
+         "",
+         "CAL_DATA が読み込み中に変わりました（フォルダにあるものと違います）" + redo,
+         ""},
+        {"a file of no record a folder for its reading",
+         {{"CAL_DATA", kFolder}},
+         "",
+         "CAL_DATA が読み込み中に変わりました（フォルダにあるものと違います）" + redo,
+         ""},
         {"the program's own file", {{"KEKKA.DAT", "2\r\n"}}, "", "", ""},
         {"the analysis copy",
          {{"VEK_WIN.CAL", "11303\r\n"}},

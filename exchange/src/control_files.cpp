@@ -1,10 +1,13 @@
 #include "exchange/control_files.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "common/error_exit.hpp"
 #include "common/fields.hpp"
+#include "common/format.hpp"
 #include "common/refusal.hpp"
 #include "common/text_file.hpp"
 #include "common/value_cursor.hpp"
@@ -82,14 +85,35 @@ class SwitchItems {
 public:
     SwitchItems(common::LineReader& in, std::string_view name) : in_(in), name_(name) {}
 
-    // Past the next note; false at the end of the file.
-    bool Note() {
+    // The next note into `text`: up to a comma or the line's end, the blanks
+    // around it left out, or what its quotes hold, the closing quote being
+    // the one that a comma or the line's end follows (blanks between). False
+    // at the end of the file, and false with `error` for a quote that no
+    // such quote closes: where the note ends is not known.
+    bool Note(std::string& text, std::string& error) {
         if (!Seek()) return false;
         comma_ = false;
-        std::size_t end = at_;
-        if (at_ < line_.size() && line_[at_] == '"') end = std::min(line_.size(), line_.find('"', at_ + 1));
-        at_ = std::min(line_.size(), line_.find(',', end));
-        if (at_ < line_.size()) {
+        const std::string_view line(line_);
+        std::size_t end = 0;
+        if (at_ < line.size() && line[at_] == '"') {
+            std::size_t close = at_;
+            for (;;) {
+                close = line.find('"', close + 1);
+                if (close == std::string_view::npos) {
+                    error = std::string(name_) + " の " + std::to_string(number_) + " 行目: 「" +
+                            std::string(line.substr(at_)) + "」の引用符が閉じていません";
+                    return false;
+                }
+                for (end = close + 1; end < line.size() && IsBlank(line[end]);) ++end;
+                if (end == line.size() || line[end] == ',') break;
+            }
+            text.assign(line.substr(at_ + 1, close - at_ - 1));
+        } else {
+            end = std::min(line.size(), line.find(',', at_));
+            text.assign(TrimBlanks(line.substr(at_, end - at_)));
+        }
+        at_ = end;
+        if (at_ < line.size()) {
             ++at_;
             comma_ = true;
         }
@@ -175,29 +199,85 @@ private:
     bool comma_ = false;  // a comma stands before at_
 };
 
-// The first `count` switches of file `name` after its first `notes` items;
-// fewer when the file ends first.
-ControlRead ReadSwitches(const std::filesystem::path& folder, std::string_view name, int notes, std::size_t count,
-                         std::vector<int>& switches, std::string* error) {
+// What a switch file defines, in order: notes, switches, then names (notes
+// whose text the reader takes), and what the program does with the 0s and
+// the empty names a file short of them is read with. A file without
+// `zeroes` is refused when short.
+struct Layout {
+    std::size_t notes = 0;
+    std::size_t switches = 0;
+    std::size_t names = 0;
+    std::string_view (*zeroes)(std::size_t held) = nullptr;  // by how many switches the file holds
+    std::string_view emptyNames = {};
+};
+
+struct Items {
+    std::vector<int> switches;
+    std::vector<std::string> names;
+};
+
+// The one warning of a file short of its items:
+// "CAL_RC_HH に切替が 2 個ありません（1 個）: ない切替を 0 とし、法線直角方向の計算結果は使いません".
+std::string ShortWarning(std::string_view name, bool names, std::size_t needed, std::size_t held, bool afterNote,
+                         std::string_view taken) {
+    return std::string(name) + " に" + (names ? "切替の後の名称" : "切替") + "が " + std::to_string(needed) +
+           " 個ありません（" + std::to_string(held) + " 個" + (afterNote ? "、最初の項目は注記です" : "") + "）: " +
+           (names ? "ない名称を空とし、" : "ない切替を 0 とし、") + std::string(taken);
+}
+
+// The items of file `name` as `layout` defines them, and not on. A file
+// that holds fewer reads as 0 each switch it lacks and as empty each name
+// (Short, the warning in `error`), in every program alike; one whose layout
+// says nothing of them is refused (Invalid).
+ControlRead ReadItems(const std::filesystem::path& folder, std::string_view name, const Layout& layout, Items& items,
+                      std::string* error) {
     common::LineReader in;
     if (const ControlRead opened = Open(folder, name, in, error); opened != ControlRead::Read) return opened;
-    switches.clear();
-    SwitchItems items(in, name);
+    items = Items{};
+    SwitchItems file(in, name);
+    std::string why, text;
+    std::size_t notes = 0;
     bool more = true;
-    for (int k = 0; k < notes && more; ++k) more = items.Note();
-    std::string why;
-    for (int value = 0; more && switches.size() < count && items.Switch(value, why);) switches.push_back(value);
+    for (; notes < layout.notes && (more = file.Note(text, why)); ++notes) {
+    }
+    for (int value = 0; more && items.switches.size() < layout.switches && (more = file.Switch(value, why));)
+        items.switches.push_back(value);
+    while (more && items.names.size() < layout.names && (more = file.Note(text, why))) items.names.push_back(text);
     if (in.failed()) return Failed(in, error);
     if (!why.empty()) {
         if (error) *error = why;
         return ControlRead::Invalid;
     }
-    return ControlRead::Read;
+    const std::size_t switches = items.switches.size(), names = items.names.size();
+    if (switches == layout.switches && names == layout.names) return ControlRead::Read;
+    if (switches < layout.switches && !layout.zeroes) {
+        if (error)
+            *error = std::string(name) + ": 切替が " + std::to_string(layout.switches) + " 個必要ですが " +
+                     (switches == 0 ? std::string("1 個もありません") : std::to_string(switches) + " 個しかありません");
+        return ControlRead::Invalid;
+    }
+    if (error)
+        *error = switches < layout.switches
+                     ? ShortWarning(name, false, layout.switches, switches, layout.notes > 0, layout.zeroes(switches))
+                     : ShortWarning(name, true, layout.names, names, false, layout.emptyNames);
+    items.switches.resize(layout.switches, 0);
+    items.names.resize(layout.names);
+    return ControlRead::Short;
+}
+
+// A file of one switch.
+ControlRead ReadOneSwitch(const std::filesystem::path& folder, std::string_view name, const Layout& layout, int& flag,
+                          std::string* error) {
+    Items items;
+    const ControlRead read = ReadItems(folder, name, layout, items, error);
+    if (read == ControlRead::Read || read == ControlRead::Short) flag = items.switches[0];
+    return read;
 }
 
 }  // namespace
 
 void RefuseUnlessRead(ControlRead read, std::string_view name, const std::string& error) {
+    if (read == ControlRead::Short) common::ShowWarning(error);
     if (read == ControlRead::Missing) common::RefuseMissing(name);
     if (read == ControlRead::Unreadable) throw common::Refusal(common::ReportInput(name).Unreadable(error));
     if (read == ControlRead::Invalid) throw common::Refusal(error);
@@ -245,10 +325,11 @@ bool WritePcHoro(const std::filesystem::path& folder, int flag, std::string* err
 }
 
 ControlRead ReadPcHoro(const std::filesystem::path& folder, int& flag, std::string* error) {
-    std::vector<int> switches;
-    const ControlRead read = ReadSwitches(folder, kPcHoroName, 0, 1, switches, error);
-    if (read == ControlRead::Read) flag = switches.empty() ? 0 : switches[0];
-    return read;
+    return ReadOneSwitch(folder, kPcHoroName,
+                         {.switches = 1, .zeroes = [](std::size_t) -> std::string_view {
+                              return "16 種類のホロー桁のカタログ HoroData.hro を使います";
+                          }},
+                         flag, error);
 }
 
 std::vector<std::string> ZPrHokoLines(const ZPrHoko& hoko) {
@@ -261,15 +342,10 @@ bool WriteZPrHoko(const std::filesystem::path& folder, const ZPrHoko& hoko, std:
 }
 
 ControlRead ReadZPrHoko(const std::filesystem::path& folder, ZPrHoko& hoko, std::string* error) {
-    std::vector<int> s;
-    const ControlRead read = ReadSwitches(folder, kZPrHokoName, 0, 4, s, error);
+    Items items;
+    const ControlRead read = ReadItems(folder, kZPrHokoName, {.switches = 4}, items, error);
     if (read != ControlRead::Read) return read;
-    if (s.size() < 4) {
-        if (error)
-            *error = std::string(kZPrHokoName) + ": 切替が 4 個必要ですが " + std::to_string(s.size()) +
-                     " 個しかありません";
-        return ControlRead::Invalid;
-    }
+    const std::vector<int>& s = items.switches;
     hoko = ZPrHoko{{s[0], s[1]}, s[2], s[3]};
     return ControlRead::Read;
 }
@@ -283,10 +359,11 @@ bool WritePileNumFlag(const std::filesystem::path& folder, int flag, std::string
 }
 
 ControlRead ReadPileNumFlag(const std::filesystem::path& folder, int& flag, std::string* error) {
-    std::vector<int> switches;
-    const ControlRead read = ReadSwitches(folder, kPileNumFlagName, 1, 1, switches, error);
-    if (read == ControlRead::Read) flag = switches.empty() ? 0 : switches[0];
-    return read;
+    return ReadOneSwitch(folder, kPileNumFlagName,
+                         {.notes = 1, .switches = 1, .zeroes = [](std::size_t) -> std::string_view {
+                              return "杭の本数の上限は各方向 20 本です";
+                          }},
+                         flag, error);
 }
 
 std::vector<std::string> CalRcHhLines(const CalRcHh& flags) {
@@ -299,10 +376,15 @@ bool WriteCalRcHh(const std::filesystem::path& folder, const CalRcHh& flags, std
 }
 
 ControlRead ReadCalRcHh(const std::filesystem::path& folder, CalRcHh& flags, std::string* error) {
-    std::vector<int> s;
-    const ControlRead read = ReadSwitches(folder, kCalRcHhName, 0, 2, s, error);
-    if (read == ControlRead::Read)
-        flags = CalRcHh{s.size() > 0 ? s[0] : 0, s.size() > 1 ? s[1] : 0, static_cast<int>(s.size())};
+    Items items;
+    const ControlRead read =
+        ReadItems(folder, kCalRcHhName,
+                  {.switches = 2, .zeroes = [](std::size_t held) -> std::string_view {
+                       return held == 0 ? "h_kaju.csv による地震時の荷重分担も法線直角方向の計算結果も使いません"
+                                        : "法線直角方向の計算結果は使いません";
+                   }},
+                  items, error);
+    if (read == ControlRead::Read || read == ControlRead::Short) flags = CalRcHh{items.switches[0], items.switches[1]};
     return read;
 }
 
@@ -311,9 +393,57 @@ bool WriteKekFlag(const std::filesystem::path& folder, int flag, std::string* er
 }
 
 ControlRead ReadKekFlag(const std::filesystem::path& folder, int& flag, std::string* error) {
-    std::vector<int> switches;
-    const ControlRead read = ReadSwitches(folder, kKekFlagName, 0, 1, switches, error);
-    if (read == ControlRead::Read) flag = switches.empty() ? 0 : switches[0];
+    return ReadOneSwitch(folder, kKekFlagName,
+                         {.switches = 1, .zeroes = [](std::size_t) -> std::string_view {
+                              return "杭ごとの照査結果の表は安全率の行のある様式です";
+                          }},
+                         flag, error);
+}
+
+std::vector<std::string> KjNameLines(const KjName& names) {
+    std::vector<std::string> lines;
+    lines.push_back(common::Fmt_Right(names.Rename, "0", 11).value_or(std::to_string(names.Rename)));
+    for (const std::string& name : names.Names) lines.push_back('"' + name + '"');
+    return lines;
+}
+
+namespace {
+
+// Why a name would not read back as it stands, or nothing.
+std::optional<std::string> KjNameUnwritable(const KjName& names) {
+    for (const std::string& name : names.Names)
+        for (std::size_t quote = name.find('"'); quote != std::string::npos; quote = name.find('"', quote + 1)) {
+            std::size_t after = quote + 1;
+            while (after < name.size() && IsBlank(name[after])) ++after;
+            if (after < name.size() && name[after] == ',')
+                return "検討ケースの名称「" + name + "」は " + kKjNameName +
+                       " に書けません（「\"」の後に「,」があると、そこで名称が終わります）";
+        }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool WriteKjName(const std::filesystem::path& folder, const KjName& names, std::string* error) {
+    if (const auto why = KjNameUnwritable(names)) {
+        if (error) *error = *why;
+        return false;
+    }
+    return common::WriteTextLines(folder / kKjNameName, KjNameLines(names), error);
+}
+
+ControlRead ReadKjName(const std::filesystem::path& folder, KjName& names, std::string* error) {
+    Items items;
+    const ControlRead read = ReadItems(
+        folder, kKjNameName,
+        {.switches = 1,
+         .names = 7,
+         .zeroes = [](std::size_t) -> std::string_view { return "帳票は検討ケースの名称を変えません"; },
+         .emptyNames = "その検討ケースの名称は変えません"},
+        items, error);
+    if (read != ControlRead::Read && read != ControlRead::Short) return read;
+    names.Rename = items.switches[0];
+    std::move(items.names.begin(), items.names.end(), names.Names.begin());
     return read;
 }
 

@@ -595,12 +595,10 @@ void ReadGirderWeights(InputFile& in, GirderDeckWeights& w) {
     for (DeckWeightRecord& r : w.DeckWeightRecords) ReadWeighed(in, r);
 }
 
-const char* const kGroupNames[kStudyGroups] = {"常時", "地震時", "クレーン時", "クレーン＋地震時", "牽引時", "接岸時"};
-
 void ReadGroups(InputFile& in, DesignConditions& f) {
     for (std::size_t n = 0; n < kStudyGroups; ++n) {
         StudyGroup& g = f.Loads.Groups[n];
-        const std::string name = std::string("荷重ケース(") + kGroupNames[n] + ")";
+        const std::string name = std::string("荷重ケース(") + kStudyGroupNames[n] + ")";
         in.Line(name);
         g.Case = in.Int();
         if (f.GroupCase(n) < 0) continue;

@@ -1,6 +1,7 @@
 #include "exchange/eccentricity.hpp"
 
 #include "common/format.hpp"
+#include "common/pile_soil.hpp"
 #include "common/text_file.hpp"
 #include "exchange/input_file.hpp"
 
@@ -38,8 +39,9 @@ std::vector<std::string> EccentricityLines(const Eccentricity& f) {
     o.push_back(FormatPrintf("%f,%f,%f,%f", f.ShareT, f.TractionForce, f.ShareB, f.BerthingForce));
     if (f.Kind == 0) {
         for (const PileSpring& p : f.Piles)
-            o.push_back(FormatPrintf("%f,%f,%f,%f,%f,%f,%f", p.FreeLength, p.EquivalentBeta, p.TopInertia,
-                                     p.Eccentricity, p.HorizontalStiffness, p.EccK, p.Ecc2K));
+            o.push_back(FormatPrintf("%f,%f,%.*f,%f,%f,%f,%f", p.FreeLength, p.EquivalentBeta,
+                                     common::SpringInertiaDecimals(p.TopInertia), p.TopInertia, p.Eccentricity,
+                                     p.HorizontalStiffness, p.EccK, p.Ecc2K));
         return o;
     }
     o.push_back(FormatPrintf("%d", static_cast<int>(f.PairColumns.size())));

@@ -1,6 +1,7 @@
 #include "exchange/load_sharing.hpp"
 
 #include "common/format.hpp"
+#include "common/pile_soil.hpp"
 #include "common/text_file.hpp"
 #include "exchange/input_file.hpp"
 
@@ -13,8 +14,8 @@ std::vector<std::string> HorizontalSharingLines(const HorizontalSharing& f) {
     o.push_back(FormatPrintf("%f,%f,%f,%f", f.All, f.Study, f.HorizontalSharingRatio, f.HorizontalSharingWidth));
     for (const SharingColumn& c : f.Columns) {
         for (const SharingPile& p : c.Piles)
-            o.push_back(FormatPrintf("%f,%f,%f,%f", p.FreeLength, p.EquivalentBeta, p.TopInertia,
-                                     p.HorizontalStiffness));
+            o.push_back(FormatPrintf("%f,%f,%.*f,%f", p.FreeLength, p.EquivalentBeta,
+                                     common::SpringInertiaDecimals(p.TopInertia), p.TopInertia, p.HorizontalStiffness));
         o.push_back(FormatPrintf("%f", c.Column));
     }
     return o;

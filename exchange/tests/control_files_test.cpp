@@ -1,22 +1,31 @@
-// CAL_DATA, TIMEDATE and the switch files: what the writer writes the reader
-// gives back, what a hand-edited or damaged file gives, and the catalogue
-// each PC_HORO switch selects.
+// CAL_DATA, TIMEDATE, KJ_Name and the switch files: what the writer writes
+// the reader gives back, what a hand-edited or damaged file gives, and the
+// catalogue each PC_HORO switch selects.
 
 #include <sys/stat.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/girder_catalog.hpp"
 #include "common/refusal.hpp"
+#include "common/text_file.hpp"
 #include "exchange/control_files.hpp"
 #include "exchange_folder.hpp"
+#include "switch_file_cases.hpp"
 
 namespace exchange {
 namespace {
 
 class ControlFiles : public test::ExchangeFolder {};
+
+std::string Cp932(const std::string& text) {
+    std::string bytes;
+    EXPECT_TRUE(common::Utf8ToCp932(text, bytes));
+    return bytes;
+}
 
 TEST_F(ControlFiles, CalDataRoundTrip) {
     CalData data;
@@ -84,9 +93,6 @@ TEST_F(ControlFiles, SwitchFilesRoundTrip) {
     Put("PC_HORO", "$ catalogue\r\n\r\n  -1 28-type\r\n");
     ASSERT_EQ(ReadPcHoro(dir, flag), ControlRead::Read);
     EXPECT_EQ(flag, -1);
-    Put("PC_HORO", "$ only a comment\r\n");
-    ASSERT_EQ(ReadPcHoro(dir, flag), ControlRead::Read);
-    EXPECT_EQ(flag, 0);
 
     ZPrHoko hoko;
     EXPECT_EQ(ReadZPrHoko(dir, hoko), ControlRead::Missing);
@@ -106,13 +112,10 @@ TEST_F(ControlFiles, SwitchFilesRoundTrip) {
     ASSERT_TRUE(WritePileNumFlag(dir, 1));
     ASSERT_EQ(ReadPileNumFlag(dir, pileNum), ControlRead::Read);
     EXPECT_EQ(pileNum, 1);
-    // The note is the first item whatever it holds; a file of the note alone is 0.
+    // The note is the first item whatever it holds.
     Put("PileNum_Flg", "0.5 a note\r\n$ switch\r\n7\r\n");
     ASSERT_EQ(ReadPileNumFlag(dir, pileNum), ControlRead::Read);
     EXPECT_EQ(pileNum, 7);
-    Put("PileNum_Flg", "1\r\n");
-    ASSERT_EQ(ReadPileNumFlag(dir, pileNum), ControlRead::Read);
-    EXPECT_EQ(pileNum, 0);
 
     CalRcHh sharing{9, 9};
     EXPECT_EQ(ReadCalRcHh(dir, sharing), ControlRead::Missing);
@@ -120,25 +123,19 @@ TEST_F(ControlFiles, SwitchFilesRoundTrip) {
     ASSERT_EQ(ReadCalRcHh(dir, sharing), ControlRead::Read);
     EXPECT_EQ(CalRcHhLines(sharing), CalRcHhLines({0, 1}));
     EXPECT_EQ(CalRcHhLines(sharing)[0].substr(0, 1), "$");
-    // Blanks and commas part the switches alike; a switch not there is 0.
+    // Blanks and commas part the switches alike.
     for (const char* content : {"0,1\r\n", "0 1\r\n", "$ x\r\n0\r\n1\r\n"}) {
         Put("CAL_RC_HH", content);
         ASSERT_EQ(ReadCalRcHh(dir, sharing), ControlRead::Read) << content;
         EXPECT_EQ(sharing.HorizontalSharing, 0) << content;
         EXPECT_EQ(sharing.CrossDirection, 1) << content;
     }
-    Put("CAL_RC_HH", "1\r\n");
-    ASSERT_EQ(ReadCalRcHh(dir, sharing), ControlRead::Read);
-    EXPECT_EQ(sharing.CrossDirection, 0);
 
     int kek = -1;
     EXPECT_EQ(ReadKekFlag(dir, kek), ControlRead::Missing);
     ASSERT_TRUE(WriteKekFlag(dir, 1));
     ASSERT_EQ(ReadKekFlag(dir, kek), ControlRead::Read);
     EXPECT_EQ(kek, 1);
-    Put("KEK_FLG", "");
-    ASSERT_EQ(ReadKekFlag(dir, kek), ControlRead::Read);
-    EXPECT_EQ(kek, 0);
     Put("KEK_FLG", "$ forms without the safety factor\r\n\r\n-2\r\n");
     ASSERT_EQ(ReadKekFlag(dir, kek), ControlRead::Read);
     EXPECT_EQ(kek, -2);
@@ -197,8 +194,7 @@ TEST_F(ControlFiles, SwitchFilesRefuseWhatIsNoWholeNumber) {
 
 // Each switch file in every form a hand or another editor leaves it: line
 // ends of CR LF, LF or CR alone, items on one line or quoted, a note before
-// a comma. The switches are what the text says, whatever the form; a file
-// that says nothing holds no switch (what that gives is each reader's).
+// a comma. The switches are what the text says, whatever the form.
 TEST_F(ControlFiles, EveryFormOfASwitchFileReadsAsWhatItSays) {
     struct Case {
         const char* name;
@@ -212,10 +208,6 @@ TEST_F(ControlFiles, EveryFormOfASwitchFileReadsAsWhatItSays) {
         {"CAL_RC_HH", "1,0", {1, 0}},
         {"CAL_RC_HH", "\"1\",\"0\"\r\n", {1, 0}},
         {"CAL_RC_HH", " \" 1 \" , 0\r\n", {1, 0}},
-        {"CAL_RC_HH", "1\r\n", {1}},
-        {"CAL_RC_HH", "", {}},
-        {"CAL_RC_HH", "$ h_kaju.csv, cross direction\r\n", {}},
-        {"CAL_RC_HH", "\r\n\r\n$ x\r", {}},
         {"ZPr_Hoko", "0\r0\r1\r1\r", {0, 0, 1, 1}},
         {"ZPr_Hoko", "\"0\",\"0\",\"1\",\"1\"\r\n", {0, 0, 1, 1}},
         {"ZPr_Hoko", "1,0,0,1", {1, 0, 0, 1}},
@@ -224,10 +216,9 @@ TEST_F(ControlFiles, EveryFormOfASwitchFileReadsAsWhatItSays) {
         {"PileNum_Flg", "note\r1\r", {1}},
         {"PileNum_Flg", "\"a note, with a comma\",1\r\n", {1}},
         {"PileNum_Flg", "$ not a note\r\nnote 2\r\n$ x\r\n1\r\n", {1}},
-        {"PileNum_Flg", "note\r\n", {}},
+        {"PileNum_Flg", "\"a \"quoted\" note\"\r\n1\r\n", {1}},
         {"PC_HORO", "1\r", {1}},
         {"PC_HORO", "\"2\"", {2}},
-        {"PC_HORO", "$ catalogue\r", {}},
         {"KEK_FLG", "$ forms\r1\r", {1}},
     };
     for (const Case& c : cases) {
@@ -237,11 +228,9 @@ TEST_F(ControlFiles, EveryFormOfASwitchFileReadsAsWhatItSays) {
         std::vector<int> got;
         ControlRead read = ControlRead::Missing;
         if (name == "CAL_RC_HH") {
-            CalRcHh s{9, 9, 9};
+            CalRcHh s{9, 9};
             read = ReadCalRcHh(dir, s, &error);
             got = {s.HorizontalSharing, s.CrossDirection};
-            got.resize(static_cast<std::size_t>(s.Held));
-            EXPECT_EQ(s.HorizontalSharing * (s.Held < 1) + s.CrossDirection * (s.Held < 2), 0) << c.content;
         } else if (name == "ZPr_Hoko") {
             ZPrHoko s;
             read = ReadZPrHoko(dir, s, &error);
@@ -251,12 +240,7 @@ TEST_F(ControlFiles, EveryFormOfASwitchFileReadsAsWhatItSays) {
             read = name == "PC_HORO" ? ReadPcHoro(dir, value, &error)
                    : name == "KEK_FLG" ? ReadKekFlag(dir, value, &error)
                                        : ReadPileNumFlag(dir, value, &error);
-            // A file that holds no switch gives 0.
-            if (c.switches.empty()) {
-                EXPECT_EQ(value, 0) << c.content;
-            } else {
-                got = {value};
-            }
+            got = {value};
         }
         EXPECT_EQ(read, ControlRead::Read) << c.name << ": " << c.content << ": " << error;
         EXPECT_EQ(got, c.switches) << c.name << ": " << c.content;
@@ -302,6 +286,96 @@ TEST_F(ControlFiles, AnItemOfNoNumberInAnyFormIsRefused) {
     }
 }
 
+// A file holding fewer items than it defines reads what it lacks as 0 (a
+// name as empty) with the one warning, ZPr_Hoko's refused; an item that is
+// no switch in any form is refused with the one message. Every program that
+// reads the file answers so (their own tests walk the same table); a batch
+// program's warning goes to standard error as its warnings do.
+TEST_F(ControlFiles, TheSameBytesGetOneAnswer) {
+    for (const vek::testing::SwitchFileCase& c : vek::testing::SwitchFileCases()) {
+        SCOPED_TRACE(c.file + ": " + c.text);
+        Put(c.file.c_str(), Cp932(c.text));
+        std::string error;
+        int value = 9;
+        ZPrHoko hoko;
+        CalRcHh sharing{9, 9};
+        KjName names{9, {"x", "x", "x", "x", "x", "x", "x"}};
+        const std::string& n = c.file;
+        const ControlRead read = n == kPcHoroName       ? ReadPcHoro(dir, value, &error)
+                                 : n == kZPrHokoName     ? ReadZPrHoko(dir, hoko, &error)
+                                 : n == kPileNumFlagName ? ReadPileNumFlag(dir, value, &error)
+                                 : n == kCalRcHhName     ? ReadCalRcHh(dir, sharing, &error)
+                                 : n == kKekFlagName     ? ReadKekFlag(dir, value, &error)
+                                                         : ReadKjName(dir, names, &error);
+        std::filesystem::remove(dir / c.file);
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(read, ControlRead::Invalid);
+            EXPECT_EQ(error, c.refusal);
+            continue;
+        }
+        EXPECT_EQ(read, ControlRead::Short);
+        EXPECT_EQ(error, c.warning);
+        const std::vector<int> got = n == kCalRcHhName   ? std::vector<int>{sharing.HorizontalSharing, sharing.CrossDirection}
+                                     : n == kKjNameName ? std::vector<int>{names.Rename}
+                                                        : std::vector<int>{value};
+        EXPECT_EQ(got, c.switches);
+        ::testing::internal::CaptureStderr();
+        EXPECT_NO_THROW(RefuseUnlessRead(read, n, error));
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "warning: " + c.warning + "\n");
+    }
+    // The names a short KJ_Name lacks are empty, those it holds as they stand.
+    Put(kKjNameName, Cp932("1\r\n\"常時\"\r\n地震時\r\n"));
+    KjName names{9, {"x", "x", "x", "x", "x", "x", "x"}};
+    ASSERT_EQ(ReadKjName(dir, names), ControlRead::Short);
+    EXPECT_EQ(names.Names, (std::array<std::string, 7>{"常時", "地震時", "", "", "", "", ""}));
+}
+
+// KJ_Name as Harlune writes it reads back name for name: an empty name, one
+// with a comma, blanks at its ends, quotes inside, or what would be a "$"
+// line unquoted. A name a quote and a comma would cut short is not written.
+TEST_F(ControlFiles, KjNameRoundTrip) {
+    KjName names;
+    EXPECT_EQ(ReadKjName(dir, names), ControlRead::Missing);
+    const KjName written{1, {"常時", "", "  クレーン設置時", "地震, クレーン", "\"牽引\" 時", "$接岸", "暴風\""}};
+    ASSERT_TRUE(WriteKjName(dir, written));
+    EXPECT_EQ(Bytes("KJ_Name"), Cp932("          1\r\n\"常時\"\r\n\"\"\r\n\"  クレーン設置時\"\r\n"
+                                                    "\"地震, クレーン\"\r\n\"\"牽引\" 時\"\r\n\"$接岸\"\r\n\"暴風\"\"\r\n"));
+    ASSERT_EQ(ReadKjName(dir, names), ControlRead::Read);
+    EXPECT_EQ(names.Rename, 1);
+    EXPECT_EQ(names.Names, written.Names);
+
+    std::string error;
+    EXPECT_FALSE(WriteKjName(dir, {0, {"常時\" , 地震時"}}, &error));
+    EXPECT_EQ(error, "検討ケースの名称「常時\" , 地震時」は KJ_Name に書けません（「\"」の後に「,」があると、そこで名称が終わります）");
+}
+
+// KJ_Name in the forms a hand or another editor leaves it: CR line ends,
+// the items on one line, names unquoted (blanks inside kept, around left
+// out), an empty item an empty name, more items than it defines not read.
+TEST_F(ControlFiles, EveryFormOfKjNameReadsAsWhatItSays) {
+    const std::array<std::string, 7> seven = {"常時", "地震時", "", "", "牽引", "接岸", "暴風"};
+    struct Case {
+        std::string bytes;
+        int rename;
+        std::array<std::string, 7> names;
+    } cases[] = {
+        {"          1\r\"常時\"\r\"地震時\"\r\"\"\r\"\"\r\"牽引\"\r\"接岸\"\r\"暴風\"\r", 1, seven},
+        {"1\n常時\n地震時\n\"\"\n\"\"\n牽引\n接岸\n暴風\n", 1, seven},
+        {"\"1\",\"常時\",\"地震時\",\"\",\"\",\"牽引\",\"接岸\",\"暴風\"\r\n", 1, seven},
+        {"0,常時,地震時,,,牽引,接岸,暴風,余り\r\n", 0, seven},
+        {"$ 名称\r\n 2 , 常 時 ,地震時\t,,\r\n 牽引,接岸\r\n暴風\r\n", 2, {"常 時", "地震時", "", "", "牽引", "接岸", "暴風"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        Put("KJ_Name", Cp932(c.bytes));
+        KjName names;
+        std::string error;
+        ASSERT_EQ(ReadKjName(dir, names, &error), ControlRead::Read) << error;
+        EXPECT_EQ(names.Rename, c.rename);
+        EXPECT_EQ(names.Names, c.names);
+    }
+}
+
 // A folder or a FIFO where a file belongs is there but unreadable, never
 // taken as missing (which a switch file's reader may answer with defaults).
 TEST_F(ControlFiles, AFolderOrFifoInPlaceOfTheFileIsUnreadable) {
@@ -327,12 +401,13 @@ TEST_F(ControlFiles, AFolderOrFifoInPlaceOfTheFileIsUnreadable) {
 // every control file, never "missing" (a default would stand in for it).
 TEST_F(ControlFiles, ALinkLoopIsThereAndUnreadable) {
     for (const char* name : {kCalDataName, kTimeDateName, kPcHoroName, kZPrHokoName, kPileNumFlagName, kCalRcHhName,
-                             kKekFlagName}) {
+                             kKekFlagName, kKjNameName}) {
         const auto read = [&, n = std::string(name)](std::string* error) {
             CalData data;
             TimeDate time;
             ZPrHoko hoko;
             CalRcHh sharing;
+            KjName names;
             int value = 0;
             return n == kCalDataName       ? ReadCalData(dir, data, error)
                    : n == kTimeDateName    ? ReadTimeDate(dir, time, error)
@@ -340,7 +415,8 @@ TEST_F(ControlFiles, ALinkLoopIsThereAndUnreadable) {
                    : n == kZPrHokoName     ? ReadZPrHoko(dir, hoko, error)
                    : n == kPileNumFlagName ? ReadPileNumFlag(dir, value, error)
                    : n == kCalRcHhName     ? ReadCalRcHh(dir, sharing, error)
-                                           : ReadKekFlag(dir, value, error);
+                   : n == kKekFlagName     ? ReadKekFlag(dir, value, error)
+                                           : ReadKjName(dir, names, error);
         };
         std::filesystem::create_symlink(name, dir / name);
         std::string error;

@@ -23,7 +23,8 @@ TEST(DesignCases, TheSeismicCasesAgreeInEveryIndexSpace) {
         }
     }
     EXPECT_EQ(seismic, static_cast<int>(std::size(kSeismicDesignCases)));
-    for (int c = 0; c < kLoadCases; ++c) EXPECT_EQ(IsSeismicLoadCase(c), IsSeismicGroup(c < 6 ? c : c - 6)) << c;
+    for (int c = 0; c < kLoadCases; ++c)
+        EXPECT_EQ(IsSeismicLoadCase(c), IsSeismicGroup(c < kStudyGroups ? c : c - kStudyGroups)) << c;
 }
 
 // Uplift belongs to the ordinary and the crane conditions, in every index

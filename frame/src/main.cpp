@@ -114,7 +114,7 @@ int main() {
         std::printf("%s\n", text.c_str());
         std::fflush(stdout);
     };
-    options.warning = [](const std::string& text) { std::fprintf(stderr, "warning: %s\n", text.c_str()); };
+    options.warning = [](const std::string& text) { common::ShowWarning(text); };
     frame::FrameAnalysis analysis(folder, options);
     try {
         std::string error;
@@ -151,10 +151,15 @@ int main() {
             std::fprintf(stderr, "解析を中断しました（シグナル %d）。解析結果はありません\n", static_cast<int>(g_signal));
             return common::CancelledExitCode(g_signal != 0 ? g_signal : SIGTERM);
         }
-        // What else it read, as the folder holds it.
-        if (status == frame::RunStatus::Completed)
+        // What else it read, as the folder holds it; a model of no run only
+        // while Brannet's record stays away (one there again was gone for a
+        // moment: the model is of a run after all).
+        if (status == frame::RunStatus::Completed) {
             if (const auto changed = read.CheckParsed(producers, true, digests.Files()))
                 throw frame::FatalInputError(*changed);
+            if (const auto back = brannet ? std::nullopt : common::CheckRecordNotThere(folder, "brannet"))
+                throw frame::FatalInputError(*back);
+        }
         if (status == frame::RunStatus::Completed &&
             !common::RecordRun(folder, "velmik", run, exchange::kVelmikHandsOn, &error, digests.Files(), read.Files()))
             throw frame::FatalInputError(error);

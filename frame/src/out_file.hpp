@@ -41,27 +41,6 @@ public:
         buf_ += ascii;
         return *this;
     }
-    // `count` times "0.000000," (the empty entries of a matrix row), written
-    // straight from a fixed block.
-    OutFile& Zeros(long long count) {
-        static const std::string block = [] {
-            std::string b;
-            for (int k = 0; k < 8192; ++k) b += "0.000000,";
-            return b;
-        }();
-        if (count <= 0) return *this;
-        if (count * 9 < 4096) {
-            buf_.append(block.data(), static_cast<std::size_t>(count) * 9);
-            return *this;
-        }
-        Flush();
-        while (count > 0) {
-            const long long n = count < 8192 ? count : 8192;
-            Put(block.data(), static_cast<std::size_t>(n) * 9);
-            count -= n;
-        }
-        return *this;
-    }
     // UTF-8 text converted to CP932.
     OutFile& Text(std::string_view utf8) {
         std::string out;

@@ -12,6 +12,7 @@
 
 #include "common/refusal.hpp"
 #include "common/text_file.hpp"
+#include "exchange/control_files.hpp"
 #include "exchange/pile_diagrams.hpp"
 #include "support/pile_results.hpp"
 #include "program_folder.hpp"
@@ -22,17 +23,15 @@ using namespace frame_test;
 namespace {
 
 // The program folder's side files, the example as the analysis copy (the one
-// Harlune writes is the project file itself) and CAL_DATA; then Brannet's
+// Harlune writes is the project file itself), CAL_DATA and TIMEDATE; then Brannet's
 // run, the program in the folder, and Velmik's in this process: the program
 // is this library behind a thin main, and a child Velmik would run at idle
 // priority.
 void RunExample(const TempDir& dir, const std::string& name, std::vector<std::string>& warnings) {
     vek::testing::CopyProgramFolder(VEK_PROGRAM_DIR, dir.path, vek::testing::Programs::Left);
     fs::copy_file(fs::path(VEK_PROGRAM_DIR) / "examples" / (name + ".vek"), dir.path / "VEK_WIN.CAL");
-    common::TextWriter data(dir.path / "CAL_DATA");
-    data.WriteLine(name);
-    data.WriteLine(dir.path.string() + "/");
-    ASSERT_TRUE(data.Close());
+    ASSERT_TRUE(exchange::WriteCalData(dir.path, {name, dir.path.string() + "/"}));
+    ASSERT_TRUE(exchange::WriteTimeDate(dir.path, {26, 12, 1, 9, 5, 33, true}));
     const std::string brannet = "cd '" + dir.path.string() + "' && '" + (fs::path(VEK_PROGRAM_DIR) / "brannet").string() +
                                 "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(brannet.c_str()), 0);

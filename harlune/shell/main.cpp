@@ -6,10 +6,11 @@
 #include "forms/forms.hpp"
 #include "forms_qt/help_window.hpp"
 #include "forms_qt/view.hpp"
-#include "project/file_result.hpp"
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/frm_main.hpp"
 #include "harlune/views/page_figures.hpp"
+#include "project/file_result.hpp"
+#include "qtcommon/runtime_folder.hpp"
 #include "qtcommon/translations.hpp"
 
 namespace {
@@ -35,6 +36,9 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Started from a terminal without a session's runtime folder, Qt would
+    // say so there in English: it gets a private one of its own first.
+    qtcommon::UsePrivateRuntimeFolder();
     QApplication app(argc, argv);
     // Qt's dialogs and buttons speak Japanese whatever the desktop's language.
     qtcommon::LoadJapaneseTranslations();

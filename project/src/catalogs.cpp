@@ -87,7 +87,9 @@ File_Result Read_PcHoro(const std::filesystem::path& workFolder, Horo_Catalog& c
     catalog.PcHoro_Flg = static_cast<std::int16_t>(flag);
     catalog.Horo_Count = static_cast<std::int16_t>(
         common::GirderCatalogOf(catalog.PcHoro_Flg, common::GirderCatalogSet::Two).types);
-    return File_Result::Success();
+    File_Result result = File_Result::Success();
+    if (read == exchange::ControlRead::Short) result.warnings.push_back(error);
+    return result;
 }
 
 File_Result Read_HoroData16(const std::filesystem::path& path, Horo_Catalog& catalog) {
@@ -99,10 +101,13 @@ File_Result Read_HoroData(const std::filesystem::path& path, Horo_Catalog& catal
 }
 
 File_Result Load_Horo_Catalog(const std::filesystem::path& workFolder, Horo_Catalog& catalog) {
-    if (auto r = Read_PcHoro(workFolder, catalog); !r) return r;
+    File_Result pcHoro = Read_PcHoro(workFolder, catalog);
+    if (!pcHoro) return pcHoro;
     const common::GirderCatalogFile file = common::GirderCatalogOf(catalog.PcHoro_Flg, common::GirderCatalogSet::Two);
     // An entry: its name, two lines of section values, then the geometry lines.
-    return Read_Horo(common::FindNoCase(workFolder, file.name), catalog, file.linesPerEntry - 3);
+    File_Result result = Read_Horo(common::FindNoCase(workFolder, file.name), catalog, file.linesPerEntry - 3);
+    result.warnings = std::move(pcHoro.warnings);
+    return result;
 }
 
 File_Result Read_KuiCatalog(const std::filesystem::path& path, Kui_Catalog& catalog) {
@@ -145,7 +150,9 @@ File_Result Read_KuiCatalog(const std::filesystem::path& path, Kui_Catalog& cata
 File_Result Load_Catalogs(const std::filesystem::path& workFolder, Catalogs& catalogs) {
     auto horo = Load_Horo_Catalog(workFolder, catalogs.horo);
     auto kui = Read_KuiCatalog(common::FindNoCase(workFolder, "Kt_s_jpn.kui"), catalogs.kui);
-    return horo ? kui : horo;
+    if (!horo) return horo;
+    kui.warnings = std::move(horo.warnings);
+    return kui;
 }
 
 }  // namespace harlune

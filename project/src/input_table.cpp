@@ -2,11 +2,13 @@
 // shares.
 #include "project/input_table.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "common/format.hpp"
 #include "common/pile_name.hpp"
+#include "exchange/design_cases.hpp"
 #include "project/applied_settings.hpp"
 
 namespace harlune {
@@ -458,9 +460,9 @@ const char* Direction_Name(int d) { return d == 0 ? "法線平行方向" : "法�
 }  // namespace
 
 std::string Case_Name(int c) {
-    static const char* const names[] = {"常時", "地震時", "クレーン設置時", "クレーン設置時＋地震時", "牽引時", "接岸時"};
-    if (c < 0 || c >= 10) return "";
-    return std::string(c < 6 ? "法線直角方向 " : "法線平行方向 ") + names[c < 6 ? c : c - 6];
+    if (c < 0 || c >= exchange::kLoadCases) return "";
+    return std::string(c < exchange::kStudyGroups ? "法線直角方向 " : "法線平行方向 ") +
+           exchange::kStudyGroupNames[exchange::StudyGroupOfLoadCase(c)];
 }
 
 const Input_Rule& Rule(Input id) {
@@ -525,7 +527,52 @@ std::string Input_Finding::Heading() const {
 }
 
 std::string Input_Finding::Listed() const {
-    return line > 0 ? text + "（" + std::to_string(line) + " 行目）" : text;
+    if (line <= 0) return text;
+    if (other_line <= 0 || other_line == line) return text + "（" + std::to_string(line) + " 行目）";
+    return text + "（" + std::to_string(std::min(line, other_line)) + "・" + std::to_string(std::max(line, other_line)) +
+           " 行目）";
+}
+
+namespace {
+
+// The rows whose 0 no new project holds: the template gives each a value.
+bool Given_By_New_Project(Input id) {
+    switch (id) {
+    case Input::Concrete_Strength:
+    case Input::Concrete_Modulus:
+    case Input::Design_Life:
+    case Input::Slab_Unit_Weight:
+    case Input::Slab_Pavement_Weight:
+    case Input::Alpha_N:
+    case Input::Alpha_E0:
+    case Input::Clay_Divisor:
+    case Input::Sea_Water_Weight:
+    case Input::Structure_Factor_Normal:
+    case Input::Structure_Factor_Seismic:
+    case Input::Structure_Factor_Traction:
+    case Input::Structure_Factor_Berthing:
+    case Input::Dead_Load_Factor_Left:
+    case Input::Dead_Load_Factor_Right:
+    case Input::Surcharge_Factor_Left:
+    case Input::Seismic_Surcharge_Factor_Left:
+    case Input::Seismic_Force_Factor_Left:
+    case Input::Crane_Factor_Left:
+    case Input::Seismic_Crane_Factor_Left:
+    case Input::Berthing_Factor_Left:
+    case Input::Uplift_Load_Factor_Left:
+    case Input::Material_Factor:
+    case Input::Member_Factor_Punching:
+    case Input::Member_Factor_Axial:
+    case Input::Member_Factor_Moment:
+    case Input::Member_Factor_Horizontal: return Rule(id).zero == Zero::Unset;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+bool Listed_At_Open(const Input_Finding& f) {
+    return f.kind != Finding::Not_Entered || (f.relation < 0 && f.input != Input::None && Given_By_New_Project(f.input));
 }
 
 std::string Value_Range::Text() const { return common::limits::RangeText(bound) + extent; }
@@ -586,6 +633,18 @@ std::string Wanted(Order order, bool level, bool seen_from_other) {
     }
 }
 
+// "より低くありません", "より大きくなっています": how the subject breaks the order.
+std::string Breaks(Order order, bool level) {
+    const char* lower = level ? "低く" : "小さく";
+    const char* higher = level ? "高く" : "大きく";
+    switch (order) {
+    case Order::Below: return std::string("より") + lower + "ありません";
+    case Order::Not_Above: return std::string("より") + higher + "なっています";
+    case Order::Not_Below: return std::string("より") + lower + "なっています";
+    default: return "";
+    }
+}
+
 bool Holds(Order order, double value, double other) {
     switch (order) {
     case Order::Below: return value < other;
@@ -619,6 +678,13 @@ std::optional<Input_Finding> Broken(Input id, const Input_Place& place, double v
         return std::nullopt;  // said as the range
     if (rel.order != Order::Distinct && Holds(rel.order, value, other.value)) return std::nullopt;
     const std::string subject = Item_Name(id, place) + " " + Shown_Value(value, r.bound.unit);
+    // Two boxes of one page a file holds out of order: either may be the
+    // one to mend, and both are named alike.
+    if (pairs && rel.other_input != Input::None && !Wanted(rel.order, rel.level, false).empty())
+        return Input_Finding{id, place, Finding::Out_Of_Order,
+                             subject + " が " + other.name + " " + Shown_Value(other.value, r.bound.unit) + " " +
+                                 Breaks(rel.order, rel.level) + "（どちらかを直して下さい）",
+                             0, k};
     switch (rel.order) {
     case Order::Distinct:
         return Input_Finding{id, place, Finding::Out_Of_Order,
@@ -655,7 +721,10 @@ std::optional<Input_Finding> Judge_Relation(const Project_Data& data, Input id, 
 
 std::optional<Input_Finding> Judge(const Project_Data& data, Input id, const Input_Place& place, double value) {
     const Input_Rule& r = Rule(id);
-    if (r.bound.zero_unset && value == 0) return std::nullopt;
+    if (r.bound.zero_unset && value == 0) {
+        if (Applies(data, id) && Given_By_New_Project(id)) return Not_Entered(id, place);
+        return std::nullopt;
+    }
     if (auto f = Judge_Range(data, id, place, value)) return f;
     for (int k = 0; k < 3; ++k)
         if (auto f = Judge_Relation(data, id, place, value, k); f && f->kind != Finding::Not_Entered) return f;

@@ -10,6 +10,7 @@
 #include "common/text_file.hpp"
 #include "exchange/design_cases.hpp"
 #include "project/columns.hpp"
+#include "derived_values.hpp"
 #include "project/input_table.hpp"
 #include "project/pile_lines.hpp"
 #include "project/project_file.hpp"
@@ -49,21 +50,25 @@ const char* const Newer_Version_Message =
     "現在使用しているシステムのバージョンよりも新しいバージョンで作成されたものです。\n"
     "本システムを最新版にしてから開いて下さい";
 
-// Blanks, digits, signs and points alone, too short to overflow: no reading
-// of them gives infinity or "nan", so the batch programs' check may pass
-// them over. Nearly every number of a file is such.
-bool Plain_Decimal(std::string_view text) {
-    if (text.size() > 300) return false;
-    for (char c : text)
-        if ((c < '0' || c > '9') && c != ' ' && c != '.' && c != '+' && c != '-') return false;
-    return true;
-}
-
 // The lines a Reader reads: all of them in memory, or handed one at a time
 // (trailing CRs not yet trimmed).
 struct Line_Feed {
     const std::vector<std::string>* all = nullptr;
     const Next_Line* next = nullptr;
+};
+
+// What a field is called when it is refused: its row of the input table at
+// its place, or the name the file gives it (the writer's) at a place the
+// pages name so.
+struct Item {
+    Item(Input row, const Input_Place& at = {}) : id(row), place(at) {}
+    Item(const char* name, Where where_named = Where::None, const Input_Place& at = {})
+        : text(name), where(where_named), place(at) {}
+    Input id = Input::None;
+    const char* text = nullptr;
+    Where where = Where::None;
+    Input_Place place;
+    std::string Name() const { return id != Input::None ? Item_Name(id, place) : text + Place_Name(where, place); }
 };
 
 class Reader {
@@ -97,6 +102,9 @@ private:
     // The pile whose values are being read (Read_Info::pile), 0 when none.
     int pile_ = 0;
     std::vector<Input_Finding> findings_;
+    // The line each single value of a row was read from, for a relation
+    // naming both of its sides.
+    std::array<int, kInputCount> line_of_{};
 
     // A value the boxes would not take: the analysis copy is refused, a
     // project file is read on and the value listed, so that Open can show
@@ -132,25 +140,25 @@ private:
         for (int k = 0; k < n; ++k) Next();
     }
 
-    static double Num(std::string_view text) { return common::Val(text); }
-    // Every real must be a finite number; a value a page enters is also
-    // judged by its row of the input table.
-    double Real(std::string_view text) const {
-        const double v = Num(text);
-        // Val reads "nan" and "inf" as 0: the analysis copy refuses them rather than run on a 0 no one entered.
-        if (!std::isfinite(v) || (as_written_ && !Plain_Decimal(text) && !std::isfinite(common::ToDouble(text))))
-            Refuse("数値 \"" + std::string(text) + "\" が有限の数ではありません");
-        return v;
+    // Every number is read whole (Number_In_Full) and must be finite: a
+    // field that holds anything else is refused, named by its item and line,
+    // rather than read as the number it begins with. A value a page enters
+    // is also judged by its row of the input table.
+    double Real(std::string_view text, const Item& item) const {
+        const auto v = detail::Number_In_Full(text);
+        if (!v || !std::isfinite(*v)) Refuse(detail::Number_Refusal(item.Name(), text));
+        return *v;
     }
-    double Dbl(const std::string& line, int n) const { return Real(Field(line, n)); }
+    double Dbl(const std::string& line, int n, const Item& item) const { return Real(Field(line, n), item); }
     double Dbl(const std::string& line, int n, Input id, const Input_Place& place = {}) {
-        return Judged(Dbl(line, n), id, place);
+        return Judged(Dbl(line, n, Item(id, place)), id, place);
     }
     // A value judged by its row: its range at its place and the relations
     // whose other side is read already. The place is named only for a
     // finding, not for each of a million values.
     double Judged(double v, Input id, const Input_Place& place = {}, bool relations = true) {
         const Input_Rule& rule = Rule(id);
+        if (rule.where == Where::None) line_of_[static_cast<std::size_t>(id)] = static_cast<int>(pos_);
         if (v == 0 && rule.bound.zero_unset) {
             // What decides whether it applies is read before it.
             if (Applies(d, id)) Found(Not_Entered(id, place));
@@ -160,9 +168,14 @@ private:
         if (relations) Relations(v, id, place);
         return v;
     }
+    // A relation to a value of its own box is named with both lines.
     void Relations(double v, Input id, const Input_Place& place, std::size_t line = 0) {
         for (int k = 0; k < 3; ++k)
-            if (auto f = Judge_Relation(d, id, place, v, k)) return Found(std::move(*f), line);
+            if (auto f = Judge_Relation(d, id, place, v, k)) {
+                const Input other = Rule(id).relations.at(static_cast<std::size_t>(k)).other_input;
+                if (other != Input::None) f->other_line = line_of_[static_cast<std::size_t>(other)];
+                return Found(std::move(*f), line);
+            }
     }
     // A value the writer derives, held to the physical range of its kind.
     double Within_Bound(double v, const common::limits::Bound& b, const std::string& item) {
@@ -174,55 +187,54 @@ private:
     double Within_Model(double v, const std::string& item) {
         return Within_Bound(v, common::limits::kModelCoordinate, item);
     }
-    // A 16-bit item keeps its value when the number does not fit; the
-    // analysis copy refuses it.
-    void I16(std::string_view text, std::int16_t& target) const {
-        if (!common::ToInt16(Num(text), target) && as_written_) Refuse_Integer(text);
+    // A 16-bit item (a code, a switch, a count) holds a whole number: a
+    // fraction or a number beyond -32768..32767 would be read as another
+    // number (2.5 as 2) or leave the item as it was, so the file is refused.
+    std::int16_t Integer(std::string_view text, const Item& item) const {
+        const double v = Real(text, item);
+        std::int16_t value = 0;
+        if (v != std::trunc(v) || !common::ToInt16(v, value)) {
+            std::string shown(text);
+            shown.erase(0, shown.find_first_not_of(' '));
+            Refuse(item.Name() + " の値 " + shown +
+                   (v != std::trunc(v) ? " は整数ではありません" : " が範囲 -32768～32767 を外れています"));
+        }
+        return value;
     }
-    void I16(const std::string& line, int n, std::int16_t& target) const { I16(Field(line, n), target); }
+    void I16(const std::string& line, int n, std::int16_t& target, const Item& item) const {
+        target = Integer(Field(line, n), item);
+    }
     // A count a page enters, judged as the file holds it. Its item holds a
     // whole number: 2.5 girders would open as 2, which no box could show
     // nor the run tell apart, so the file is refused as a count that is no
     // count, naming the value and its line.
     void Whole(const std::string& line, int n, std::int16_t& target, Input id, const Input_Place& place = {}) {
-        const double v = Dbl(line, n);
+        const double v = Dbl(line, n, Item(id, place));
         if (v != std::trunc(v))
             if (auto f = Judge_Range(d, id, place, v)) Refuse(f->text);
         Judged(v, id, place);
-        I16(line, n, target);
-    }
-    [[noreturn]] void Refuse_Integer(std::string_view text) const {
-        std::string shown(text);
-        shown.erase(0, shown.find_first_not_of(' '));
-        Refuse("整数 " + shown + " が範囲 -32768～32767 を外れています");
+        I16(line, n, target, Item(id, place));
     }
     // The batch programs index their tables with the study position's pile
     // lines: they must lie among the `count` lines, checked against the
     // bounds, never a sum.
     void Study_Lines(const std::string& line, int s, int count) const {
+        static const char* const names[3] = {"検討位置の杭列", "検討位置の杭列数", "検討位置の数"};
         std::array<int, 3> v{};
-        for (int k = 0; k < 3; ++k) {
-            std::int16_t item = 0;
-            I16(line, k + 2, item);
-            v[k] = item;
-        }
+        for (int k = 0; k < 3; ++k) v[k] = Integer(Field(line, k + 2), names[k]);
         const int lines = std::max(count, 1);
         if (v[0] < 0 || v[1] < 0 || v[0] >= lines || v[1] >= lines - v[0])
             Refuse(std::string(s == 0 ? "法線平行方向" : "法線直角方向") + "の検討位置（杭列 " + std::to_string(v[0] + 1) +
                    "～" + std::to_string(v[0] + v[1] + 1) + "）が杭列の外です");
         values_->study_lines[s] = v;
     }
-    // A count sizes what follows: it must be a number within its table.
+    // A count sizes what follows: it must be a whole number within its table.
     std::int16_t Count(const std::string& line, int low, int high, const char* item) const {
-        auto text = Field(line, 1);
-        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-        if (!detail::Has_Number(text)) Refuse(std::string(item) + " の数が数値ではありません: \"" + std::string(text) + "\"");
-        std::int16_t value = 0;
-        const double number = Num(text);
-        if (!common::ToInt16(number, value) || value < low || value > high) {
-            Refuse(std::string(item) + " の数 " + std::string(text) + " が範囲 " + std::to_string(low) + "～" +
-                   std::to_string(high) + " を外れています");
-        }
+        const std::string name = std::string(item) + "の数";
+        const std::int16_t value = Integer(Field(line, 1), name.c_str());
+        if (value < low || value > high)
+            Refuse(name + " " + std::to_string(value) + " が範囲 " + std::to_string(low) + "～" + std::to_string(high) +
+                   " を外れています");
         return value;
     }
 
@@ -247,7 +259,7 @@ int Reader::Run(int max_version) {
             throw Refusal(Not_A_Project_Message, "ファイルエラー");
         }
         std::int16_t version = 0;
-        const double number = Num(first);
+        const double number = detail::Number_In_Full(first).value_or(0.0);
         if (!common::ToInt16(number, version) && number > 0) version = 32767;
         v_ = version;
         if (v_ > max_version) throw Refusal(Newer_Version_Message, "ファイルエラー");
@@ -280,24 +292,30 @@ void Reader::Head() {
     auto& f = d.factors;
     auto& g = d.geometry;
 
-    for (std::int16_t* target : {&b.pier_type, &b.pier_shape, &b.run_mode, &b.design_method, &b.calc_direction})
-        I16(Next(), 1, *target);
+    const std::pair<std::int16_t*, const char*> codes[] = {{&b.pier_type, "桟橋の種類"},
+                                                           {&b.pier_shape, "桟橋の形状"},
+                                                           {&b.run_mode, "計算方法"},
+                                                           {&b.design_method, "設計方法"},
+                                                           {&b.calc_direction, "計算方向"}};
+    for (const auto& [target, name] : codes) I16(Next(), 1, *target, name);
     {
         const auto& line = Next();
         f.concrete_strength = Dbl(line, 1, Input::Concrete_Strength);
-        I16(line, 2, f.one_direction_study);
-        I16(line, 3, f.studied_direction);
+        I16(line, 2, f.one_direction_study, "一方向のみ検討");
+        I16(line, 3, f.studied_direction, "検討方向");
     }
     {
         const auto& line = Next();
         f.concrete_modulus = Dbl(line, 1, Input::Concrete_Modulus);
-        for (int k = 0; k < 3; ++k) f.carried_values[k] = Dbl(line, k + 2);
+        f.carried_values[0] = Dbl(line, 2, "ヤング係数の行の値 1");
+        f.carried_values[1] = Dbl(line, 3, "ヤング係数の行の値 2");
+        f.carried_values[2] = Dbl(line, 4, "ヤング係数の行の値 3");
     }
     {
         const auto& line = Next();
         f.material_factor = Dbl(line, 1, Input::Material_Factor);
-        I16(line, 2, f.carried_int);
-        f.carried_values[3] = Dbl(line, 3);
+        I16(line, 2, f.carried_int, "材料係数の行の整数");
+        f.carried_values[3] = Dbl(line, 3, "材料係数の行の値");
     }
     // Each load's left and right factor: rows in pairs from the dead load's.
     for (int k = 0; k < 8; ++k) {
@@ -313,12 +331,12 @@ void Reader::Head() {
     }
     for (int k = 0; k < 4; ++k) {
         const auto& line = Next();
-        I16(line, 1, f.head_checks[k]);
+        I16(line, 1, f.head_checks[k], "杭頭部の検討");
         f.member_factors[k] = Dbl(line, 2, static_cast<Input>(static_cast<int>(Input::Member_Factor_Punching) + k));
     }
 
     Skip();  // $検討条件
-    for (int k = 0; k < 6; ++k) I16(Next(), 1, d.study.flags[k]);
+    for (int k = 0; k < 6; ++k) I16(Next(), 1, d.study.flags[k], "検討条件");
 
     Skip();  // $桟橋諸元
     g.block_length = Dbl(Next(), 1, Input::Block_Length);
@@ -326,22 +344,22 @@ void Reader::Head() {
     g.deck_top = Dbl(Next(), 1, Input::Deck_Top);
     g.deck_bottom = Dbl(Next(), 1, Input::Deck_Bottom);
     g.slab_width = Dbl(Next(), 1, Input::Slab_Width);
-    I16(Next(), 1, g.slab_treatment);
-    I16(Next(), 1, g.joints[0]);
-    I16(Next(), 1, g.joints[1]);
+    I16(Next(), 1, g.slab_treatment, "連接版の考え方");
+    I16(Next(), 1, g.joints[0], "連接版の結合条件（海側）");
+    I16(Next(), 1, g.joints[1], "連接版の結合条件（陸側）");
     g.design_depth_front = Dbl(Next(), 1, Input::Depth_Front);
     g.design_depth_back = Dbl(Next(), 1, Input::Depth_Back);
     // The start is judged against the end once that is read.
-    g.slope_start = Judged(Dbl(Next(), 1), Input::Slope_Start, {}, false);
+    g.slope_start = Judged(Dbl(Next(), 1, Item(Input::Slope_Start)), Input::Slope_Start, {}, false);
     const std::size_t start_line = pos_;
     g.slope_end = Dbl(Next(), 1, Input::Slope_End);
     if (Readable(Input::Slope_Start, g.slope_start)) Relations(g.slope_start, Input::Slope_Start, {}, start_line);
     {
         const auto& line = Next();
         g.sea_level = Dbl(line, 1, Input::Sea_Level);
-        I16(line, 2, g.carried_int);
-        g.carried_values[0] = Dbl(line, 3);
-        g.carried_values[1] = Dbl(line, 4);
+        I16(line, 2, g.carried_int, "海面高度の行の整数");
+        g.carried_values[0] = Dbl(line, 3, "海面高度の行の値 1");
+        g.carried_values[1] = Dbl(line, 4, "海面高度の行の値 2");
     }
     g.Pile_Line_Cnt[0] = Count(Next(), 0, Max_Pile_Lines, "法線平行方向の杭の列");
     g.Pile_Line_Cnt[1] = Count(Next(), 0, Max_Pile_Lines, "法線直角方向の杭の列");
@@ -364,16 +382,16 @@ void Reader::Head() {
         }
     }
 
-    I16(Next(), 1, g.beam_direction);
+    I16(Next(), 1, g.beam_direction, "受梁の設置位置");
     {
         const auto& line = Next();
-        I16(line, 1, b.rounding_method);
-        I16(line, 2, g.loading_width_input);
+        I16(line, 1, b.rounding_method, "桁丸めの方法");
+        I16(line, 2, g.loading_width_input, "計算載荷幅の設定");
         g.loading_width = Dbl(line, 3, Input::Loading_Width);
     }
     for (int s = 0; s < 2; ++s) {
         const auto& line = Next();
-        I16(line, 1, g.study_position[s]);
+        I16(line, 1, g.study_position[s], "検討位置");
         // List 0 is made of the lines of direction 1, list 1 of direction 0.
         if (values_) Study_Lines(line, s, g.Pile_Line_Cnt[s == 0 ? 1 : 0]);
         g.study_position_text[s] = Text("検討位置の名称");
@@ -392,10 +410,10 @@ void Reader::Corrosion_And_Seismic() {
         for (int k = 1; k <= c.Fsk_Count; ++k) {
             const auto& line = Next();
             const Input_Place range{.j = j, .k = k};
-            c.Fsk_Level[k] = Dbl(line, 1);
+            c.Fsk_Level[k] = Dbl(line, 1, Item(Input::Corrosion_Level, range));
             c.Fsk_Rate[k] = Dbl(line, 2, Input::Corrosion_Rate, range);
-            I16(line, 3, c.Fsk_Protect[k]);
-            I16(line, 4, c.Fsk_LevelMode[k]);
+            I16(line, 3, c.Fsk_Protect[k], {"防食方法", Where::Line_Range, range});
+            I16(line, 4, c.Fsk_LevelMode[k], {"上限の与え方", Where::Line_Range, range});
             // 99909 stands for the virtual ground surface
             if (as_written_) {
                 if (c.Fsk_LevelMode[k] != 0) continue;  // the level is not used
@@ -413,7 +431,7 @@ void Reader::Corrosion_And_Seismic() {
     }
     auto& s = d.seismic;
     s.clay_denominator = Dbl(Next(), 1, Input::Clay_Divisor);
-    I16(Next(), 1, s.seismic_method);
+    I16(Next(), 1, s.seismic_method, "震度の算定方法");
     if (s.seismic_method != 0) {
         s.coefficients[0] = 0.0;
         s.coefficients[1] = Dbl(Next(), 1, Input::Regional_Seismic);
@@ -445,13 +463,13 @@ void Reader::Rc_Slab() {
     {
         const auto& line = Next();
         slab.deck_slope = Dbl(line, 1, Input::Deck_Slope);
-        I16(line, 2, d.superstructure.frame_model);
-        I16(line, 3, d.superstructure.position_pile_change);
+        I16(line, 2, d.superstructure.frame_model, "上部工の検討方法");
+        I16(line, 3, d.superstructure.position_pile_change, "検討位置での杭諸元の変更");
     }
     {
         const auto& line = Next();
-        slab.slab_thickness = Dbl(line, 1);
-        I16(line, 2, slab.free_load_width);
+        slab.slab_thickness = Dbl(line, 1, "床板厚");
+        I16(line, 2, slab.free_load_width, "載荷幅の任意入力");
     }
     slab.pavement_thickness = Dbl(Next(), 1, Input::Pavement_Thickness);
 }
@@ -464,45 +482,46 @@ void Reader::Pc_Superstructure() {
     {
         const auto& line = Next();
         b.beam_count = Count(line, 0, Max_Beam_Lines, "受梁");
-        I16(line, 2, b.section_method);
-        I16(line, 3, b.girder_joint);
+        I16(line, 2, b.section_method, "受梁の断面のとり方");
+        I16(line, 3, b.girder_joint, "ホロー桁との結合条件");
     }
     b.lines.resize(b.beam_count + 1);
     for (int i = 1; i <= b.beam_count; ++i) {
         const auto& line = Next();
         // The pile diameter beside h is the writer's, from the piles.
         b.lines[i] = {Dbl(line, 1, Input::Beam_Depth, Input_Place{.k = i}),
-                      Within_Bound(Dbl(line, 2), common::limits::kMemberSize, "受梁の杭径")};
+                      Within_Bound(Dbl(line, 2, {"受梁の杭径", Where::Beam_Line, Input_Place{.k = i}}),
+                                   common::limits::kMemberSize, "受梁の杭径")};
     }
     b.unit_weight = Dbl(Next(), 1, Input::Beam_Unit_Weight);
 
     Skip();  // $ホロー桁
-    I16(Next(), 1, s.girder_type);
+    I16(Next(), 1, s.girder_type, "ホロー桁の使用断面形状");
     // Catalogue values: Harlune takes them from the loaded catalogue, the
     // batch programs from the file.
     {
         const auto& line = Next();
         if (values_)
-            for (int k = 0; k < 10; ++k) values_->girder_dims[k] = Dbl(line, k + 1);
+            for (int k = 0; k < 10; ++k) values_->girder_dims[k] = Dbl(line, k + 1, "ホロー桁の寸法");
     }
     for (int e = 0; e < 2; ++e) {
         const auto& line = Next();
         if (values_)
-            for (int k = 0; k < 8; ++k) values_->girder_section[e][k] = Dbl(line, k + 1);
+            for (int k = 0; k < 8; ++k) values_->girder_section[e][k] = Dbl(line, k + 1, "ホロー桁の断面諸元");
     }
     {
         const auto& line = Next();
         s.girder_unit_weight = Dbl(line, 1, Input::Girder_Unit_Weight);
         s.joint_extra_thickness = Dbl(line, 2, Input::Joint_Extra_Thickness);
-        I16(line, 3, s.girder_length_basis);
+        I16(line, 3, s.girder_length_basis, "ホロー桁長の考え方");
     }
     s.girder_modulus = Dbl(Next(), 1, Input::Girder_Modulus);
     Whole(Next(), 1, s.girders_per_span, Input::Girders_Per_Span);
     {
         const auto& line = Next();
         s.girder_count = Count(line, 0, Max_Girders, "ホロー桁の桁");
-        I16(line, 2, s.frame_model);
-        I16(line, 3, s.position_pile_change);
+        I16(line, 2, s.frame_model, "上部工の検討方法");
+        I16(line, 3, s.position_pile_change, "検討位置での杭諸元の変更");
     }
     s.girders.resize(s.girder_count + 1);
     for (int gi = 1; gi <= s.girder_count; ++gi) {
@@ -513,9 +532,9 @@ void Reader::Pc_Superstructure() {
         // The spans follow from the beam lines' positions and the beams'
         // sizes, whatever those make of them: differences of model
         // coordinates. The lengths L1 to Q2 are entered.
-        gr.GL = Within_Model(Dbl(Next(), 1), "ホロー桁の桟橋支間長" + girder);
-        gr.SL = Within_Model(Dbl(Next(), 1), "ホロー桁の桁長" + girder);
-        gr.KS = Within_Model(Dbl(Next(), 1), "ホロー桁の計算支間長" + girder);
+        gr.GL = Within_Model(Dbl(Next(), 1, {"ホロー桁の桟橋支間長", Where::Girder, span}), "ホロー桁の桟橋支間長" + girder);
+        gr.SL = Within_Model(Dbl(Next(), 1, {"ホロー桁の桁長", Where::Girder, span}), "ホロー桁の桁長" + girder);
+        gr.KS = Within_Model(Dbl(Next(), 1, {"ホロー桁の計算支間長", Where::Girder, span}), "ホロー桁の計算支間長" + girder);
         gr.L1 = Dbl(Next(), 1, Input::Girder_L1, span);
         gr.L2 = Dbl(Next(), 1, Input::Girder_L2, span);
         gr.P1 = Dbl(Next(), 1, Input::Girder_P1, span);
@@ -534,11 +553,11 @@ void Reader::Pc_Superstructure() {
 
     auto& c = s.curbs;
     Skip();  // $地覆
-    I16(Next(), 1, c.curb_code);
+    I16(Next(), 1, c.curb_code, "地覆の区分");
     for (int k = 0; k < 2; ++k) {
         Skip();  // $海側地覆 / $岸側地覆
         c.sides[k].width = Dbl(Next(), 1, k == 0 ? Input::Sea_Curb_Width : Input::Land_Curb_Width);
-        I16(Next(), 1, c.sides[k].pattern);
+        I16(Next(), 1, c.sides[k].pattern, "地覆のパターン");
     }
     c.pavement_thickness = Dbl(Next(), 1, Input::Curb_Pavement);
     c.concrete_unit_weight = Dbl(Next(), 1, Input::Curb_Concrete_Weight);
@@ -548,8 +567,8 @@ void Reader::Pc_Superstructure() {
 // One pile block; the older layout carries only the first field of P5 and P7.
 void Reader::Pile_Dimension_Block(Pile_Dimension& p, bool current, const Input_Place& pile) {
     Skip();  // header
-    I16(Next(), 1, p.kinds[0]);
-    I16(Next(), 1, p.kinds[1]);
+    I16(Next(), 1, p.kinds[0], {"杭種類（接合より上）", Where::Pile, pile});
+    I16(Next(), 1, p.kinds[1], {"杭種類（接合より下）", Where::Pile, pile});
     p.length = Dbl(Next(), 1, Input::Pile_Length, pile);
     {
         const auto& line = Next();
@@ -561,10 +580,10 @@ void Reader::Pile_Dimension_Block(Pile_Dimension& p, bool current, const Input_P
         const auto& line = Next();
         p.diameter = Dbl(line, 1, Input::Pile_Diameter, pile);
         if (current) {
-            I16(line, 2, p.self_weight_method);
-            p.self_weight_value = Dbl(line, 3);
+            I16(line, 2, p.self_weight_method, {"杭自重の計算方法", Where::Pile, pile});
+            p.self_weight_value = Dbl(line, 3, {"杭自重の値", Where::Pile, pile});
             p.youngs_modulus = Dbl(line, 4, Input::Pile_Own_Modulus, pile);
-            I16(line, 5, p.self_weight_code2);
+            I16(line, 5, p.self_weight_code2, {"杭自重の区分", Where::Pile, pile});
         }
     }
     p.thickness[0] = Dbl(Next(), 1, Input::Wall_Upper, pile);
@@ -572,7 +591,7 @@ void Reader::Pile_Dimension_Block(Pile_Dimension& p, bool current, const Input_P
     p.push_effective_thickness = Dbl(Next(), 1, Input::Push_Effective, pile);
     p.pull_effective_thickness = Dbl(Next(), 1, Input::Pull_Effective, pile);
     p.section_change_length = Dbl(Next(), 1, Input::Section_Change, pile);
-    p.joint_reduction = Dbl(Next(), 1);
+    p.joint_reduction = Dbl(Next(), 1, Item(Input::Joint_Reduction, pile));
     if (p.joint_reduction == 0.0 && !as_written_) p.joint_reduction = 100.0;
     Judged(p.joint_reduction, Input::Joint_Reduction, pile);
     p.push_reinforcement = Dbl(Next(), 1, Input::Push_Reinforcement, pile);
@@ -586,18 +605,21 @@ void Reader::Pile_Dimension_Block(Pile_Dimension& p, bool current, const Input_P
         p.edge_perpendicular = {Dbl(line, 1, Input::Edge_Perpendicular_Plus, pile),
                                 Dbl(line, 2, Input::Edge_Perpendicular_Minus, pile)};
     }
-    I16(Next(), 1, p.catalogue_flag);
+    I16(Next(), 1, p.catalogue_flag, {"カタログ値の使用", Where::Pile, pile});
+    p.catalogue_section = {};
     if (p.catalogue_flag >= 1) {
-        // Catalogue values: derived again on every write; the batch programs
-        // take them from the file.
+        // Catalogue values: the writer derives them again from the pile's
+        // size; the batch programs take them from the file. A project file
+        // keeps them where the table refuses that size, so that it saves
+        // back as it was.
         Skip();
+        std::array<std::array<double, 4>, 2> section{};
         for (int t = 0; t < 2; ++t) {
             const auto& line = Next();
-            if (values_ && pile_ != 0) {
-                auto& section = values_->pile_sections[pile_ / 100][pile_ % 100][t];
-                for (int k = 0; k < 4; ++k) section[k] = Dbl(line, k + 1);
-            }
+            for (int k = 0; k < 4; ++k) section[t][k] = Dbl(line, k + 1, {"カタログ値", Where::Pile, pile});
         }
+        if (values_ && pile_ != 0) values_->pile_sections[pile_ / 100][pile_ % 100] = section;
+        if (!values_ && !detail::Catalogue_Section_Derivable(d, p, pile)) p.catalogue_section = section;
     }
 }
 
@@ -606,37 +628,37 @@ void Reader::Pile_Dimensions() {
     Skip();  // $杭寸法
     {
         const auto& line = Next();
-        I16(line, 1, pc.tip_condition);
-        I16(line, 2, pc.pile_length_setting);
-        pc.carried_reals = {Dbl(line, 3), Dbl(line, 4)};
+        I16(line, 1, pc.tip_condition, "杭先端条件");
+        I16(line, 2, pc.pile_length_setting, "杭長の設定");
+        pc.carried_reals = {Dbl(line, 3, "杭先端条件の行の値 1"), Dbl(line, 4, "杭先端条件の行の値 2")};
     }
     {
         const auto& line = Next();
-        I16(line, 1, pc.head_cut);
-        I16(line, 2, pc.worst_corrosion_check);
-        I16(line, 3, pc.embedment_check);
-        pc.embedment_X = Dbl(line, 4);
+        I16(line, 1, pc.head_cut, "杭頭部水平カット");
+        I16(line, 2, pc.worst_corrosion_check, "腐食の一番厳しい箇所での照査");
+        I16(line, 3, pc.embedment_check, "根入れ長の照査方法");
+        pc.embedment_X = Dbl(line, 4, Item(Input::Embedment_X));
         if (pc.embedment_X == 0.0 && !as_written_) pc.embedment_X = 3.0;
         Judged(pc.embedment_X, Input::Embedment_X);
     }
     {
         const auto& line = Next();
-        I16(line, 1, pc.buckling_method);
-        I16(line, 2, pc.stress_check_method);
-        I16(line, 3, pc.per_section_range);
+        I16(line, 1, pc.buckling_method, "座屈長計算方法");
+        I16(line, 2, pc.stress_check_method, "応力照査方法");
+        I16(line, 3, pc.per_section_range, "各断面の照査範囲");
     }
     {
         const auto& line = Next();
-        I16(line, 1, pc.inclination_direction);
+        I16(line, 1, pc.inclination_direction, "傾斜方向");
         // Open reads an older file's 0 as the steel's modulus.
-        d.factors.pile_modulus = Dbl(line, 2);
+        d.factors.pile_modulus = Dbl(line, 2, Item(Input::Pile_Modulus));
         if (d.factors.pile_modulus == 0.0 && !as_written_) d.factors.pile_modulus = 200.0;
         Judged(d.factors.pile_modulus, Input::Pile_Modulus);
     }
     {
         const auto& line = Next();
-        I16(line, 1, pc.self_weight_considered);
-        I16(line, 2, pc.rigid_zone);
+        I16(line, 1, pc.self_weight_considered, "杭自重の考慮");
+        I16(line, 2, pc.rigid_zone, "剛域の考慮");
     }
 
     const int n0 = d.geometry.Pile_Line_Cnt[0], n1 = d.geometry.Pile_Line_Cnt[1];
@@ -661,11 +683,11 @@ void Reader::Pile_Dimensions() {
 void Reader::Pile_Installation() {
     auto& dc = d.driving;
     Skip();  // $杭打設
-    I16(Next(), 1, dc.pile_weight[0]);
-    I16(Next(), 1, dc.pile_weight[1]);
-    I16(Next(), 1, dc.driving_method);
-    I16(Next(), 1, dc.skin_friction_rule);
-    I16(Next(), 1, dc.construction_method);
+    I16(Next(), 1, dc.pile_weight[0], "押し込み支持力の杭重量");
+    I16(Next(), 1, dc.pile_weight[1], "引き抜き支持力の杭重量");
+    I16(Next(), 1, dc.driving_method, "杭打設方法");
+    I16(Next(), 1, dc.skin_friction_rule, "中堀鋼管での計算方法");
+    I16(Next(), 1, dc.construction_method, "中堀鋼管における施工方法");
     // The batch readers count two lines per pile for a code the writer gives
     // none: such a file would be misread from the first pile on.
     if (dc.driving_method < 0 || dc.driving_method > 2)
@@ -715,11 +737,11 @@ void Reader::Soil() {
     Skip();  // $土質条件
     {
         const auto& line = Next();
-        I16(line, 1, sc.negative_friction);
+        I16(line, 1, sc.negative_friction, "負の周面摩擦の検討");
         sc.kh_correction = Dbl(line, 2, Input::Kh_Correction);
-        I16(line, 3, sc.further_switches[0]);
-        I16(line, 4, sc.further_switches[1]);
-        I16(line, 5, sc.skin_adhesion);
+        I16(line, 3, sc.further_switches[0], "土質条件の区分 1");
+        I16(line, 4, sc.further_switches[1], "土質条件の区分 2");
+        I16(line, 5, sc.skin_adhesion, "周面付着力の考慮");
     }
     for (int k = 0; k < 2; ++k) {
         const auto& line = Next();
@@ -733,7 +755,7 @@ void Reader::Soil() {
             pile_ = 100 * i + j;
             Skip();  // label
             s.layer_count = Count(Next(), 0, Max_Soil_Layers, "土層");
-            I16(Next(), 1, s.skin_friction_study);
+            I16(Next(), 1, s.skin_friction_study, {"周面摩擦の検討の判定定数", Where::Pile, Input_Place{.i = i, .j = j}});
             for (int k = 1; k <= s.layer_count; ++k) {
                 // Named as page 5 shows it: the pile, then the layer's row.
                 const Input_Place layer{.i = i, .j = j, .k = k};
@@ -753,11 +775,11 @@ void Reader::Soil() {
                     s.cohesion_ref_level[k] = Dbl(line, 1, Input::Cohesion_Level, layer);
                     s.wall_friction_angle[k] = Dbl(line, 2, Input::Wall_Friction_Angle, layer);
                 }
-                I16(Next(), 1, s.skin_friction_code[k]);
-                I16(Next(), 1, s.kh_method[k]);
+                I16(Next(), 1, s.skin_friction_code[k], {"支持地盤の有無", Where::Pile_Layer, layer});
+                I16(Next(), 1, s.kh_method[k], {"Kh値の計算方法", Where::Pile_Layer, layer});
                 s.n_value[k] = Dbl(Next(), 1, Input::N_Value, layer);
-                s.kh[k] = Judged(Real(Columns(Next(), 1, 15)), Input::Kh, layer);
-                s.e0[k] = Judged(Real(Columns(Next(), 1, 15)), Input::E0, layer);
+                s.kh[k] = Judged(Real(Columns(Next(), 1, 15), Item(Input::Kh, layer)), Input::Kh, layer);
+                s.e0[k] = Judged(Real(Columns(Next(), 1, 15), Item(Input::E0, layer)), Input::E0, layer);
             }
         }
     }
@@ -767,20 +789,20 @@ void Reader::Soil() {
 void Reader::External() {
     auto& e = d.external;
     Skip();  // $他外力
-    I16(Next(), 1, d.load_direction);
+    I16(Next(), 1, d.load_direction, "外力の方向");
     e.sea_water_weight = Dbl(Next(), 1, Input::Sea_Water_Weight);
     {
         const auto& line = Next();
         e.wave_height = Dbl(line, 1, Input::Wave_Height);
-        I16(line, 2, e.uplift_formula);
-        I16(line, 3, e.uplift_treatment);
+        I16(line, 2, e.uplift_formula, "揚圧力の算定式");
+        I16(line, 3, e.uplift_treatment, "揚圧力の考え方");
     }
     Skip();  // $法線直角方向
     {
         const auto& line = Next();
         e.traction_force = Dbl(line, 1, Input::Traction_Force);
-        I16(line, 2, e.treatment[0]);
-        I16(line, 3, e.calc_method[0]);
+        I16(line, 2, e.treatment[0], "牽引時の考え方");
+        I16(line, 3, e.calc_method[0], "牽引力の算定方法");
         e.block_force[0] = Dbl(line, 4, Input::Traction_Block);
         e.eccentricity[0] = Dbl(line, 5, Input::Traction_Eccentricity);
         if (v_ <= fv::Traction_Treatment_Up_To) e.treatment[0] = 1;
@@ -788,16 +810,22 @@ void Reader::External() {
     {
         const auto& line = Next();
         e.berthing_force = Dbl(line, 1, Input::Berthing_Force);
-        I16(line, 2, e.treatment[1]);
-        I16(line, 3, e.calc_method[1]);
+        I16(line, 2, e.treatment[1], "接岸時の考え方");
+        I16(line, 3, e.calc_method[1], "接岸力の算定方法");
         e.block_force[1] = Dbl(line, 4, Input::Berthing_Block);
         e.eccentricity[1] = Dbl(line, 5, Input::Berthing_Eccentricity);
     }
+    // The crane values of the older files, per direction.
+    static const char* const names[2][4] = {
+        {"クレーンの状態（法線直角方向）", "クレーンの行（法線直角方向）", "クレーン＋地震時の状態（法線直角方向）",
+         "クレーン＋地震時の行（法線直角方向）"},
+        {"クレーンの状態（法線平行方向）", "クレーンの行（法線平行方向）", "クレーン＋地震時の状態（法線平行方向）",
+         "クレーン＋地震時の行（法線平行方向）"}};
     auto crane_lines = [&](int dir) {
-        I16(Next(), 1, e.crane_state[dir]);
+        I16(Next(), 1, e.crane_state[dir], names[dir][0]);
         {
             const auto& line = Next();
-            I16(line, 1, e.crane_row[dir]);
+            I16(line, 1, e.crane_row[dir], names[dir][1]);
             e.crane_position[dir] = Dbl(line, 2, Input::Crane_Position);
         }
         {
@@ -805,10 +833,10 @@ void Reader::External() {
             e.crane_horizontal[dir] = Dbl(line, 1, Input::Crane_Horizontal);
             e.crane_moment[dir] = Dbl(line, 2, Input::Crane_Moment);
         }
-        I16(Next(), 1, e.crane_seismic_state[dir]);
+        I16(Next(), 1, e.crane_seismic_state[dir], names[dir][2]);
         {
             const auto& line = Next();
-            I16(line, 1, e.crane_seismic_row[dir]);
+            I16(line, 1, e.crane_seismic_row[dir], names[dir][3]);
             e.crane_seismic_position[dir] = Dbl(line, 2, Input::Crane_Position);
         }
         {
@@ -822,16 +850,17 @@ void Reader::External() {
         {
             const auto& line = Next();
             e.surcharge[c] = Dbl(line, 1, Input::Surcharge, Input_Place{.c = c});
-            I16(line, 2, e.moment_switch[c]);
+            I16(line, 2, e.moment_switch[c], {"モーメントの作用", Where::Case, Input_Place{.c = c}});
             e.action_height[c] = Dbl(line, 3, Input::Action_Height, Input_Place{.c = c});
         }
         {
             const auto& line = Next();
-            e.uplift_switch[c] = Dbl(line, 1);
+            const Item uplift{"揚圧力の考慮", Where::Case, Input_Place{.c = c}};
+            e.uplift_switch[c] = Dbl(line, 1, uplift);
             // The batch programs take the switch as an integer.
             if (as_written_) {
                 std::int16_t item = 0;
-                I16(line, 1, item);
+                I16(line, 1, item, uplift);
             }
             // The waves' uplift belongs to some cases alone: a switch set on
             // another would be taken by no program, so it is named until the
@@ -854,8 +883,8 @@ void Reader::External() {
             lc.V[r] = Dbl(line, 2, Input::Load_V, load);
             lc.H[r] = Dbl(line, 3, Input::Load_H, load);
             lc.M[r] = Dbl(line, 4, Input::Load_M, load);
-            I16(line, 5, lc.crane_flag[r]);
-            I16(line, 6, lc.crane_state[r]);
+            I16(line, 5, lc.crane_flag[r], {"クレーン荷重", Where::Case_Row, load});
+            I16(line, 6, lc.crane_state[r], {"クレーンの状態", Where::Case_Row, load});
         }
     };
     crane_lines(0);
@@ -893,7 +922,7 @@ void Reader::Closing() {
 
     auto& names = d.report_names;
     if (v_ >= fv::Case_Names_From) {
-        I16(Next(), 1, names.rename);
+        I16(Next(), 1, names.rename, "検討ケース名称の変更");
         for (auto& name : names.names) name = Text("検討ケースの名称");
     } else {
         names.rename = 0;
@@ -948,6 +977,7 @@ void Reader::Spread_Per_Line_Values() {
             to.edge_parallel = from.edge_parallel;
             to.edge_perpendicular = from.edge_perpendicular;
             to.catalogue_flag = from.catalogue_flag;
+            to.catalogue_section = from.catalogue_section;
             d.piles[i][j].support = holder.support;
         }
     }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "project/columns.hpp"
+#include "derived_values.hpp"
 #include "common/format.hpp"
 #include "common/text_file.hpp"
 #include "project/project_file.hpp"
@@ -273,7 +274,8 @@ void Writer::Rc_Slab() {
     where_.clear();
     L(F(slab.deck_slope, "#0.000", "上部工勾配") + F(d.superstructure.frame_model, "0", "上部工の検討方法") +
       F(d.superstructure.position_pile_change, "0", "検討位置での杭諸元の変更") + "     $エプロン");
-    slab.slab_thickness = d.geometry.deck_top - d.geometry.deck_bottom - slab.pavement_thickness;
+    if (detail::Slab_Thickness_Derivable(d))
+        slab.slab_thickness = d.geometry.deck_top - d.geometry.deck_bottom - slab.pavement_thickness;
     L(F(slab.slab_thickness, "#0.000", "床板厚") + F(slab.free_load_width, "0", "載荷幅の任意入力") + "     $床板厚");
     L(F(slab.pavement_thickness, "#0.000", "舗装厚") + "     $舗装厚");
 }
@@ -374,7 +376,8 @@ void Writer::Pile_Dimensions() {
     const int n0 = d.geometry.Pile_Line_Cnt[0], n1 = d.geometry.Pile_Line_Cnt[1];
     for (int i = 1; i <= n0; ++i) {
         for (int j = 1; j <= n1; ++j) {
-            const auto& p = Pile(i, j).dims;
+            Pile(i, j);
+            auto& p = d.piles[i][j].dims;
             where_ = Pile_Name(i, j);
             L("$杭　平" + F(i, "#0", "杭番号", 3) + "　直" + F(j, "#0", "杭番号", 3));
             L(F(p.kinds[0], "0", "杭種類（接合より上）") + "     $杭種類（接合より上）");
@@ -408,14 +411,21 @@ void Writer::Pile_Dimensions() {
                     // project impossible to save: the pile's own section is
                     // written, as the catalogue would list it, and a diameter
                     // or thickness of 0 stops the run at the pile-section check.
-                    std::array<double, 4> values{};
-                    if (!cat.kui.Find(p.diameter, p.thickness[t], values))
-                        values = Pipe_Section_Values(p.diameter, p.thickness[t]);
+                    // A size the table refuses keeps the section the file held.
+                    std::array<double, 4> values = p.catalogue_section[t];
+                    if (detail::Catalogue_Section_Derivable(d, p, Input_Place{.i = i, .j = j}, t)) {
+                        values = {};
+                        if (!cat.kui.Find(p.diameter, p.thickness[t], values))
+                            values = Pipe_Section_Values(p.diameter, p.thickness[t]);
+                    }
                     std::string line;
                     for (double v : values) line += F(v, "#0.0", "カタログ値");
                     L(line);
                 }
             }
+            // As a read of the file holds it: kept only while it is not derived.
+            if (p.catalogue_flag <= 0 || detail::Catalogue_Section_Derivable(d, p, Input_Place{.i = i, .j = j}))
+                p.catalogue_section = {};
         }
     }
     where_.clear();

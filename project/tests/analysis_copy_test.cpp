@@ -98,16 +98,19 @@ TEST(AnalysisCopy, RefusalsOfTheBatchProgramsNameTheLine) {
         bool opens;  // Harlune's Open takes the file
     };
     const Case cases[] = {
-        // Open keeps the item's value; a batch program would index with it
-        {"wide_integer", "$受梁の設置位置", 0, "40000", "整数 40000 が範囲 -32768～32767 を外れています", true},
-        {"wide_uplift_switch", "$揚圧力の考慮", 0, "2147483647", "整数 2147483647 が範囲 -32768～32767 を外れています",
-         true},
+        // No 16-bit item holds it: Open refuses it too. The uplift switch
+        // Open holds as a number, which the batch programs take as an integer.
+        {"wide_integer", "$受梁の設置位置", 0, "40000", "受梁の設置位置 の値 40000 が範囲 -32768～32767 を外れています",
+         false},
+        {"wide_uplift_switch", "$揚圧力の考慮", 0, "2147483647",
+         "揚圧力の考慮（法線直角方向 常時） の値 2147483647 が範囲 -32768～32767 を外れています", true},
         {"study_row", "$法線直角方向の検討位置", 1, "2", "法線直角方向の検討位置（杭列 3～3）が杭列の外です", true},
         {"study_span", "$法線直角方向の検討位置", 2, "32767", "法線直角方向の検討位置（杭列 1～32768）が杭列の外です", true},
         {"study_column", "$法線平行方向の検討位置", 1, "-1", "法線平行方向の検討位置（杭列 0～1）が杭列の外です", true},
-        // Open reads no number in these (0); a batch program read infinity
-        {"infinite_real", "$上部工天端高", 0, "inf", "数値 \"        inf\" が有限の数ではありません", true},
-        {"nan_real", "$Ｎ値", 0, "-NaN", "数値 \"       -NaN\" が有限の数ではありません", true},
+        // No number: refused by every reader, not read as 0
+        {"infinite_real", "$上部工天端高", 0, "inf", "上部工天端高 の値「inf」は数値ではありません", false},
+        {"nan_real", "$Ｎ値", 0, "-NaN",
+         "N値（法線平行方向 杭1 列目　法線直角方向 杭1 列目　1層目） の値「-NaN」は数値ではありません", false},
         // 0 is a value not yet entered: a project opens with it, no run goes on
         {"unset_length", "$平面形状　延長", 0, "0.000", "上部工形状の延長 が入力されていません", true},
         {"unset_strength", "$上部工コンクリートの設計基準強度", 0, "0.0", "上部工コンクリートの設計基準強度 が入力されていません",

@@ -45,7 +45,8 @@ TEST(HoroCatalog, PcHoroChoosesTheCatalogue) {
     const auto folder = Temp_Folder("pc_horo");
     Write(folder / "HoroData.hro", Horo_Lines(16, 3));
     Write(folder / "HoroData.hro2", Horo_Lines(28, 4));
-    // PC_HORO is read as the batch programs read it: a "$" line is a comment.
+    // PC_HORO is read as the batch programs read it: a "$" line is a comment;
+    // a file without its switch is 0, and says so.
     const std::pair<std::vector<std::string>, int> cases[] = {
         {{"0"}, 16}, {{"1"}, 28}, {{"2"}, 28}, {{"-1"}, 28}, {{"$ 28-type", "1"}, 28}, {{"$ none"}, 16}};
     for (const auto& [lines, count] : cases) {
@@ -54,6 +55,11 @@ TEST(HoroCatalog, PcHoroChoosesTheCatalogue) {
         Horo_Catalog c;
         auto r = Load_Horo_Catalog(folder, c);
         ASSERT_TRUE(r.ok) << text << ": " << r.message;
+        EXPECT_EQ(r.warnings, text == "$ none" ? std::vector<std::string>{"PC_HORO に切替が 1 個ありません（0 個）: "
+                                                                          "ない切替を 0 とし、16 種類のホロー桁のカタログ "
+                                                                          "HoroData.hro を使います"}
+                                               : std::vector<std::string>{})
+            << text;
         EXPECT_EQ(c.Horo_Count, count) << text;
         EXPECT_EQ(c.Loaded_Count, count) << text;
         EXPECT_EQ(c.entries[count - 1].name, "type " + std::to_string(count - 1)) << text;

@@ -1,7 +1,8 @@
 // The table of what each input means, against the files the installation
 // holds: the five examples hold nothing it does not take, and a new
 // project's template opens without a word while the run and the batch
-// programs name what is not yet entered.
+// programs name what is not yet entered; a 0 no new project holds is
+// listed at Open.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,9 +74,61 @@ TEST(InputTable, TheTemplateOpensAndItsZerosAreNamedByTheRun) {
     EXPECT_EQ(copy.refusal, "上部工形状の延長 が入力されていません（32 行目）");
 }
 
+// A 0 no box takes is listed at Open, and its box marked, where a new
+// project gives the value one (the template's: a strength, a modulus, a
+// unit weight, a factor, the design life): the 0 was taken away. A 0 the
+// template itself holds (the block's size, a PC deck's sizes, the seismic
+// factors) is a value not yet entered: Open takes it without a word, and
+// the run names it. Either is listed only where the value applies.
+TEST(InputTable, OpenListsAZeroNoNewProjectHolds) {
+    Project_Data blank;
+    ASSERT_TRUE(Parse_Project_File(Installed("NEWFILE.VEK"), "NEWFILE.VEK", blank, 32767).ok);
+    for (const Input_Rule& r : Input_Rules()) {
+        if (r.zero != Zero::Unset || r.page_only) continue;
+        SCOPED_TRACE(r.name);
+        // Open reads an older file's X of 0 as 3: no file opens with it.
+        const bool given = r.where == Where::None && Value_Of(blank, r.id, {}) != 0 && r.id != Input::Embedment_X;
+        EXPECT_EQ(Listed_At_Open(Not_Entered(r.id, {})), given);
+        if (r.where == Where::None && Applies(blank, r.id)) {
+            EXPECT_EQ(Judge(blank, r.id, {}, 0.0).has_value(), given);
+        }
+    }
+
+    const struct {
+        const char* example;
+        const char* label;
+        const char* zero;
+        const char* listed;  // nullptr: not listed, the value does not apply
+    } cases[] = {
+        {"examples/rc_pier.vek", "$上部工コンクリートの設計基準強度", "        0.0", "上部工コンクリートの設計基準強度 が入力されていません"},
+        {"examples/rc_pier.vek", "$海水の単位体積重量", "       0.00", "海水の単位体積重量（γw） が入力されていません"},
+        {"examples/rc_pier_limit_state.vek", "$材料係数", "       0.00", "材料係数（γm） が入力されていません"},
+        // The allowable-stress design uses no partial factor.
+        {"examples/rc_pier.vek", "$材料係数", "       0.00", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.example) + " " + c.label);
+        auto lines = Installed(c.example);
+        const auto at = std::ranges::find_if(lines, [&](const std::string& l) { return l.find(c.label) != std::string::npos; });
+        ASSERT_NE(at, lines.end());
+        at->replace(0, 11, c.zero);
+        Project_Data data;
+        Read_Info info;
+        ASSERT_TRUE(Parse_Project_File(lines, c.example, data, 32767, &info).ok);
+        const auto listed = Listed(info);
+        if (c.listed) {
+            EXPECT_EQ(listed, std::vector<std::string>{std::string(c.listed) + "（" +
+                                                        std::to_string(at - lines.begin() + 1) + " 行目）"});
+        } else {
+            EXPECT_TRUE(listed.empty()) << listed.front();
+        }
+    }
+}
+
 // Every value a row refuses, stored in the example that holds the row: the
-// reader finds it at its place, Open lists it (a 0 not entered it does
-// not), and the batch programs' reader refuses the analysis copy naming it.
+// reader finds it at its place, Open lists it (a 0 a new project holds
+// until it is entered it does not), and the batch programs' reader refuses
+// the analysis copy naming it.
 TEST(InputTable, EveryRefusedValueIsFoundAtOpenAndRefusedByTheBatchReader) {
     const std::string examples = std::string(VEK_SOURCE_DIR) + "/installation/files/examples";
     int walked = 0;
@@ -106,7 +159,7 @@ TEST(InputTable, EveryRefusedValueIsFoundAtOpenAndRefusedByTheBatchReader) {
             });
             const auto listed = Listed(info);
             EXPECT_EQ(std::ranges::count_if(listed, [&](const std::string& l) { return l.starts_with(v.finding.text); }),
-                      v.finding.kind == Finding::Not_Entered ? 0 : 1);
+                      Listed_At_Open(v.finding) ? 1 : 0);
             if (Value_Of(read, r.id, v.place) != v.value) {
                 // Open takes an older file's 0 as the value the programs always took for it.
                 EXPECT_EQ(v.finding.kind, Finding::Not_Entered);

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "common/text_file.hpp"
+#include "project/catalogs.hpp"
 #include "project/project_file.hpp"
 #include "sample_projects.hpp"
 
@@ -35,6 +36,24 @@ std::size_t First(const std::vector<std::string>& lines, const std::string& labe
     return 0;
 }
 
+// The catalogues the examples were written with.
+const Catalogs& Installed_Catalogs() {
+    static const Catalogs catalogs = [] {
+        Catalogs c;
+        EXPECT_TRUE(Load_Catalogs(fs::path(VEK_SOURCE_DIR) / "installation/files", c).ok);
+        return c;
+    }();
+    return catalogs;
+}
+
+// "" when the two files are alike, else their first line that differs.
+std::string First_Difference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    for (std::size_t k = 0; k < std::max(a.size(), b.size()); ++k)
+        if (k >= a.size() || k >= b.size() || a[k] != b[k])
+            return std::to_string(k + 1) + " 行目: \"" + (k < a.size() ? a[k] : "") + "\" / \"" + (k < b.size() ? b[k] : "") + "\"";
+    return "";
+}
+
 TEST(ProjectFileLimits, OutOfRangeValuesAreReadListedAndRefusedByTheAnalysisCopy) {
     const auto example = Example_Lines();
     struct Case {
@@ -50,19 +69,20 @@ TEST(ProjectFileLimits, OutOfRangeValuesAreReadListedAndRefusedByTheAnalysisCopy
          "杭長（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 37825.000 m が範囲 0 m を超え 150 m 以下 を外れています", nullptr},
         {"$平面形状　延長", "   1500.000     $平面形状　延長",
          "上部工形状の延長 1500.000 m が範囲 0 m を超え 1000 m 以下 を外れています", nullptr},
-        {"$杭径＆杭自重の計算方法", "  90000.000          0      0.000      0.000          0",
-         "杭径（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 90000.000 mm が範囲 0 mm を超え 5000 mm 以下 を外れています", "杭(平1, 直1) カタログ値"},
+        // A catalogue pile: its section stays as the file held it.
+        {"$杭径＆杭自重の計算方法", "  90000.000          0      0.000      0.000          0     $杭径＆杭自重の計算方法",
+         "杭径（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 90000.000 mm が範囲 0 mm を超え 5000 mm 以下 を外れています", nullptr},
         {"$傾斜角", "      -60.0        $傾斜角", "傾斜角（法線平行方向 杭1 列目　法線直角方向 杭1 列目） -60.000° が範囲 -45～45° を外れています",
          nullptr},
         // Every quantity, not lengths and levels alone.
-        {"$杭径＆杭自重の計算方法", "    800.000          0      0.000   -200.000          0",
+        {"$杭径＆杭自重の計算方法", "   1000.000          0      0.000   -200.000          0     $杭径＆杭自重の計算方法",
          "杭のヤング係数（法線平行方向 杭1 列目　法線直角方向 杭1 列目） -200.000 kN/mm2 が範囲 0～1000 kN/mm2 を外れています", nullptr},
         {"$耐用年数", "        -50     $耐用年数", "耐用年数 -50.000 年 が範囲 0 年 を超え 1000 年 以下 を外れています", nullptr},
         {"$上載荷重(kN)", "      1E99          0      0.000     $上載荷重(kN)",
          "上載荷重（法線直角方向 常時） 1e+99 kN/m2 が範囲 0～1000 kN/m2 を外れています", "上載荷重"},
         {"$材料係数", "      -1.30          0        0.0                $材料係数",
          "材料係数（γm） -1.300 が範囲 0 を超え 10 以下 を外れています", nullptr},
-        {"$Ｎ値", "    -10.00     $Ｎ値", "N値（法線平行方向 杭1 列目　法線直角方向 杭1 列目　1層目） -10.000 回 が範囲 0～1000 回 を外れています", nullptr},
+        {"$Ｎ値", "     -10.00     $Ｎ値", "N値（法線平行方向 杭1 列目　法線直角方向 杭1 列目　1層目） -10.000 回 が範囲 0～1000 回 を外れています", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -83,15 +103,16 @@ TEST(ProjectFileLimits, OutOfRangeValuesAreReadListedAndRefusedByTheAnalysisCopy
         EXPECT_FALSE(Parse_Analysis_Copy(lines, "VEK_WIN.CAL", copy, values, &refused).ok);
         EXPECT_EQ(refused.refusal, listed);
 
-        // Written back, the value is read again as it was, and listed again.
+        // Written back, the file is as it was, and listed again.
         std::vector<std::string> again;
-        const auto w = Format_Project_File(data, Test_Catalogs(), Test_Version, again);
+        const auto w = Format_Project_File(data, Installed_Catalogs(), Test_Version, again);
         if (c.unwritable) {
             EXPECT_FALSE(w.ok);
             EXPECT_NE(w.message.find(c.unwritable), std::string::npos) << w.message;
             continue;
         }
         ASSERT_TRUE(w.ok) << w.message;
+        EXPECT_EQ(First_Difference(again, lines), "");
         Project_Data reread;
         Read_Info reread_info;
         ASSERT_TRUE(Parse_Project_File(again, "rc_pier.vek", reread, Test_Version, &reread_info).ok);
@@ -146,15 +167,90 @@ TEST(ProjectFileLimits, AWallAtTheRadiusAndLayersOutOfOrderAreListed) {
     }
 }
 
-TEST(ProjectFileLimits, ANumberThatIsNotFiniteRefusesTheFile) {
-    auto lines = Example_Lines();
-    lines[First(lines, "$上部工天端高")] = "      1E400     $上部工天端高";
-    Project_Data data = Small_Rc_Project();
-    const Project_Data before = data;
-    const auto r = Parse_Project_File(lines, "rc_pier.vek", data, Test_Version);
-    EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.message.find("数値 \"      1E400\" が有限の数ではありません"), std::string::npos) << r.message;
-    EXPECT_TRUE(data == before);
+// A field is a number in full or it is refused: the file's number, not the
+// digits it begins with (a decimal comma read as 0, "2<NUL>8.000" as 2), nor
+// a 0 for a field that holds none. Open and the batch programs' reader both
+// refuse it, naming the field as its page does and its line; the project
+// open before stays.
+TEST(ProjectFileLimits, AFieldIsANumberInFullOrTheFileIsRefused) {
+    const auto example = Example_Lines();
+    const struct {
+        const char* label;  // the first line carrying it
+        int column;         // the field's first column
+        std::string text;   // what the field holds instead
+        std::string message;
+    } refused[] = {
+        {"$地域別震度", 1, "      0,150", "地域別震度 の値「0,150」は数値ではありません（小数点は「.」です）"},
+        {"$上部工コンクリートのヤング係数", 1, std::string("    2\0", 6) + "8.000",
+         "上部工コンクリートのヤング係数 の値「2<00>8.000」は数値ではありません（制御文字があります）"},
+        {"$上部工天端高", 1, "        abc", "上部工天端高 の値「abc」は数値ではありません"},
+        {"$上部工天端高", 1, "        nan", "上部工天端高 の値「nan」は数値ではありません"},
+        {"$上部工天端高", 1, "       -inf", "上部工天端高 の値「-inf」は数値ではありません"},
+        {"$上部工天端高", 1, "      1E400", "上部工天端高 の値「1E400」は有限の数ではありません"},
+        {"$上部工天端高", 1, "           ", "上部工天端高 の欄に数値がありません"},
+        {"$上部工天端高", 1, "     4.4 00", "上部工天端高 の値「4.4 00」は数値ではありません"},
+        {"$上部工天端高", 1, "    - 4.400", "上部工天端高 の値「- 4.400」は数値ではありません"},
+        {"$上部工天端高", 1, "      4.4.0", "上部工天端高 の値「4.4.0」は数値ではありません"},
+        {"$上部工天端高", 1, "      4.4E+", "上部工天端高 の値「4.4E+」は数値ではありません"},
+        {"$上部工天端高", 1, "\t     4.400", "上部工天端高 の値「<09>     4.400」は数値ではありません（制御文字があります）"},
+        {"$Ｎ値", 1, "      10,00", "N値（法線平行方向 杭1 列目　法線直角方向 杭1 列目　1層目） の値「10,00」は数値ではありません（小数点は「.」です）"},
+        {"$地盤反力係数", 1, "           1x5",
+         "地盤反力係数（Kh）（法線平行方向 杭1 列目　法線直角方向 杭1 列目　1層目） の値「1x5」は数値ではありません"},
+        // A code, a switch, a count: a whole number its 16-bit item holds.
+        {"$桟橋の種類", 1, "        2.5", "桟橋の種類 の値 2.5 は整数ではありません"},
+        {"$計算方法", 1, "      40000", "計算方法 の値 40000 が範囲 -32768～32767 を外れています"},
+        {"$設計方法", 1, "        abc", "設計方法 の値「abc」は数値ではありません"},
+        {"$土層数", 1, "        2.5", "土層の数 の値 2.5 は整数ではありません"},
+        // A value no page enters, named as the file does, with its place.
+        {"$床板厚", 1, "      2,100", "床板厚 の値「2,100」は数値ではありません（小数点は「.」です）"},
+        {"$杭諸元 - カタログ値", 12, "       8,44",
+         "カタログ値（法線平行方向 杭1 列目　法線直角方向 杭1 列目） の値「8,44」は数値ではありません（小数点は「.」です）"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.message);
+        auto lines = example;
+        const std::string label = c.label;
+        std::size_t at = First(lines, label);
+        if (label == "$杭諸元 - カタログ値") ++at;
+        // Kh, in its 15 columns, on the line that ends with its label.
+        if (label == "$地盤反力係数")
+            while (!lines[at].ends_with(label)) at = First(std::vector(lines.begin() + at + 1, lines.end()), label) + at + 1;
+        const auto width = static_cast<std::size_t>(label == "$地盤反力係数" ? 15 : 11);
+        lines[at].replace(static_cast<std::size_t>(c.column - 1), width, c.text);
+        const std::string named = c.message + "（" + std::to_string(at + 1) + " 行目）";
+
+        Project_Data data = Small_Pc_Project();
+        const Project_Data before = data;
+        Read_Info info;
+        const auto r = Parse_Project_File(lines, "rc_pier.vek", data, Test_Version, &info);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, "rc_pier.vek\n" + named);
+        EXPECT_TRUE(data == before);
+
+        Project_Data copy;
+        Analysis_Values values;
+        Read_Info batch;
+        EXPECT_FALSE(Parse_Analysis_Copy(lines, "VEK_WIN.CAL", copy, values, &batch).ok);
+        EXPECT_EQ(batch.refusal, named);
+    }
+
+    // What every writer of the file writes, and the other ways of writing
+    // one number whole, are read as that number.
+    const struct {
+        const char* text;
+        double value;
+    } taken[] = {{"      0.150", 0.15}, {"     +0.150", 0.15}, {"0.150      ", 0.15}, {"   1.5E-001", 0.15},
+                 {"     1.5d-1", 0.15}, {"       .150", 0.15}, {"0000000.150", 0.15}, {"        15.", 15.0},
+                 {"          0", 0.0},  {"     -0.000", 0.0}};
+    for (const auto& c : taken) {
+        SCOPED_TRACE(c.text);
+        auto lines = example;
+        lines[First(lines, "$地域別震度")].replace(0, 11, c.text);
+        Project_Data data;
+        Read_Info info;
+        ASSERT_TRUE(Parse_Project_File(lines, "rc_pier.vek", data, Test_Version, &info).ok);
+        EXPECT_EQ(data.seismic.coefficients[1], c.value);
+    }
 }
 
 // The load page takes one load per position of a case; a file edited by
@@ -207,3 +303,89 @@ TEST(ProjectFileLimits, NoRegularFileIsOpened) {
 }
 
 }  // namespace
+
+// Each kind of value Open lists, put into an example as a text editor would
+// put it: the file is read with it, listed, and written back as it was, the
+// values the writer derives (the RC slab's thickness from the deck's levels
+// and pavement, a catalogue pile's section from its size) included.
+TEST(ProjectFileLimits, EveryKindOfListedFileSavesBackAsItWas) {
+    const struct {
+        const char* example;
+        const char* label;  // the first line ending with it is changed
+        int nth;            // of the lines ending with it, from 1
+        const char* text;   // its first 11 columns
+        const char* listed; // what Open lists first
+    } cases[] = {
+        {"rc_pier.vek", "$設計水深　前面", 1, "   -250.000", "設計水深　前面 -250.000 m が範囲 -200～200 m を外れています"},
+        // The slab's thickness follows the levels: the file's 2.100 stays.
+        {"rc_pier.vek", "$上部工天端高", 1, "      1.000",
+         "上部工下端高 2.200 m が 上部工天端高 1.000 m より低くありません（どちらかを直して下さい）"},
+        {"rc_pier.vek", "$舗装厚", 1, "    150.000", "舗装厚 150.000 m が範囲 0～100 m を外れています"},
+        // A catalogue pile's section follows its size: the file's stays.
+        {"rc_pier.vek", "$杭径＆杭自重の計算方法", 1, "  90000.000",
+         "杭径（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 90000.000 mm が範囲 0 mm を超え 5000 mm 以下 を外れています"},
+        {"rc_pier.vek", "$肉厚（接合より下）", 2, "    600.000",
+         "杭厚さ２（法線平行方向 杭1 列目　法線直角方向 杭2 列目） 600.000 mm が範囲 0 mm を超え 200 mm 以下 を外れています"},
+        // A 0 no box takes: a value no new project leaves at 0, taken away.
+        {"rc_pier.vek", "$上部工コンクリートの設計基準強度（N/mm2）", 1, "        0.0",
+         "上部工コンクリートの設計基準強度 が入力されていません"},
+        {"rc_pier_limit_state.vek", "$材料係数", 1, "       0.00", "材料係数（γm） が入力されていません"},
+        {"rc_pier.vek", "$層上限の標高", 2, "    -11.000",
+         "層上限の標高（法線平行方向 杭1 列目　法線直角方向 杭1 列目　2層目） -11.000 m は 1層目の層上限の標高 -12.000 m より低い値にして下さい"},
+        {"rc_pier.vek", "$揚圧力の考慮    0:しない        1:する", 2, "          1",
+         "法線直角方向 地震時の揚圧力の考慮が「する」です"},
+        {"pc_pier.vek", "$横行間隔長L1", 1, "      20.00",
+         "横行間隔長L1（区間1） 20.000 m が範囲 0～11.8 m（区間1の GL） を外れています"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.listed);
+        std::vector<std::string> lines;
+        ASSERT_TRUE(common::ReadTextLines(fs::path(VEK_SOURCE_DIR) / "installation/files/examples" / c.example, lines));
+        int seen = 0;
+        const auto at = std::ranges::find_if(lines, [&](const std::string& l) { return l.ends_with(c.label) && ++seen == c.nth; });
+        ASSERT_NE(at, lines.end());
+        at->replace(0, 11, c.text);
+
+        Project_Data data;
+        Read_Info info;
+        ASSERT_TRUE(Parse_Project_File(lines, c.example, data, Test_Version, &info).ok);
+        const auto listed = Listed(info);
+        ASSERT_FALSE(listed.empty());
+        EXPECT_TRUE(listed.front().starts_with(c.listed)) << listed.front();
+
+        std::vector<std::string> again;
+        ASSERT_TRUE(Format_Project_File(data, Installed_Catalogs(), Test_Version, again).ok);
+        EXPECT_EQ(First_Difference(again, lines), "");
+    }
+}
+
+// The deck's top typed below its underside: either level may be the one to
+// mend, so Open, the run and the batch programs name both, with both lines.
+// The slab's thickness stays as the file held it until the levels are
+// mended, and then follows them again.
+TEST(ProjectFileLimits, ADeckTopBelowItsUndersideNamesBothLevels) {
+    auto lines = Example_Lines();
+    const std::size_t top = First(lines, "$上部工天端高");
+    ASSERT_EQ(lines[top + 1].substr(0, 11), "      2.200");
+    lines[top].replace(0, 11, "      1.000");
+    const std::string named = "上部工下端高 2.200 m が 上部工天端高 1.000 m より低くありません（どちらかを直して下さい）（" +
+                              std::to_string(top + 1) + "・" + std::to_string(top + 2) + " 行目）";
+    Project_Data data;
+    Read_Info info;
+    ASSERT_TRUE(Parse_Project_File(lines, "rc_pier.vek", data, Test_Version, &info).ok);
+    EXPECT_EQ(Listed(info), std::vector<std::string>{named});
+    EXPECT_TRUE(Judge(data, Input::Deck_Bottom, {}, data.geometry.deck_bottom).has_value());
+    Project_Data copy;
+    Analysis_Values values;
+    Read_Info batch;
+    EXPECT_FALSE(Parse_Analysis_Copy(lines, "VEK_WIN.CAL", copy, values, &batch).ok);
+    EXPECT_EQ(batch.refusal, named);
+
+    const std::size_t slab = First(lines, "$床板厚");
+    for (const auto& [deck_top, thickness] : {std::pair{1.0, "      2.100"}, std::pair{5.0, "      2.700"}}) {
+        data.geometry.deck_top = deck_top;
+        std::vector<std::string> again;
+        ASSERT_TRUE(Format_Project_File(data, Installed_Catalogs(), Test_Version, again).ok);
+        EXPECT_EQ(again[slab].substr(0, 11), thickness) << deck_top;
+    }
+}

@@ -193,14 +193,14 @@ TEST(InstallationSection, UnfollowableDrivingMethodsAreRefused) {
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.message.find("杭打設方法 3"), std::string::npos) << r.message;
     EXPECT_EQ(Differences(previous, before), "");
-    // option lines take halves to even
-    lines[s + 1] = "        0.5";
-    lines[s + 2] = "        1.5";
+    // a fraction in a code is no code: 0.4 is not read as 0
     lines[s + 3] = "        0.4";
-    const auto back = Parsed(lines);
-    EXPECT_EQ(back.driving.pile_weight[0], 0);
-    EXPECT_EQ(back.driving.pile_weight[1], 2);
-    EXPECT_EQ(back.driving.driving_method, 0);
+    r = Parse_Project_File(lines, "p.vek", previous, Test_Version);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("杭打設方法 の値 0.4 は整数ではありません（" + std::to_string(s + 4) + " 行目）"),
+              std::string::npos)
+        << r.message;
+    EXPECT_EQ(Differences(previous, before), "");
 }
 
 TEST(SoilSection, LinesAndFifteenColumnFields) {

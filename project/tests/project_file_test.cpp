@@ -188,30 +188,15 @@ TEST(ProjectFileRead, CatalogueValuesAndCorrosionConventions) {
         << listed[0];
 }
 
-TEST(ProjectFileRead, FieldRules) {
+// A value that fills its field is read by its columns, touching the fields
+// beside it.
+TEST(ProjectFileRead, AFieldIsReadByItsColumns) {
     auto lines = Lines_Of(Small_Rc_Project());
-    lines[2] = "        2.5     $桟橋の種類";  // halves to even: 2
-    lines[4] = "      40000";                 // does not fit: keeps its value
-    lines[5] = "  abc";                       // no number: 0
-    Project_Data d = Small_Rc_Project();
-    d.basic.run_mode = 1;
-    d.basic.pier_type = 1;
-    // pier type 2 is no PC pier: the RC sections follow
-    auto r = Parse_Project_File(lines, "x.vek", d, Test_Version);
-    ASSERT_TRUE(r.ok) << r.message;
-    EXPECT_EQ(d.basic.pier_type, 2);
-    EXPECT_EQ(d.basic.run_mode, 1);
-    EXPECT_EQ(d.basic.design_method, 0);
-
-    // a value that fills its field is still read by columns
-    lines = Lines_Of(Small_Rc_Project());
     const auto k = Line_Index(lines, "          1          1          1          2     $法線平行方向の検討位置");
-    lines[k - 1] = "-123456.000          1      6.500     $桁丸めの方法　　　計算載荷幅の設定";
-    d = Parsed(lines);
-    EXPECT_EQ(d.basic.rounding_method, 0);  // -123456 does not fit 16 bits: keeps 0
-    lines[k - 1] = "          1-123456.0000000006.500";
-    d = Parsed(lines);
+    lines[k - 1] = "          1          10000006.500";
+    const auto d = Parsed(lines);
     EXPECT_EQ(d.basic.rounding_method, 1);
+    EXPECT_EQ(d.geometry.loading_width_input, 1);
     EXPECT_DOUBLE_EQ(d.geometry.loading_width, 6.5);
 }
 

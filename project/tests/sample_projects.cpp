@@ -439,7 +439,7 @@ std::filesystem::path Temp_Folder(const std::string& name) {
 std::vector<std::string> Listed(const Read_Info& info) {
     std::vector<std::string> out;
     for (const auto& f : info.findings)
-        if (f.kind != Finding::Not_Entered) out.push_back(f.Listed());
+        if (Listed_At_Open(f)) out.push_back(f.Listed());
     return out;
 }
 

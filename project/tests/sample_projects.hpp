@@ -46,7 +46,7 @@ std::size_t Line_Index(const std::vector<std::string>& lines, const std::string&
 Project_Data Parsed(const std::vector<std::string>& lines, int max_version = Test_Version);
 
 // What Open lists of a read: each value the input table does not take,
-// with its line (the 0s not entered are not listed).
+// with its line (Listed_At_Open).
 std::vector<std::string> Listed(const Read_Info& info);
 
 // A fresh temporary folder for one test.

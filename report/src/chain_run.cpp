@@ -99,10 +99,18 @@ void RunReportInChain(const fs::path& folder) {
         // Each file as parsed is as the record of its writer, or of a
         // program that read it, says; one of no record as the folder holds it.
         {
-            std::string why;
-            const std::optional<common::RunRecord> brannet = common::ReadRunRecord(folder, "brannet", &why);
-            const std::optional<common::RunRecord> velmik = common::ReadRunRecord(folder, "velmik", &why);
-            if (!why.empty()) Refuse(why);
+            // Both were there at the start (CheckHandedOn): either not read
+            // now, unreadable or not found, was so for a moment.
+            const auto readAgain = [&](const char* producer) {
+                std::string why;
+                std::optional<common::RunRecord> record = common::ReadRunRecord(folder, producer, &why);
+                if (!why.empty()) Refuse(why);
+                if (!record) Refuse(common::CheckRecordNotThere(folder, producer)
+                                        .value_or(common::RunRecordName(producer) + " がありません。計算をやり直してください"));
+                return record;
+            };
+            const std::optional<common::RunRecord> brannet = readAgain("brannet");
+            const std::optional<common::RunRecord> velmik = readAgain("velmik");
             const std::vector<common::ReadDigests::Producer> producers = {
                 {"brannet", brannet ? &*brannet : nullptr},
                 {"velmik", velmik ? &*velmik : nullptr},

@@ -15,10 +15,11 @@
 int main() {
     // Memory freed is kept for reuse, not handed back and faulted in again:
     // the figure threads each take and free megabytes figure after figure
-    // (on the input-limit pier that would be a fifth of the run), each in an
-    // arena of its own, not waiting on another's lock; the main heap lies in
-    // large pages.
-    common::PrepareHeapForLargeRuns(common::HeapArenas::kPerThread);
+    // (on the input-limit pier that would be a fifth of the run). They share
+    // a second arena beside the main heap, which lies in large pages: in one
+    // arena they waited on its lock, in an arena each they kept 20 MB more
+    // idle at the peak (bench/README.md).
+    common::PrepareHeapForLargeRuns(common::HeapArenas::kTwo);
     common::MarkTemporaries("qantor");
     common::RemoveTemporariesOnSignals();
     try {

@@ -67,7 +67,7 @@ void CReportJob::ReadKekFlag() {
     const exchange::ControlRead read = exchange::ReadKekFlag(folder_, flag, &error);
     // An optional file: without it the forms with the safety factor.
     if (read != exchange::ControlRead::Missing) exchange::RefuseUnlessRead(read, exchange::kKekFlagName, error);
-    SummaryFormVariant = read == exchange::ControlRead::Read ? flag : 0;
+    SummaryFormVariant = read == exchange::ControlRead::Missing ? 0 : flag;
 }
 
 }  // namespace report

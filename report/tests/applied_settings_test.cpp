@@ -177,8 +177,8 @@ TEST(AppliedSettings, UpliftWhereItBelongsAndWhereItDoesNot) {
 // The PC example along the face line (its frame along the girders, across
 // the receiving beams). With the shipped CAL_RC_HH ("1 0") nothing is
 // shared: the seismic share by the piles' springs scales an RC deck's loads
-// alone, and shgn.csv hands on 0 with the study column's own width,
-// (2.5 + 7.5) / 2 = 5.000 m. With both switches and the cross-direction
+// alone, Brannet says it is not used, and shgn.csv hands on 0 with the
+// study column's own width, (2.5 + 7.5) / 2 = 5.000 m. With both switches and the cross-direction
 // result there, the width across is the result's share of the deck for a PC
 // deck as for an RC one: 140 of 700 kN on the study column, 0.200, of the
 // block's 20.0 m, 4.000 m; shgn.csv hands on the width, its source and
@@ -190,7 +190,10 @@ TEST(AppliedSettings, CrossDirectionWidthOfAPcDeck) {
     EXPECT_EQ(SharingLine(shipped), "5.000,0,0,0.000");
     EXPECT_FALSE(fs::exists(shipped.chain.folder / "h_kaju.csv"));
     EXPECT_FALSE(Holds(shipped.chapters, "荷重分担幅の計算"));
-    EXPECT_EQ(shipped.chain.brannetErr, "");
+    const std::string springsNotUsed =
+        "warning: 杭のばねによる地震時の荷重分担（h_kaju.csv）は使いません: ＰＣ横桟橋の地震力は受梁と桁のもので、"
+        "分担幅で割り振りません（CAL_RC_HH が地震時の荷重分担をするとしています）\n";
+    EXPECT_EQ(shipped.chain.brannetErr, springsNotUsed);
 
     const Applied cross = RunWhole("pc_pier", "pc_cross", alongTheFaceLine,
                                    {{"CAL_RC_HH", {"$ h_kaju.csv, cross-direction ratio", "1 1"}},
@@ -205,7 +208,7 @@ TEST(AppliedSettings, CrossDirectionWidthOfAPcDeck) {
     EXPECT_TRUE(Holds(cross.chapters, "00    分担幅   : 20.000 x 0.200 =  4.000 (m)"));
     EXPECT_FALSE(cross.pileForces == shipped.pileForces);
     EXPECT_FALSE(fs::exists(cross.chain.folder / "h_kaju.csv"));
-    EXPECT_EQ(cross.chain.brannetErr, "");
+    EXPECT_EQ(cross.chain.brannetErr, springsNotUsed);
     WriteReportPdf(cross.chain.folder);
     SavePageWith(cross.chain.folder, "荷重分担幅の計算", "分担割合", "qantor_pc_cross_direction_share");
 
@@ -222,7 +225,7 @@ TEST(AppliedSettings, CrossDirectionWidthOfAPcDeck) {
     ASSERT_EQ(spans.size(), static_cast<std::size_t>(cross.chain.data.superstructure.girder_count));
     for (std::size_t k = 0; k < spans.size(); ++k) EXPECT_DOUBLE_EQ(spans[k].KS, cross.chain.data.superstructure.girders[k + 1].KS);
     EXPECT_TRUE(job.PcDeck->BeamWeights.DeckWeightRecords.empty()) << "only the weights of the frame's direction";
-    for (std::size_t grp = 0; grp < 6; ++grp)
+    for (std::size_t grp = 0; grp < kStudyGroups; ++grp)
         EXPECT_EQ(job.Conditions.GroupCase[grp], grp < 4 && cross.chain.data.study.flags[grp] >= 1 ? static_cast<int>(grp) : -7)
             << grp;
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <sstream>
 #include <variant>
 
@@ -156,6 +157,89 @@ void ExpectChapter2(const std::string& example) {
 
 TEST(Chapter2Examples, RcPier) { ExpectChapter2("rc_pier"); }
 TEST(Chapter2Examples, PcPier) { ExpectChapter2("pc_pier"); }
+
+// The spring tables print the operands KH is computed from, as Brannet took
+// them: KH = 12EI/(h + 1/β)³ with β and h + 1/β each rounded to 3 decimals
+// and I to its 4 significant digits (E of steel, 2.0 × 10⁸ kN/m²: the
+// examples' piles give no modulus of their own). By hand, the first row of
+// each table:
+//   rc_pier_soft_clay (seismic share): h = 11.300, β = 0.225, h + 1/β =
+//   11.300 + 4.444 = 15.744, I = 0.007047: 12 × 2.0e8 × 0.007047 / 15.744³ =
+//   16 912 800 / 3902.564 = 4333.814 (before, 4333.8 with β printed 0.225000,
+//   which the unrounded h + 1/β = 15.7444 gives 4333.45);
+//   rc_pier (berthing): h = 15.300, β = 0.239, 1/β = 4.184, h + 1/β = 19.484,
+//   I = 0.007047: 16 912 800 / 7396.626 = 2286.6.
+// Every other row is worked the same way from its printed values, and each
+// line's total adds its printed KH.
+TEST(Chapter2Examples, SpringTablesPrintTheOperandsOfKh) {
+    struct Case {
+        const char* example;
+        const char* script;
+        const char* rowForm;
+        const char* totalForm;
+        std::map<int, std::string> firstRow;
+        int decimals;       // of KH
+        const char* title;  // of the page kept as a picture
+    } cases[] = {
+        {"rc_pier_soft_clay", "VEK_02GRYK.PDT", "VEK_HKJU01.PFM", "VEK_HKJU02.PFM",
+         {{0, "杭 1列目"}, {1, "  11.300"}, {2, "0.225"}, {3, "  15.744"}, {4, "0.007047"}, {5, "  4333.814"}}, 3,
+         "地震力における鉛直荷重の分担幅"},
+        {"rc_pier", "VEK_02BHSN.PDT", "VEK_HNSN11.PFM", "VEK_HNSN12.PFM",
+         {{0, "杭 1列目"}, {1, "  15.300"}, {2, "0.239"}, {3, "  19.484"}, {4, "0.007047"}, {5, "    2286.6"},
+          {6, "  -28581.9"}, {7, "  357273.8"}},
+         1, "接岸力の算定"},
+        {"rc_pier_limit_state", "VEK_02GRYK.PDT", "VEK_HKJU01.PFM", "VEK_HKJU02.PFM", {}, 3, nullptr},
+    };
+    constexpr double kSteel = 2.0e8;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.example);
+        const ChainRun run = RunChain(c.example, std::string("springs_") + c.example);
+        for (int row = 1; row <= run.data.geometry.Pile_Line_Cnt[0]; ++row) {
+            for (int column = 1; column <= run.data.geometry.Pile_Line_Cnt[1]; ++column) {
+                ASSERT_EQ(run.data.pile(row, column).dims.youngs_modulus, 0.0);
+            }
+        }
+        std::string err;
+        ASSERT_EQ(RunProgram(run.folder, "qantor", &err), 0) << err;
+        const Script s = ReadScript(run.folder / c.script);
+        const auto rows = s.Of(c.rowForm);
+        const auto totals = s.Of(c.totalForm);
+        ASSERT_FALSE(rows.empty());
+        if (!c.firstRow.empty()) {
+            EXPECT_EQ(rows[0]->values, c.firstRow);
+        }
+        const double unit = std::pow(10.0, -c.decimals);
+        double line = 0.0;
+        int inLine = 0;
+        std::size_t total = 0, row = 0;
+        for (const Placement& p : s.placements) {
+            if (p.form == c.totalForm) {
+                // The line's total adds its printed rows, to their rounding.
+                EXPECT_NEAR(common::ToDouble(p.values.at(5)), line, unit * inLine / 2 + 1e-9) << total;
+                ++total;
+                line = 0.0;
+                inLine = 0;
+                continue;
+            }
+            if (p.form != c.rowForm) continue;
+            const auto& v = p.values;
+            const double h = common::ToDouble(v.at(1)), beta = common::ToDouble(v.at(2));
+            const double length = common::ToDouble(v.at(3)), inertia = common::ToDouble(v.at(4));
+            EXPECT_NEAR(length, std::round((h + 1.0 / beta) * 1000.0) / 1000.0, 1e-9) << row;
+            const double kh = common::ToDouble(v.at(5));
+            EXPECT_NEAR(kh, 12.0 * kSteel * inertia / (length * length * length), unit / 2 + 1e-9) << row;
+            line += kh;
+            ++inLine;
+            ++row;
+        }
+        EXPECT_EQ(total, totals.size());
+        if (c.title) {
+            // Looked at: the operands beside KH and the legend's rounding.
+            WriteReportPdf(run.folder);
+            SavePageWith(run.folder, c.title, c.title, std::string("qantor_spring_table_") + c.example);
+        }
+    }
+}
 
 // rc_pier's crane-and-earthquake case (kh = 0.15 x 1.2 = 0.18) with the crane
 // on the rail at 3 m working, bringing its own seismic load of 50 kN, and a

@@ -226,8 +226,10 @@ void ExpectEccentricBerthingAnnex(const std::string& example) {
     const auto totals = s.Of(family + "12.PFM");
     const std::size_t studied = static_cast<std::size_t>(job.Conditions.StudyRow[1]);
     ASSERT_LT(studied, totals.size());
-    EXPECT_NEAR(common::ToDouble(totals[studied]->values.at(4)), number(0), 0.1);
-    EXPECT_NEAR(common::ToDouble(totals[studied]->values.at(5)), number(2), 0.1);
+    // The vertical piles' table prints h + 1/β before KH; the raked pairs' has no such column.
+    const int spring = family == "VEK_HNSN" ? 5 : 4;
+    EXPECT_NEAR(common::ToDouble(totals[studied]->values.at(spring)), number(0), 0.1);
+    EXPECT_NEAR(common::ToDouble(totals[studied]->values.at(spring + 1)), number(2), 0.1);
     EXPECT_FALSE(fs::exists(run.folder / "VEK_02AHSN.PDT")) << "traction is given per line";
     ExpectFormSizes(run.folder);
     ExpectLaidOut(run.folder);

@@ -63,7 +63,7 @@ std::vector<std::string> SmallFile(int direction, const std::array<int, 6>& grou
     l.SeaWaterWeight = 10.1;
     l.WaveHeight = 1.0;
     l.UpliftPressure = 20.2;
-    for (std::size_t n = 0; n < 6; ++n) {
+    for (std::size_t n = 0; n < kStudyGroups; ++n) {
         exchange::StudyGroup& group = l.Groups[n];
         group.Case = groupCases[n];
         if (f.GroupCase(n) < 0) continue;
@@ -107,7 +107,7 @@ TEST(DesignConditions, CaseFlagsFollowTheLoadGroups) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const CReportJob job = ReadSmall(SmallFile(c.direction, c.written, c.single, c.kept), "flags" + std::to_string(n++));
-        for (std::size_t g = 0; g < 6; ++g) {
+        for (std::size_t g = 0; g < kStudyGroups; ++g) {
             EXPECT_EQ(job.Conditions.GroupCase[g], c.groupCase[g]) << "group " << g;
             // A group that is not studied has no detail line and keeps its uplift flag −1.
             EXPECT_EQ(job.Conditions.Groups[g].Uplift, c.groupCase[g] >= 0 ? 1 : -1);

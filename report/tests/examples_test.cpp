@@ -280,6 +280,18 @@ TEST(Examples, RcPier) {
     ExpectEveryCutRefused(run.folder);
     ExpectReportRun(run.folder);
 
+    // The summary names the pull-out shear and its allowable value τvt and
+    // τat, as chapter 7 does (τv and τa before). Looked at on the page.
+    const Script summary = ReadScript(run.folder / "VEK_08KEKA.PDT");
+    const auto pulled = summary.Of("VEK_KEKA04.PFM");
+    ASSERT_FALSE(pulled.empty());
+    for (const Placement* t : pulled) {
+        EXPECT_TRUE(t->values.at(1).starts_with("τ$Sat$Z = ")) << t->values.at(1);
+        EXPECT_NE(t->values.at(3).find(" τ$Svt$Z = "), std::string::npos) << t->values.at(3);
+    }
+    WriteReportPdf(run.folder);
+    SavePageWith(run.folder, "計算結果一覧", "引き抜きせん断応力度", "qantor_summary_pull_out_shear");
+
     // Chapter 7 by hand: the raked piles' embedment entered along the axis,
     // 1.117 m, taken at its depth 1117 x cos 10° = 1100.0 mm, the deck's
     // middle as for the plumb piles; pile 1's h' toward the sea from its
@@ -390,6 +402,34 @@ TEST(Examples, RcPierLimitState) {
     const Script seven = ReadScript(run.folder / "VEK_07KUIT.PDT");
     EXPECT_FALSE(seven.Of("VEK_KUTO11.PFM").empty());
     EXPECT_TRUE(ReadBytes(run.folder / "VEK_KUTO0.PZK").ends_with("\r\n^Z"));
+
+    // The punching capacity of every pile and group by hand from the values
+    // printed beside it: fpcd = 0.20 x √23.077 x 10³ = 960.8, taken to the
+    // whole kN/m2 as the check used it, 961 (printed 961.0 before); Vpcd =
+    // βd βp βr fpcd up d / γb, the first: 1.03 x 0.84 x 1.53 x 961 x 5.9690
+    // x 0.900 / 1.30 = 5256.928 kN. Horizontally fpcd/γb = 961 / 1.30 =
+    // 739.2, to the 0.1 it is rounded to (printed 739.20 before).
+    const auto punching = seven.Of("VEK_KUTO11.PFM");
+    ASSERT_FALSE(punching.empty());
+    EXPECT_EQ(punching[0]->values.at(26), "5256.928");
+    for (const Placement* p : punching) {
+        const auto& v = p->values;
+        EXPECT_EQ(v.at(15), "   961");
+        EXPECT_EQ(v.at(22), "   961");
+        EXPECT_EQ(v.count(33), 0u) << "not held to the limit";
+        double vpcd = 1.0;
+        for (int field : {19, 20, 21, 22, 23, 24}) vpcd *= common::ToDouble(v.at(field));
+        EXPECT_NEAR(vpcd / common::ToDouble(v.at(25)), common::ToDouble(v.at(26)), 0.0005);
+    }
+    const auto horizontal = seven.Of("VEK_KUTO14.PFM");
+    ASSERT_FALSE(horizontal.empty());
+    EXPECT_EQ(horizontal[0]->values.at(5), "   961");
+    EXPECT_EQ(horizontal[0]->values.at(8), " 739.2");
+    for (const Placement* p : seven.Of("VEK_KUTO15.PFM")) EXPECT_EQ(p->values.at(8), " 739.2");
+    // Looked at: the first pile's checks, fpcd and fpcd/γb as used.
+    WriteReportPdf(run.folder);
+    SavePageWith(run.folder, "各検討ケース毎の杭頭部の検討", "押し抜きせん断に対する照査",
+                 "qantor_punching_strength_as_used");
 
     // The bond length of pile 1 in the first group, by hand from the values
     // printed beside it: L = P / (ψ・fbod)・γb・γi with fbod = 0.11 x

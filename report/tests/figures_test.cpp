@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <map>
 #include <numbers>
 
 #include "common/text_file.hpp"
@@ -58,6 +59,36 @@ bool HasLine(const std::vector<FigureLine>& lines, int x1, int y1, int x2, int y
         return std::abs(l.x1 - x1) <= slack && std::abs(l.y1 - y1) <= slack && std::abs(l.x2 - x2) <= slack &&
                std::abs(l.y2 - y2) <= slack;
     });
+}
+
+// Every text of the figure, upright or turned to read upwards, at least
+// `gap` from every line (a line meeting its ink grown by less than `gap`).
+void ExpectTextsClearOfLines(const reportfile::Figure& figure, const std::string& name, double gap) {
+    const auto lines = RecordsOf<FigureLine>(figure);
+    for (const FigureText& t : RecordsOf<FigureText>(figure)) {
+        const double length = reportfile::InkedColumns(t.text) * t.cw / 2.0;
+        double x0 = t.x, x1 = t.x + length, y0 = t.y - t.ch, y1 = t.y;
+        if (t.angle == 90) x0 = t.x - t.ch, x1 = t.x, y0 = t.y - length;
+        x0 -= gap, x1 += gap, y0 -= gap, y1 += gap;
+        for (const FigureLine& l : lines) {
+            // The segment clipped to the grown ink (Liang-Barsky).
+            double from = 0.0, to = 1.0;
+            const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+            const double p[4] = {-dx, dx, -dy, dy}, q[4] = {l.x1 - x0, x1 - l.x1, l.y1 - y0, y1 - l.y1};
+            bool outside = false;
+            for (int k = 0; k < 4 && !outside; ++k) {
+                if (p[k] == 0.0) {
+                    outside = q[k] <= 0.0;
+                } else if (p[k] < 0.0) {
+                    from = std::max(from, q[k] / p[k]);
+                } else {
+                    to = std::min(to, q[k] / p[k]);
+                }
+            }
+            EXPECT_TRUE(outside || from >= to) << name << ": \"" << t.text << "\" at " << t.x << " " << t.y << " by L "
+                                               << l.x1 << " " << l.y1 << " " << l.x2 << " " << l.y2;
+        }
+    }
 }
 
 // Every point of every record inside the standard frame.
@@ -915,35 +946,10 @@ TEST(FrameFigures, NumbersOfAFinelyDividedDeckStandClearOfTheLoadArrows) {
     WriteLoadFigures(job, work, 0);
     const reportfile::Figure figure = ReadFigure(dir / "ZM_FLD1.PZK");
     const auto texts = RecordsOf<FigureText>(figure);
-    const auto lines = RecordsOf<FigureLine>(figure);
-    // A text's inked box (35 units a character, 70 high), upright or turned
-    // to read upwards; a unit in from its edges.
-    auto crossed = [&](const FigureText& t) {
-        const double length = static_cast<double>(t.text.size()) * 35;
-        double x0 = t.x, x1 = t.x + length, y0 = t.y - 70, y1 = t.y;
-        if (t.angle == 90) x0 = t.x - 70, x1 = t.x, y0 = t.y - length, y1 = t.y;
-        x0 += 1, x1 -= 1, y0 += 1, y1 -= 1;
-        for (const FigureLine& l : lines) {
-            double a = 0, b = 1;
-            const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
-            const double p[4] = {-dx, dx, -dy, dy}, q[4] = {l.x1 - x0, x1 - l.x1, l.y1 - y0, y1 - l.y1};
-            bool outside = false;
-            for (int k = 0; k < 4; ++k) {
-                if (p[k] == 0) {
-                    outside = outside || q[k] < 0;
-                } else if (p[k] < 0) {
-                    a = std::max(a, q[k] / p[k]);
-                } else {
-                    b = std::min(b, q[k] / p[k]);
-                }
-            }
-            if (!outside && a < b) return true;
-        }
-        return false;
-    };
+    // No line through a text's ink (taken a unit in from its edges).
+    ExpectTextsClearOfLines(figure, "ZM_FLD1.PZK", -1.0);
     int turned = 0;
     for (const FigureText& t : texts) {
-        EXPECT_FALSE(crossed(t)) << t.text << " (" << t.x << ", " << t.y << ")";
         if (t.angle != 90) continue;
         ++turned;
         ASSERT_TRUE(t.text.starts_with("(")) << t.text;
@@ -1126,6 +1132,33 @@ TEST(DeckForceFigure, CurvesThroughTheMemberEndValues) {
     EXPECT_GT(mark->x - 70, x(40.0));
 }
 
+// The deck figures of the five examples: every text a gap clear of every
+// line. The legend boxes' captions, turned to read upwards, filled their
+// boxes' width and touched both rules (27 figures); they now stand on one
+// line 20 units inside.
+TEST(DeckForceFigure, TextsStandClearOfTheRules) {
+    int figures = 0;
+    for (const char* example :
+         {"rc_pier", "pc_pier", "rc_pier_limit_state", "rc_pier_soft_clay", "rc_pier_soft_clay_across"}) {
+        SCOPED_TRACE(example);
+        const ChainRun run = RunChain(example, std::string("deck_texts_") + example);
+        std::string err;
+        ASSERT_EQ(RunProgram(run.folder, "qantor", &err), 0) << err;
+        for (const auto& entry : fs::directory_iterator(run.folder)) {
+            const std::string name = entry.path().filename().string();
+            if (!name.starts_with("ZM_JB")) continue;
+            ExpectTextsClearOfLines(ReadFigure(entry.path()), name, kLabelGap);
+            ++figures;
+        }
+        if (std::string(example) == "rc_pier") {
+            // Looked at: the legend of the first case's figure.
+            WriteReportPdf(run.folder);
+            SavePageWith(run.folder, "〔上部工〕", "モーメント M", "qantor_deck_figure_legend");
+        }
+    }
+    EXPECT_EQ(figures, 27);
+}
+
 // Equal moments of −5 kN·m along an unloaded member (the shear 0).
 TEST(DeckForceFigure, EqualNegativeValuesStayInsideTheAxis) {
     const fs::path dir = TempFolder("deck_negative");
@@ -1137,8 +1170,10 @@ TEST(DeckForceFigure, EqualNegativeValuesStayInsideTheAxis) {
     WriteDeckForceFigure(job, 0);
     const reportfile::Figure figure = ReadFigure(dir / "ZM_JB0.PZK");
     ExpectInsideFrame(figure, "ZM_JB0.PZK");
+    // The moment curve's lines, not the legend's sample of it (x = 375, in
+    // its box left of the value axes).
     for (const FigureLine& l : RecordsOf<FigureLine>(figure))
-        if (l.width == 6 && l.y1 < 5050) {
+        if (l.width == 6 && l.y1 < 5050 && !(l.x1 == 375 && l.x2 == 375)) {
             EXPECT_TRUE(l.x1 >= 500 && l.x1 <= 3900 && l.x2 >= 500 && l.x2 <= 3900);
         }
 }
@@ -1619,14 +1654,20 @@ TEST(ExampleFigures, RcPierAlongTheFaceLine) {
 TEST(ExampleFigures, PcPier) { ExpectExampleFigures("pc_pier"); }
 
 // Every node and member number of the five examples' load figures names
-// its node or member at sight. A node's: its ink within a character and two
-// gaps (70 + 2 × 20 units) of its node, and its middle nearer that node than
-// any other by a quarter of a character (17.5). A member's: its middle
-// beside the member between its ends, its ink within two characters (140)
-// of the member. Before, rc_pier's "36" stood with its middle 136 units from
-// node 36 and 120 from node 38, pc_pier's "46" 371 units from its node, and
-// pc_pier's "(8)" under the deck, about 280 units beside its member.
+// its node or member at sight. A node's: its ink within a character (70
+// units) of its node, and its middle nearer that node than any other by a
+// quarter of a character (17.5); or, where the loads leave no such room, on
+// a leader, a thin line from 20 units off its node (outside the node's
+// circle of 15) to half a gap (4 units) short of its ink. A member's: its
+// middle beside the member between its ends, its ink within two
+// characters (140) of the member; or on a leader from 4 units off the
+// member's middle. Before, pc_pier's "40", "41", "45" and "49" stood about
+// 90 units (ink) and 136 units (middle) from their nodes, mid-bay, and its
+// seismic figures left out 19 numbers each; now every number stands but
+// two in the land-to-sea seismic figure, the members of the pile heads of
+// the middle piles ((16), (24)), whose loads fill the room about them.
 TEST(ExampleFigures, LoadFigureNumbersStandAtTheirNodesAndMembers) {
+    const std::map<std::string, std::map<std::string, std::size_t>> omitted = {{"pc_pier", {{"ZM_FLD3.PZK", 2}}}};
     for (const char* example :
          {"rc_pier", "pc_pier", "rc_pier_limit_state", "rc_pier_soft_clay", "rc_pier_soft_clay_across"}) {
         SCOPED_TRACE(example);
@@ -1638,7 +1679,7 @@ TEST(ExampleFigures, LoadFigureNumbersStandAtTheirNodesAndMembers) {
         job.FillCaseNames();
         job.FillRowNames();
         job.ReadModelList();
-        int numbers = 0, members = 0;
+        int numbers = 0, members = 0, leaders = 0;
         for (int c = 0; c < kDesignCases; ++c) {
             if (job.NodeLoadCount[static_cast<std::size_t>(c)] + job.MemberLoadCount[static_cast<std::size_t>(c)] == 0)
                 continue;
@@ -1647,7 +1688,19 @@ TEST(ExampleFigures, LoadFigureNumbersStandAtTheirNodesAndMembers) {
             std::vector<std::pair<int, int>> drawn;
             for (const FigureSegment& s : g.Segments)
                 for (int node : {s.Start, s.End}) drawn.push_back(NodePoint(work, node));
-            for (const FigureText& t : RecordsOf<FigureText>(ReadFigure(run.folder / name))) {
+            const reportfile::Figure figure = ReadFigure(run.folder / name);
+            std::vector<FigureLine> thin;
+            for (const FigureLine& l : RecordsOf<FigureLine>(figure))
+                if (l.width == 1) thin.push_back(l);
+            std::size_t notes = 0;
+            for (const FigureText& t : RecordsOf<FigureText>(figure)) {
+                if (t.text.starts_with("※ ")) {
+                    const auto left = omitted.find(example);
+                    ASSERT_TRUE(left != omitted.end() && left->second.count(name) != 0) << name << " " << t.text;
+                    EXPECT_EQ(t.text, reportfile::OmittedLabelsNote(left->second.at(name))) << name;
+                    ++notes;
+                    continue;
+                }
                 const bool member = t.text.size() > 2 && t.text.front() == '(' && t.text.back() == ')';
                 const std::string digits = member ? t.text.substr(1, t.text.size() - 2) : t.text;
                 if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) continue;
@@ -1657,11 +1710,26 @@ TEST(ExampleFigures, LoadFigureNumbersStandAtTheirNodesAndMembers) {
                 double x0 = t.x, x1 = t.x + length, y0 = t.y - t.ch, y1 = t.y;
                 if (t.angle == 90) x0 = t.x - t.ch, x1 = t.x, y0 = t.y - length;
                 const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+                auto fromInk = [&](double x, double y) {
+                    return std::hypot(std::max({x0 - x, 0.0, x - x1}), std::max({y0 - y, 0.0, y - y1}));
+                };
+                // A leader: a thin line from `off` about (px, py) to half a gap short of the ink.
+                auto onLeader = [&](double px, double py, double off) {
+                    return std::any_of(thin.begin(), thin.end(), [&](const FigureLine& l) {
+                        return std::fabs(std::hypot(l.x1 - px, l.y1 - py) - off) <= 1.5 &&
+                               std::fabs(fromInk(l.x2, l.y2) - kLabelGap / 2.0) <= 1.5;
+                    });
+                };
                 if (member) {
                     ASSERT_LT(number, static_cast<int>(g.Segments.size())) << name << " " << t.text;
                     const FigureSegment& s = g.Segments[static_cast<std::size_t>(number)];
                     const auto [ax, ay] = NodePoint(work, s.Start);
                     const auto [bx, by] = NodePoint(work, s.End);
+                    ++members;
+                    if (onLeader((ax + bx) / 2, (ay + by) / 2, 4.0)) {
+                        ++leaders;
+                        continue;
+                    }
                     const double dx = bx - ax, dy = by - ay, l = std::hypot(dx, dy);
                     const double along = ((cx - ax) * dx + (cy - ay) * dy) / (l * l);
                     EXPECT_GT(along, 0.0) << name << " " << t.text;
@@ -1671,32 +1739,41 @@ TEST(ExampleFigures, LoadFigureNumbersStandAtTheirNodesAndMembers) {
                     for (const double x : {x0, x1})
                         for (const double y : {y0, y1}) nearest = std::min(nearest, std::fabs((x - ax) * dy - (y - ay) * dx) / l);
                     EXPECT_LE(nearest, 140.0) << name << " " << t.text;
-                    ++members;
                     continue;
                 }
                 ASSERT_LT(number, static_cast<int>(g.Nodes.size())) << name << " " << t.text;
                 const std::pair<int, int> own = NodePoint(work, number);
-                EXPECT_LE(std::hypot(std::max({x0 - own.first, 0.0, own.first - x1}),
-                                     std::max({y0 - own.second, 0.0, own.second - y1})),
-                          110.0)
-                    << name << " " << t.text;
+                ++numbers;
+                if (onLeader(own.first, own.second, 20.0)) {
+                    ++leaders;
+                    continue;
+                }
+                EXPECT_LE(fromInk(own.first, own.second), 70.0) << name << " " << t.text;
                 const auto middle = [&](std::pair<int, int> p) { return std::hypot(cx - p.first, cy - p.second); };
                 for (const auto& p : drawn) {
                     if (p == own) continue;
                     EXPECT_GE(middle(p), middle(own) + 17.5) << name << " " << t.text << " by (" << p.first << ", " << p.second << ")";
                 }
-                ++numbers;
             }
+            const auto e = omitted.find(example);
+            EXPECT_EQ(notes, e != omitted.end() && e->second.count(name) ? 1u : 0u) << name;
         }
         EXPECT_GT(members, 50);
         EXPECT_GT(numbers, 50);
+        if (std::string(example) == "pc_pier") {
+            EXPECT_GT(leaders, 10);
+        }
         if (std::string(example) == "pc_pier" || std::string(example) == "rc_pier") {
-            // Looked at: each number by its node or member.
+            // Looked at: each number by its node or member, or on its leader.
             std::string err;
             ASSERT_EQ(RunProgram(run.folder, "qantor", &err), 0) << err;
             WriteReportPdf(run.folder);
             SavePageWith(run.folder, "《 荷 重 図 》 常時", "《 荷 重 図 》 常時",
                          std::string("qantor_load_figure_numbers_") + example);
+            SavePageWith(run.folder, "《 荷 重 図 》 地震時", "《 荷 重 図 》 地震時",
+                         std::string("qantor_load_figure_numbers_seismic_") + example);
+            SavePageWith(run.folder, "(陸 → 海)", "《 荷 重 図 》 地震時",
+                         std::string("qantor_load_figure_numbers_seismic_land_to_sea_") + example);
             SavePageWith(run.folder, "《 解 析 モ デ ル 図 》", "《 解 析 モ デ ル 図 》",
                          std::string("qantor_model_figure_numbers_") + example);
         }

@@ -506,8 +506,9 @@ TEST(LoadConditions, LoadSharingSectionByTheTwoSwitches) {
             EXPECT_EQ(s.LinesStartingWith("$R  "), (std::vector<std::string>{"$R  8", "$R  8", "$R  16"}));
             const auto totals = s.Of("VEK_HKJU02.PFM");
             ASSERT_EQ(totals.size(), 2u);
-            EXPECT_EQ(totals[1]->values.at(4), "  3000.000");
-            EXPECT_EQ(s.Of("VEK_HKJU01.PFM").at(1)->values.at(4), "    2000.0");
+            EXPECT_EQ(totals[1]->values.at(5), "  3000.000");
+            // KH to the 0.001 of the line total that adds it.
+            EXPECT_EQ(s.Of("VEK_HKJU01.PFM").at(1)->values.at(5), "  2000.000");
             const auto formula = s.Of("VEK_HKJU04.PFM");
             ASSERT_EQ(formula.size(), 1u);
             EXPECT_EQ(formula[0]->values, (std::map<int, std::string>{{0, "  3000.000"},

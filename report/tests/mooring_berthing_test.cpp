@@ -43,6 +43,8 @@ exchange::Eccentricity VerticalPileFile(double e) {
     f.BerthingForce = 70.0;
     for (double x : {-5.0, 5.0})
         for (double kh : {1000.0, 2000.0, 3000.0}) f.Piles.push_back({4.5, 0.25, 0.004, x, kh, kh * x, kh * x * x});
+    // A small section: its I as the springs keep it, 4 significant digits.
+    f.Piles[0].TopInertia = 0.00005710;
     return f;
 }
 
@@ -66,11 +68,14 @@ TEST(MooringBerthingAnnex, EccentricBerthingOnVerticalPiles) {
     EXPECT_EQ(headings[1]->values, (std::map<int, std::string>{{0, "法線平行方向 2列目"}, {1, "x =  5.000 (m) "}}));
     const auto piles = s.Of("VEK_HNSN11.PFM");
     ASSERT_EQ(piles.size(), 6u);
-    EXPECT_EQ(piles[2]->values, (std::map<int, std::string>{{0, "杭 3列目"}, {1, "   4.500"}, {2, "0.250000"}, {3, "0.004000"},
-                                                            {4, "    3000.0"}, {5, "  -15000.0"}, {6, "   75000.0"}}));
+    // h, β, h + 1/β = 4.5 + 1/0.25 = 8.500 and I as KH was worked from them.
+    EXPECT_EQ(piles[2]->values, (std::map<int, std::string>{{0, "杭 3列目"}, {1, "   4.500"}, {2, "0.250"}, {3, "   8.500"},
+                                                            {4, "0.004000"}, {5, "    3000.0"}, {6, "  -15000.0"},
+                                                            {7, "   75000.0"}}));
+    EXPECT_EQ(piles[0]->values.at(4), "0.00005710");
     const auto totals = s.Of("VEK_HNSN12.PFM");
     ASSERT_EQ(totals.size(), 2u);
-    EXPECT_EQ(totals[0]->values, (std::map<int, std::string>{{4, "    6000.0"}, {5, "  -30000.0"}, {6, "  150000.0"}}));
+    EXPECT_EQ(totals[0]->values, (std::map<int, std::string>{{5, "    6000.0"}, {6, "  -30000.0"}, {7, "  150000.0"}}));
     EXPECT_EQ(s.Of("VEK_HNSN03.PFM")[0]->values.at(99), "法線平行方向 2列目");
     EXPECT_EQ(s.Of("VEK_HNSN04.PFM")[0]->values.at(0), "  300000.0");
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <numbers>
+#include <tuple>
 #include <type_traits>
 
 #include "common/fields.hpp"
@@ -716,10 +717,49 @@ TEST(PileHeadChapter, HorizontalPunchingTakesTheStructureFactor) {
     EXPECT_EQ(plus.at(12), "560.00");
     EXPECT_EQ(plus.at(13), "616.00");
     EXPECT_EQ(plus.at(7), " > ");
-    EXPECT_EQ(plus.at(8), "600.00");
+    EXPECT_EQ(plus.at(8), " 600.0");  // to the 0.1 kN/m2 it is rounded to
     EXPECT_EQ(plus.at(9), "N.G.");
     EXPECT_EQ(sides[1]->values.at(13), "550.00");
     EXPECT_EQ(sides[1]->values.at(9), "O.K.");
+}
+
+// fpcd as the checks took it, to the whole kN/m2: 0.20 x √23.077 x 10³ =
+// 960.8 is 961; where 0.20√f'cd passes 1.2 N/mm2 (f'ck 50, γm 1.3: f'cd =
+// 38.462, 0.20 x √38.462 x 10³ = 1240.3) the check takes 1200, and the line
+// says so beside it.
+TEST(PileHeadChapter, PunchingStrengthAsTheChecksTookIt) {
+    struct Case {
+        double fcd, fpcd;
+        const char* printed;
+        const char* note;  // nullptr: none
+    } cases[] = {{23.077, 961.0, "   961", nullptr}, {38.462, 1200.0, "  1200", " （上限 1200）"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fcd);
+        LimitStateFixture f;
+        f.job.Conditions.HeadCheckFlags = {1, 0, 0, 1};
+        StudyGroups(f.job, {false, true, false, false, false, false});
+        for (CPileData& pile : f.job.Piles) {
+            for (auto& g : pile.HeadLimitState->Groups) {
+                g.DesignCompressiveStrength = c.fcd;
+                g.PunchingStrength = c.fpcd;
+            }
+        }
+        JudgePileHeads(f.job);
+        WritePileHeadChapter(f.job);
+        const Script s = ReadScript(f.dir / "VEK_07KUIT.PDT");
+        for (const auto& [form, field, note] : {std::tuple{"VEK_KUTO11.PFM", 15, 33}, {"VEK_KUTO14.PFM", 5, 9}}) {
+            const auto placed = s.Of(form);
+            ASSERT_FALSE(placed.empty()) << form;
+            for (const Placement* p : placed) {
+                EXPECT_EQ(p->values.at(field), c.printed) << form;
+                if (c.note)
+                    EXPECT_EQ(p->values.at(note), c.note) << form;
+                else
+                    EXPECT_EQ(p->values.count(note), 0u) << form;
+            }
+        }
+        EXPECT_EQ(s.Of("VEK_KUTO11.PFM")[0]->values.at(22), c.printed);
+    }
 }
 
 // A stress or ratio that is not a number fails its check: compared as

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "common/refusal.hpp"
+#include "common/run_record.hpp"
 #include "common/text_file.hpp"
 #include "fixture.hpp"
 #include "report/file_formats.hpp"
 #include "report/job.hpp"
+#include "switch_file_cases.hpp"
 
 namespace report::test {
 namespace {
@@ -51,9 +53,10 @@ TEST(Program, MissingExchangeFileEndsWithItsMessage) {
     }
 }
 
-// A file of the run's identity that cannot be read is named with why, by
-// Brannet at its start and by the report: never taken for the files handed
-// on being of another run (the two identities alike in their "-").
+// A file of the run's identity that is not there or cannot be read is named
+// with why, by Brannet at its start and by the report: never taken for the
+// files handed on being of another run (the two identities alike in their
+// "-"), nor left to the report to take Brannet's files for another run's.
 TEST(Program, AnUnreadableIdentityFileIsNamedNotAnotherRun) {
     const ChainRun run = RunChain("rc_pier", "unreadable_identity");
     struct Case {
@@ -71,6 +74,7 @@ TEST(Program, AnUnreadableIdentityFileIsNamedNotAnotherRun) {
          "error: TIMEDATE を読み込めません: "},
         {"a loop at the time", "TIMEDATE", "brannet", [](const fs::path& f) { fs::create_symlink("TIMEDATE", f); },
          "error: TIMEDATE を読み込めません: "},
+        {"no time", "TIMEDATE", "brannet", [](const fs::path&) {}, "error: TIMEDATE がありません。計算をやり直してください\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,6 +87,50 @@ TEST(Program, AnUnreadableIdentityFileIsNamedNotAnotherRun) {
         EXPECT_EQ(err.rfind(c.message, 0), 0u) << err;
         EXPECT_EQ(err.find("別の計算"), std::string::npos) << err;
         fs::remove(dir / c.file);
+    }
+}
+
+// Every switch file, and KJ_Name read by the same rule, in the forms no
+// program may take otherwise than the others: each batch program that reads
+// it answers alike. A file short of what it defines is read, what it lacks
+// 0, and the run goes on with the one warning on standard error, as Harlune
+// collects the programs' warnings: its readers run in the chain's order in
+// one folder, as a run meets the file (Qantor takes PC_HORO as Tismol read
+// it). An item that is no switch in any form ends each reader's run by the
+// one message, leaving no record of it. Harlune's start walks the same table
+// (main_window_test.cpp). The limit-state example is studied along the face
+// line, where Brannet reads CAL_RC_HH.
+TEST(Program, ASwitchFileIsAnsweredAlikeByEveryProgramThatReadsIt) {
+    const ChainRun run = RunChain("rc_pier_limit_state", "switch_files");
+    for (const vek::testing::SwitchFileCase& c : vek::testing::SwitchFileCases()) {
+        std::string bytes;
+        ASSERT_TRUE(common::Utf8ToCp932(c.text, bytes));
+        fs::path dir;
+        for (const std::string& program : c.readers) {
+            if (program == "harlune") continue;
+            SCOPED_TRACE(program + " reading " + c.file + ": " + c.text);
+            if (dir.empty() || !c.refusal.empty()) {
+                dir = TempFolder("switch_file");
+                fs::copy(run.folder, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+                std::ofstream(dir / c.file, std::ios::binary | std::ios::trunc) << bytes;
+            }
+            fs::remove(dir / common::RunRecordName(program));
+            std::string err;
+            const int exit = RunProgram(dir, program, &err);
+            if (!c.refusal.empty()) {
+                EXPECT_EQ(exit, 1);
+                EXPECT_EQ(err, "error: " + c.refusal + "\n");
+                EXPECT_FALSE(fs::exists(dir / common::RunRecordName(program)));
+                continue;
+            }
+            EXPECT_EQ(exit, 0) << err;
+            const std::string line = "warning: " + c.warning + "\n";
+            const std::size_t at = err.find(line);
+            EXPECT_NE(at, std::string::npos) << err;
+            EXPECT_EQ(err.find(line, at + 1), std::string::npos) << err;
+            EXPECT_EQ(err.find("error:"), std::string::npos) << err;
+            EXPECT_TRUE(fs::exists(dir / common::RunRecordName(program)));
+        }
     }
 }
 

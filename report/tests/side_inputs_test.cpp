@@ -47,11 +47,17 @@ TEST(ControlFiles, DateTitleAndSwitches) {
     EXPECT_EQ((std::array<int, 6>{job.Year, job.Month, job.Day, job.Hour, job.Minute, job.Second}),
               (std::array<int, 6>{26, 1, 0, 0, 0, 0}));
 
-    // KEK_FLG: missing or empty means 0.
+    // KEK_FLG: missing means 0 without a word; empty, 0 with the warning.
     job.ReadKekFlag();
     EXPECT_EQ(job.SummaryFormVariant, 0);
-    WriteLines(dir / "KEK_FLG", {});
+    WriteLines(dir / "KEK_FLG", {"1"});
     job.ReadKekFlag();
+    WriteLines(dir / "KEK_FLG", {});
+    ::testing::internal::CaptureStderr();
+    job.ReadKekFlag();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "warning: KEK_FLG に切替が 1 個ありません（0 個）: ない切替を 0 とし、"
+              "杭ごとの照査結果の表は安全率の行のある様式です\n");
     EXPECT_EQ(job.SummaryFormVariant, 0);
     WriteLines(dir / "KEK_FLG", {"$ forms", "1"});
     job.ReadKekFlag();

@@ -232,8 +232,9 @@ TEST(SummaryChapter, AllowableStressPileHeadGridAndTables) {
     const auto& t = pulled[0]->values;
     EXPECT_EQ(t.count(2), 0u);
     EXPECT_EQ(t.count(4), 0u);
-    EXPECT_EQ(t.at(1), "τ$Sa$Z =  0.900 N/mm$U2$Z");
-    EXPECT_EQ(t.at(3), "= τ$Sv$Z =  0.900 N/mm$U2$Z");  // equal to its allowable: O.K. in chapter 7
+    // Named τat and τvt, as chapter 7 names the pull-out shear.
+    EXPECT_EQ(t.at(1), "τ$Sat$Z =  0.900 N/mm$U2$Z");
+    EXPECT_EQ(t.at(3), "= τ$Svt$Z =  0.900 N/mm$U2$Z");  // equal to its allowable: O.K. in chapter 7
     EXPECT_EQ(t.at(7), "< σ$Sch$Z =  7.300 N/mm$U2$Z");
     // The case headings of the pile-head tables: the first after the grid's
     // page, each on a new page.
@@ -294,8 +295,9 @@ TEST(SummaryChapter, LimitStatePileHeadGridAndTables) {
     EXPECT_EQ(full[0]->values.at(4), "L =  1.000 =  1.000 m");
     EXPECT_EQ(full[0]->values.at(5), "────────────────");
     const auto& both = full[2]->values;
-    EXPECT_EQ(both.at(5), "γ$Si$Zτ$Sh+$Z =  600.00 = f$Spcd$Z/γ$Sb$Z =  600.00");
-    EXPECT_EQ(both.at(6), "γ$Si$Zτ$Sh-$Z =  650.50 > f$Spcd$Z/γ$Sb$Z =  600.00");
+    // fpcd/γb to the 0.1 kN/m² Velmik rounds it to.
+    EXPECT_EQ(both.at(5), "γ$Si$Zτ$Sh+$Z =  600.00 = f$Spcd$Z/γ$Sb$Z =   600.0");
+    EXPECT_EQ(both.at(6), "γ$Si$Zτ$Sh-$Z =  650.50 > f$Spcd$Z/γ$Sb$Z =   600.0");
     const auto without = s.Of("VEK_KEKA06.PFM");
     ASSERT_EQ(without.size(), 1u);
     EXPECT_EQ(without[0]->values.at(5), "───────────────────────────────────");

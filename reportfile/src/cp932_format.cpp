@@ -49,15 +49,6 @@ void ForEachConversion(std::string_view format, Put put) {
 
 }  // namespace
 
-std::vector<int> FixedDecimals(std::string_view format) {
-    std::vector<int> decimals;
-    ForEachConversion(format, [&](int d) {
-        decimals.push_back(d);
-        return true;
-    });
-    return decimals;
-}
-
 namespace detail {
 
 void PutFixedDecimals(std::string_view format, int* decimals, std::size_t count) {

@@ -105,6 +105,22 @@ std::vector<LabelSpot> SpotsAround(int x, int y, int width, int height, int angl
     return spots;
 }
 
+std::vector<LabelSpot> LeaderSpotsAround(int x, int y, int width, int height) {
+    static constexpr std::array<double, 10> kDirections = {-70.0, -110.0, -45.0, -135.0, 0.0,
+                                                           180.0, -90.0,  45.0,  135.0,  90.0};
+    std::vector<LabelSpot> spots;
+    spots.reserve(4 * kDirections.size());
+    for (int r = height + height / 2; r <= 3 * height; r += height / 2)
+        for (const double degrees : kDirections) {
+            const double t = Radians(degrees), cx = std::cos(t), cy = -std::sin(t);
+            const double px = x + r * cx, py = y + r * cy;
+            const double left = std::fabs(cx) < 0.2 ? px - width / 2.0 : cx > 0.0 ? px : px - width;
+            const double base = std::fabs(cy) < 0.2 ? py + height / 2.0 : cy > 0.0 ? py + height : py;
+            spots.push_back({Units(left), Units(base)});
+        }
+    return spots;
+}
+
 int Units(double value) {
     if (std::isnan(value)) return 0;
     if (value > kFarSide) return static_cast<int>(kFarSide);
@@ -678,22 +694,34 @@ long long FigureFile::Cost(const Shape& shape, const std::vector<Box>& boxes, lo
     return cost;
 }
 
+bool FigureFile::Crossed(const std::vector<Box>& boxes) const {
+    for (const Box& b : boxes) {
+        bool crossed = false;
+        const std::array<double, 4> through = BoundsOf(CornersOf(b, kLabelGap));
+        strokeIndex_.ForEachNear(through[0], through[1], through[2], through[3], [&](int item) {
+            return crossed = Crosses(b, strokes_[static_cast<std::size_t>(item)], kLabelGap);
+        });
+        if (crossed) return true;
+    }
+    return false;
+}
+
 void FigureFile::Label(std::vector<LabelSpot> spots, int cw, int ch, int angle, std::vector<std::string> lines,
                        bool emptyLine) {
-    waiting_.push_back({std::move(spots), cw, ch, angle, std::move(lines), emptyLine, {}, 0, {}, {}, false});
+    waiting_.push_back({std::move(spots), cw, ch, angle, std::move(lines), emptyLine, {}, 0, {}, {}, false, {}});
 }
 
 void FigureFile::Label(std::vector<LabelSpot> spots, std::vector<LabelSpot> turnedSpots, int cw, int ch, int angle,
                        int turnedAngle, std::string line) {
-    waiting_.push_back(
-        {std::move(spots), cw, ch, angle, {std::move(line)}, false, std::move(turnedSpots), turnedAngle, {}, {}, false});
+    waiting_.push_back({std::move(spots), cw, ch, angle, {std::move(line)}, false, std::move(turnedSpots), turnedAngle,
+                        {}, {}, false, {}});
 }
 
 void FigureFile::ClearLabel(std::vector<LabelSpot> spots, std::vector<LabelSpot> turnedSpots, int cw, int ch,
                             int angle, int turnedAngle, std::string line, std::vector<LabelSpot> elseSpots,
-                            std::vector<LabelSpot> elseTurned) {
+                            std::vector<LabelSpot> elseTurned, LeaderSpots leader) {
     waiting_.push_back({std::move(elseSpots), cw, ch, angle, {std::move(line)}, false, std::move(elseTurned),
-                        turnedAngle, std::move(spots), std::move(turnedSpots), true});
+                        turnedAngle, std::move(spots), std::move(turnedSpots), true, std::move(leader)});
 }
 
 namespace {
@@ -705,6 +733,28 @@ bool ClearCost(long long cost) { return cost < kOverText && cost % kNearText == 
 
 }  // namespace
 
+// On the page's axes, each box's room (grown by kLabelGap) is the same
+// extent moved with the spot. Each room is taken a unit in from its edges
+// and rounded inwards to whole units, so that where the box is laid out at
+// a spot its room (within rounding) holds the cells found.
+std::vector<std::array<long long, 4>> FigureFile::RoomsOf(const Shape& shape, std::vector<Box>& boxes) {
+    std::vector<std::array<long long, 4>> rooms;
+    if (shape.boxes.empty() || !OnPageAxes(shape.boxes.front())) return rooms;
+    PlaceShape(shape, 0, 0, boxes);
+    for (const Box& b : boxes) {
+        const std::array<double, 4> e = ExtentOf(CornersOf(b, kLabelGap));
+        rooms.push_back({static_cast<long long>(std::ceil(e[0] + 1.0)), static_cast<long long>(std::ceil(e[1] + 1.0)),
+                         static_cast<long long>(std::floor(e[2] - 1.0)), static_cast<long long>(std::floor(e[3] - 1.0))});
+    }
+    return rooms;
+}
+
+bool FigureFile::OverInkedCell(const std::vector<std::array<long long, 4>>& rooms, LabelSpot spot) const {
+    for (const auto& r : rooms)
+        if (inkCells_.AnyWithin(r[0] + spot.x, r[1] + spot.y, r[2] + spot.x, r[3] + spot.y)) return true;
+    return false;
+}
+
 // Each spot is costed once, against every best sought: its count stops
 // only where it can be none of them, and at the first line through it where
 // only a spot clear of lines is sought. A spot whose room takes in a cell
@@ -712,28 +762,12 @@ bool ClearCost(long long cost) { return cost < kOverText && cost % kNearText == 
 // before its boxes are laid out.
 void FigureFile::Weigh(const std::vector<LabelSpot>& spots, const Shape& shape, bool stopOverText, Seek seek,
                        Choice& choice, std::vector<Box>& boxes, std::vector<Box>& minus) const {
-    // On the page's axes, each box's room (grown by kLabelGap) is the same
-    // extent moved with the spot. Each room is taken a unit in from its
-    // edges and rounded inwards to whole units, so that where the box is
-    // laid out at a spot its room (within rounding) holds the cells found.
-    std::vector<std::array<long long, 4>> rooms;
-    if (stopOverText && !shape.boxes.empty() && OnPageAxes(shape.boxes.front())) {
-        PlaceShape(shape, 0, 0, boxes);
-        for (const Box& b : boxes) {
-            const std::array<double, 4> e = ExtentOf(CornersOf(b, kLabelGap));
-            rooms.push_back({static_cast<long long>(std::ceil(e[0] + 1.0)), static_cast<long long>(std::ceil(e[1] + 1.0)),
-                             static_cast<long long>(std::floor(e[2] - 1.0)), static_cast<long long>(std::floor(e[3] - 1.0))});
-        }
-    }
-    const auto overInkedCell = [&](LabelSpot spot) {
-        for (const auto& r : rooms)
-            if (inkCells_.AnyWithin(r[0] + spot.x, r[1] + spot.y, r[2] + spot.x, r[3] + spot.y)) return true;
-        return false;
-    };
+    const std::vector<std::array<long long, 4>> rooms =
+        stopOverText ? RoomsOf(shape, boxes) : std::vector<std::array<long long, 4>>{};
     const bool findBest = seek != Seek::kClear, findClear = seek != Seek::kLeastHarm;
     choice = {spots.size(), std::numeric_limits<long long>::max(), spots.size(), kOverText};
     for (std::size_t k = 0; k < spots.size(); ++k) {
-        if (!rooms.empty() && overInkedCell(spots[k])) continue;
+        if (!rooms.empty() && OverInkedCell(rooms, spots[k])) continue;
         PlaceShape(shape, spots[k].x, spots[k].y, boxes);
         // Once a line runs through it, a spot can be only the least harm.
         const long long limit = !findClear ? choice.bestCost : !findBest ? choice.clearCost
@@ -782,14 +816,66 @@ void FigureFile::WriteLabel(const Waiting& w, LabelSpot spot, int angle) {
 }
 
 void FigureFile::Omit(const Waiting& w) {
-    if (omitted_ == 0) firstOmitted_ = {{}, w.cw, w.ch, w.angle, {}, false, {}, 0, {}, {}, false};
+    if (omitted_ == 0) firstOmitted_ = {{}, w.cw, w.ch, w.angle, {}, false, {}, 0, {}, {}, false, {}};
     ++omitted_;
+}
+
+// Each spot clear of lines and texts is weighed by its leader: from the
+// point towards the label's ink, starting the clearance off the point and
+// ending half a gap short of the ink. A leader through another text is not
+// drawn; of the rest the first of fewest crossings is taken, one that
+// crosses none at once.
+bool FigureFile::ChooseLeaderSpot(const Waiting& w, LabelSpot& spot, std::array<double, 4>& leader,
+                                  std::vector<Box>& boxes, std::vector<Box>& minus) const {
+    const Shape shape = ShapeOf(w.cw, w.ch, w.angle, w.lines);
+    if (shape.boxes.size() != 1) return false;
+    const double px = w.leader.x, py = w.leader.y;
+    const std::vector<std::array<long long, 4>> rooms = RoomsOf(shape, boxes);
+    int fewest = kLeaderCrossings + 1;
+    for (const LabelSpot& s : LeaderSpotsAround(w.leader.x, w.leader.y, Units(shape.boxes.front().length), w.ch)) {
+        if (!rooms.empty() && OverInkedCell(rooms, s)) continue;
+        PlaceShape(shape, s.x, s.y, boxes);
+        // A line through it first, what rules out most spots of a crowded
+        // figure at least cost; then the texts and the frame.
+        if (Crossed(boxes) || !ClearCost(Cost(shape, boxes, kOverText, 0, true, minus))) continue;
+        // The ink's point nearest the label's point.
+        const Box& b = boxes.front();
+        const double along = std::clamp((px - b.x) * b.ax + (py - b.y) * b.ay, 0.0, b.length);
+        const double up = std::clamp((px - b.x) * b.ux + (py - b.y) * b.uy, 0.0, b.height);
+        const double nx = b.x + along * b.ax + up * b.ux, ny = b.y + along * b.ay + up * b.uy;
+        const double distance = std::hypot(nx - px, ny - py);
+        if (!(distance > w.leader.clearance + 2.0 * kLabelGap)) continue;
+        const double dx = (nx - px) / distance, dy = (ny - py) / distance;
+        const std::array<double, 4> line = {px + dx * w.leader.clearance, py + dy * w.leader.clearance,
+                                            nx - dx * kLabelGap / 2.0, ny - dy * kLabelGap / 2.0};
+        // The leader as a box of no height along it: a line within two
+        // units crosses it, or runs along it.
+        Box path{};
+        path.x = line[0], path.y = line[1], path.ax = dx, path.ay = dy, path.ux = dy, path.uy = -dx;
+        path.length = distance - w.leader.clearance - kLabelGap / 2.0;
+        const double x0 = std::min(line[0], line[2]), x1 = std::max(line[0], line[2]);
+        const double y0 = std::min(line[1], line[3]), y1 = std::max(line[1], line[3]);
+        bool throughText = false;
+        textIndex_.ForEachNear(x0 - kLabelGap, y0 - kLabelGap, x1 + kLabelGap, y1 + kLabelGap, [&](int item) {
+            return throughText = Crosses(texts_[static_cast<std::size_t>(item)], line, kLabelGap / 2.0);
+        });
+        if (throughText) continue;
+        int crossings = 0;
+        strokeIndex_.ForEachNear(x0 - 3, y0 - 3, x1 + 3, y1 + 3, [&](int item) {
+            if (Crosses(path, strokes_[static_cast<std::size_t>(item)], 2.0)) ++crossings;
+            return crossings >= fewest;
+        });
+        if (crossings >= fewest) continue;
+        fewest = crossings, spot = s, leader = line;
+        if (fewest == 0) break;
+    }
+    return fewest <= kLeaderCrossings;
 }
 
 // A label that may turn stands unturned at the first spot of least harm
 // clear of lines, else turned at such a turned spot, else as any other
 // label: each spot of either kind costed once. ClearLabel()'s own spots
-// come first, and only where clear.
+// come first, and only where clear; then its leader's.
 void FigureFile::PlaceLabels() {
     std::vector<Waiting> waiting;
     waiting.swap(waiting_);
@@ -812,6 +898,18 @@ void FigureFile::PlaceLabels() {
                 continue;
             }
             if (w.spots.empty()) {
+                LabelSpot spot;
+                std::array<double, 4> leader{};
+                // A figure that has left out this many numbers already is
+                // past reading by them: leaders would not make it read, and
+                // the search would cost most of its placing.
+                if (w.leader.clearance > 0 && omitted_ < kLeadersAmongOmitted &&
+                    ChooseLeaderSpot(w, spot, leader, boxes, minus)) {
+                    const auto at = [&](std::size_t k) { return static_cast<int>(common::RoundHalfAway(leader[k])); };
+                    Line(at(0), at(1), at(2), at(3), 0, 1);
+                    WriteLabel(w, spot, w.angle);
+                    continue;
+                }
                 Omit(w);
                 continue;
             }

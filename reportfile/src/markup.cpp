@@ -1,5 +1,7 @@
 #include "reportfile/markup.hpp"
 
+#include <algorithm>
+
 namespace reportfile {
 
 // Report text was read from CP932, where every character but ASCII and the
@@ -30,6 +32,9 @@ std::vector<Character> SplitCharacters(std::string_view text) {
 }
 
 std::string_view CutToColumns(std::string_view text, int columns) {
+    // No character takes more columns than bytes: a text of no more bytes
+    // than columns is whole.
+    if (text.size() <= static_cast<std::size_t>(std::max(columns, 0))) return text;
     int used = 0;
     return text.substr(0, WalkCharacters(text, [&](std::string_view bytes, Script) {
                            used += ColumnsOf(bytes);

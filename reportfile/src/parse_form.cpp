@@ -33,7 +33,7 @@ constexpr int kKeptColumns = kFormKeptColumns;
 
 class TableParser {
 public:
-    TableParser(const std::string& file, const std::vector<std::string>& lines, Form& form)
+    TableParser(const std::string& file, std::span<const std::string_view> lines, Form& form)
         : file_(file), lines_(lines), form_(form) {}
 
     void Run(const std::vector<std::string_view>& head) {
@@ -111,19 +111,19 @@ private:
     }
 
     const std::string& file_;
-    const std::vector<std::string>& lines_;
+    std::span<const std::string_view> lines_;
     Form& form_;
 };
 
 }  // namespace
 
-Form ParseForm(const std::string& file, const std::vector<std::string>& lines) {
+Form ParseForm(const std::string& file, std::span<const std::string_view> lines) {
     Form form;
     if (lines.empty()) {
         form.problems.push_back({0, {file, 0, "中身がありません"}});
         return form;
     }
-    form.name = lines[0];
+    form.name.assign(lines[0]);
     if (lines.size() < 2) {
         form.problems.push_back({0, {file, 2, "行数の行がありません"}});
         return form;
@@ -146,25 +146,38 @@ Form ParseForm(const std::string& file, const std::vector<std::string>& lines) {
     return form;
 }
 
+Form ParseForm(const std::string& file, const std::vector<std::string>& lines) {
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    return ParseForm(file, views);
+}
+
 std::string FillFields(std::string_view text, const FieldValues& values, bool pad) {
     std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] == '$' && i + 2 < text.size() && IsDigit(text[i + 1]) && IsDigit(text[i + 2])) {
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // The text up to the next field as it stands.
+        const std::size_t dollar = text.find('$', i);
+        const std::size_t plain = dollar == std::string_view::npos ? text.size() : dollar;
+        out.append(text.substr(i, plain - i));
+        i = plain;
+        if (i >= text.size()) break;
+        if (i + 2 < text.size() && IsDigit(text[i + 1]) && IsDigit(text[i + 2])) {
             const int field = (text[i + 1] - '0') * 10 + (text[i + 2] - '0');
             std::size_t end = i + 3;
             while (end < text.size() && text[end] == '^') ++end;
             const int width = static_cast<int>(end - i);
             const auto it = values.find(field);
-            std::string value = it == values.end() ? std::string() : it->second;
+            const std::size_t from = out.size();
+            if (it != values.end()) out += it->second;
             if (it == values.end() || pad) {
-                const int shown = VisibleWidth(value);
-                if (shown < width) value.append(static_cast<std::size_t>(width - shown), ' ');
+                const int shown = VisibleWidth(std::string_view(out).substr(from));
+                if (shown < width) out.append(static_cast<std::size_t>(width - shown), ' ');
             }
-            out += value;
             i = end;
             continue;
         }
-        out += text[i];
+        out += '$';
         ++i;
     }
     return out;

@@ -17,12 +17,12 @@ class Parser {
 public:
     Parser(const std::string& name, ParsedScript& out) : name_(name), out_(out) {}
 
-    void Line(const std::string& line, std::size_t number) {
+    void Line(std::string_view line, std::size_t number) {
         number_ = number;
         if (Trim(line).empty()) return;
         if (line.size() >= 2 && IsDigit(line[0]) && IsDigit(line[1])) return Value(line);
         if (line[0] != '$' || line.size() < 2) return Refuse("読めない行です");
-        const std::string_view rest = line.size() > 2 ? std::string_view(line).substr(2) : std::string_view();
+        const std::string_view rest = line.size() > 2 ? line.substr(2) : std::string_view();
         switch (line[1]) {
         case 'M':
         case 'N': return Heading(line[1], rest);
@@ -81,13 +81,13 @@ private:
         out_.records.push_back(KeepTogether{n});
     }
 
-    void Value(const std::string& line) {
+    void Value(std::string_view line) {
         if (valued_ == kNone) return Refuse("値行の前に様式の配置がありません");
         const int field = (line[0] - '0') * 10 + (line[1] - '0');
         ScriptRecord& r = out_.records[valued_];
         FieldValues& values = std::holds_alternative<Placement>(r) ? std::get<Placement>(r).values
                                                                     : std::get<RepeatedHeader>(r).values;
-        values[field] = line.size() > 4 ? line.substr(4) : std::string();
+        values[field] = line.size() > 4 ? std::string(line.substr(4)) : std::string();
     }
 
     const std::string& name_;
@@ -124,21 +124,26 @@ DateTitle ParseDateTitle(const std::string& line) {
     return d;
 }
 
-ParsedScript ParseScript(const std::string& name, const std::vector<std::string>& lines) {
+ParsedScript ParseScript(const std::string& name, std::span<const std::string_view> lines) {
     ParsedScript s;
     s.name = name;
     if (lines.empty()) {
         s.records.push_back(Unreadable{{name, 0, "中身がありません"}});
         return s;
     }
-    s.title = lines[0];
+    s.title.assign(lines[0]);
     if (lines.size() >= 2) {
-        s.date = ParseDateTitle(lines[1]);
+        s.date = ParseDateTitle(std::string(lines[1]));
         if (!s.date.valid) s.records.push_back(Unreadable{{name, 2, "日付と表題の行を読めません"}});
     }
     Parser parser(name, s);
     for (std::size_t i = 2; i < lines.size(); ++i) parser.Line(lines[i], i + 1);
     return s;
+}
+
+ParsedScript ParseScript(const std::string& name, const std::vector<std::string>& lines) {
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    return ParseScript(name, views);
 }
 
 }  // namespace reportfile

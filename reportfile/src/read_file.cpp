@@ -1,6 +1,8 @@
 #include "reportfile/read_file.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "common/file_access.hpp"
 #include "common/run_record.hpp"
@@ -50,6 +52,20 @@ int CompareNatural(std::string_view a, std::string_view b) {
     return 0;
 }
 
+// Whether every byte is ASCII, whose CP932 and UTF-8 are the same bytes;
+// eight bytes at a time.
+bool IsAscii(std::string_view s) {
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + i, 8);
+        if (word & 0x8080808080808080ULL) return false;
+    }
+    for (; i < s.size(); ++i)
+        if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
+    return true;
+}
+
 // Bytes of the CP932 character that starts with `lead`.
 std::size_t Cp932Length(unsigned char lead) {
     return (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC) ? 2 : 1;
@@ -95,14 +111,22 @@ bool IsPlainFileName(std::string_view name) {
 
 bool ReadReportFile(const fs::path& path, std::vector<std::string>& lines, std::vector<Diagnostic>& problems,
                     std::string* why) {
-    lines.clear();
+    ReportLines read;
+    const bool ok = ReadReportFile(path, read, problems, why);
+    lines.assign(read.lines.begin(), read.lines.end());
+    return ok;
+}
+
+bool ReadReportFile(const fs::path& path, ReportLines& out, std::vector<Diagnostic>& problems, std::string* why) {
+    out.lines.clear();
+    out.text.clear();
     std::string data;
     {
         // Read once, digested for the run's ledger and laid out from these bytes.
         const common::ReadDigests::Hold ledger = common::ReadDigests::For(path);
         common::InputFile in;
         if (!in.Open(path) || !in.ReadAll(data)) {
-            if (ledger) ledger.NoteFailed(path, in.NotThere(), in.error());
+            if (ledger) ledger.NoteFailed(path, in.NotThere(), in.error(), common::kInputFileBytes);
             if (why) {
                 // The file's own name, what is wrong with it past the path.
                 const std::string& error = in.error();
@@ -120,23 +144,49 @@ bool ReadReportFile(const fs::path& path, std::vector<std::string>& lines, std::
             ledger.Note(path, digest);
         }
     }
-    lines.reserve(static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n')) + 1);
-    const std::string file = path.filename().string();
-    std::size_t pos = 0;
-    while (pos < data.size()) {
-        std::size_t end = data.find('\n', pos);
-        const std::size_t next = end == std::string::npos ? data.size() : end + 1;
-        if (end == std::string::npos) end = data.size();
-        if (end > pos && data[end - 1] == '\r') --end;
-        const std::string_view bytes(data.data() + pos, end - pos);
-        std::string line;
-        if (!common::Cp932ToUtf8(bytes, line)) {
-            line = DecodeLeniently(bytes);
-            problems.push_back({file, lines.size() + 1, "CP932 として読めない文字があります"});
+    // Each line's place in the text, made views once the text is whole.
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    std::size_t ends = 0;
+    for (const char* at = data.data(), *stop = at + data.size();
+         (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(stop - at)))); ++at)
+        ++ends;
+    spans.reserve(ends + 1);
+    auto eachLine = [&](auto take) {
+        std::size_t pos = 0;
+        while (pos < data.size()) {
+            std::size_t end = data.find('\n', pos);
+            const std::size_t next = end == std::string::npos ? data.size() : end + 1;
+            if (end == std::string::npos) end = data.size();
+            if (end > pos && data[end - 1] == '\r') --end;
+            take(pos, end - pos);
+            pos = next;
         }
-        lines.push_back(std::move(line));
-        pos = next;
+    };
+    if (IsAscii(data)) {
+        // Its bytes are its UTF-8.
+        eachLine([&](std::size_t at, std::size_t size) { spans.emplace_back(at, size); });
+        out.text = std::move(data);
+    } else {
+        out.text.reserve(data.size() + data.size() / 2);
+        const std::string file = path.filename().string();
+        std::string line;
+        eachLine([&](std::size_t at, std::size_t size) {
+            const std::string_view bytes(data.data() + at, size);
+            spans.emplace_back(out.text.size(), 0);
+            if (IsAscii(bytes)) {
+                out.text.append(bytes);
+            } else {
+                if (!common::Cp932ToUtf8(bytes, line)) {
+                    line = DecodeLeniently(bytes);
+                    problems.push_back({file, spans.size(), "CP932 として読めない文字があります"});
+                }
+                out.text.append(line);
+            }
+            spans.back().second = out.text.size() - spans.back().first;
+        });
     }
+    out.lines.reserve(spans.size());
+    for (const auto& [at, size] : spans) out.lines.emplace_back(out.text.data() + at, size);
     return true;
 }
 

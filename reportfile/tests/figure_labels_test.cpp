@@ -267,6 +267,81 @@ TEST(FigureLabels, AClearLabelStandsAtItsOwnSpotsOnlyWhereClear) {
     }
 }
 
+// Where none of its own spots is clear, a label of ClearLabel() stands on a
+// leader: at the first of LeaderSpotsAround() where it reads clearly whose
+// leader, from the clearance off its point to half a gap (4 units) short of
+// its ink, crosses the fewest lines (kLeaderCrossings at most) and no text.
+// The point at (1000, 1000), clearance 20; "-1.5" inks 140 x 70. By hand,
+// the first spots, a character and a half (105) off: steeply below to the
+// right, at -70 degrees, (1000 + 105 cos 70, 1000 + 105 sin 70 + 70) =
+// (1035, 1168), its ink's corner (1035, 1098) 104.06 off, the leader
+// (1006.73, 1018.83) to (1033.65, 1094.23), drawn (1007, 1019, 1034, 1094);
+// steeply below to the left, (1000 - 35.91 - 140, 1168) = (824, 1168), the
+// leader (993, 1019, 965, 1094).
+TEST(FigureLabels, AClearLabelWithNoClearSpotOfItsOwnStandsOnALeader) {
+    const TempFolder folder("figure_labels_leader");
+    const FigureLine ownSpot{950, 960, 1150, 960, 0, 2};  // through its own spot
+    // Squares about the point, each crossing every leader once.
+    auto squares = [](int count) {
+        std::vector<FigureLine> lines;
+        for (int k = 0; k < count; ++k) {
+            const int d = 40 + 10 * k;
+            lines.push_back({1000 - d, 1000 - d, 1000 + d, 1000 - d, 0, 2});
+            lines.push_back({1000 + d, 1000 - d, 1000 + d, 1000 + d, 0, 2});
+            lines.push_back({1000 + d, 1000 + d, 1000 - d, 1000 + d, 0, 2});
+            lines.push_back({1000 - d, 1000 + d, 1000 - d, 1000 - d, 0, 2});
+        }
+        return lines;
+    };
+    struct Case {
+        const char* name;
+        std::vector<FigureLine> lines;
+        std::vector<LabelSpot> texts;  // "12" at each
+        bool written;
+        LabelSpot at;
+        std::array<int, 4> leader;  // none where all 0
+    } cases[] = {
+        {"its own spot clear: no leader", {}, {}, true, {1000, 1000}, {}},
+        {"steeply below to the right", {ownSpot}, {}, true, {1035, 1168}, {1007, 1019, 1034, 1094}},
+        {"a leader crossing none before one crossing a line", {ownSpot, {1010, 1050, 1030, 1050, 0, 2}}, {}, true,
+         {824, 1168}, {993, 1019, 965, 1094}},
+        {"a leader through a text is not drawn", {ownSpot}, {{1010, 1080}}, true, {824, 1168}, {993, 1019, 965, 1094}},
+        {"crossing three lines, as every leader does", squares(3), {}, true, {1035, 1168}, {1007, 1019, 1034, 1094}},
+        {"crossing four: left out", squares(4), {}, false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        FigureFile file(folder.path(), "T.PZK", "t", "46  64");
+        file.Border();
+        for (const FigureLine& l : c.lines) file.Line(l.x1, l.y1, l.x2, l.y2, 0, 2);
+        for (const LabelSpot& t : c.texts) file.Text(t.x, t.y, 70, 70, 0, "12");
+        file.ClearLabel({{1000, 1000}}, {}, 70, 70, 0, 90, "-1.5", {}, {}, {1000, 1000, 20});
+        file.PlaceLabels();
+        EXPECT_EQ(file.OmittedLabels(), c.written ? 0u : 1u) << c.name;
+        file.Close();
+        std::vector<std::string> lines;
+        std::vector<Diagnostic> problems;
+        ASSERT_TRUE(ReadReportFile(folder.path() / "T.PZK", lines, problems));
+        std::vector<FigureLine> thin;
+        for (const FigureRecord& r : ParseFigure("T.PZK", lines).records)
+            if (const auto* l = std::get_if<FigureLine>(&r); l && l->width == 1) thin.push_back(*l);
+        const auto texts = TextsOf(folder.path() / "T.PZK");
+        const FigureText* label = Find(texts, "-1.5");
+        if (!c.written) {
+            EXPECT_EQ(label, nullptr) << c.name;
+            EXPECT_TRUE(thin.empty()) << c.name;
+            continue;
+        }
+        ASSERT_NE(label, nullptr) << c.name;
+        EXPECT_EQ((std::array{label->x, label->y}), (std::array{c.at.x, c.at.y})) << c.name;
+        if (c.leader == std::array<int, 4>{}) {
+            EXPECT_TRUE(thin.empty()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(thin.size(), 1u) << c.name;
+        EXPECT_EQ((std::array{thin[0].x1, thin[0].y1, thin[0].x2, thin[0].y2}), c.leader) << c.name;
+    }
+}
+
 // The note reads as the labels left out would have, turned to the nearest
 // quarter, in the frame's corner that is lower right as it reads.
 TEST(FigureLabels, TheNoteReadsAsTheLabelsLeftOutInTheFrame) {

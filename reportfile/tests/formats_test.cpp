@@ -122,7 +122,7 @@ TEST(Formats, ValuesRoundByTheProjectsRule) {
         }
         EXPECT_EQ(lines.at(2 + std::size(cases)), mode == 0 ? "10   7 杭   1.3" : "10   7 杭   1.2") << mode;
     }
-    EXPECT_EQ(FixedDecimals("%2d %s %5.1f %f %-8.3f %%"), (std::vector<int>{-1, -1, 1, 6, 3}));
+    EXPECT_EQ(FixedDecimalsOf<5>("%2d %s %5.1f %f %-8.3f %%"), (std::array<int, 5>{-1, -1, 1, 6, 3}));
     // Format's own count: the arguments it has, -1 past the conversions; a
     // width or precision from an argument takes that argument's place.
     EXPECT_EQ(FixedDecimalsOf<3>("%2d %s %5.1f %f"), (std::array<int, 3>{-1, -1, 1}));

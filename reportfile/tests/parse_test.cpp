@@ -326,6 +326,28 @@ TEST(FigureFile, EachRecordKind) {
     EXPECT_EQ(neg.x2, 5);
 }
 
+// A record's numbers are read as every field of the report files is read
+// (ParseInt): a "+" before the number, a "-" of its own, an int's range.
+TEST(FigureFile, NumbersAreReadAsFieldsAre) {
+    const struct {
+        const char* word;
+        bool read;
+        int value;
+    } cases[] = {
+        {"+5", true, 5},   {"-5", true, -5},   {"+-5", true, -5}, {"007", true, 7},
+        {"2147483647", true, 2147483647},      {"-2147483648", true, -2147483647 - 1},
+        {"2147483648", false, 0},              {"-2147483649", false, 0},
+        {"--5", false, 0}, {"++5", false, 0}, {"5x", false, 0},  {"+", false, 0}, {"-", false, 0},
+    };
+    for (const auto& c : cases) {
+        const Figure fig = ParseFigure("Z.PZK", {"z.pzk", "46 10", std::string("A 1 2 ") + c.word + " 2"});
+        EXPECT_EQ(fig.problems.empty(), c.read) << c.word;
+        if (c.read && !fig.records.empty()) {
+            EXPECT_EQ(std::get<FigureCircle>(fig.records[0]).r, c.value) << c.word;
+        }
+    }
+}
+
 TEST(FigureFile, EndMarkOnTheLastLineIsNoRecord) {
     const Figure ended = ParseFigure("Z.PZK", {"z.pzk", "46 10", "L  545 555  550  550 0 3", "^Z"});
     EXPECT_TRUE(ended.problems.empty());

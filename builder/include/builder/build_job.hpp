@@ -50,7 +50,8 @@ public:
 
     // Steps, public for the tests.
     bool ReadCalData(std::string& error);
-    // Refuses a TIMEDATE there that cannot be read (a common::Refusal).
+    // Refuses a TIMEDATE that is not there or cannot be read (a
+    // common::Refusal): RunBuild's, before any step.
     void CheckTimeDate() const;
     bool ReadInputFile(std::string& error);
     // The part of ReadInputFile after the reading: the analysis copy as the
@@ -138,8 +139,8 @@ public:
     double ConcreteModulus() const { return factors.concrete_modulus * 1.0e6; }
     double SteelModulus = 2.0e8;
     // Study pattern k: k when studied, else -1; the parallel cases 6 + k.
-    int CaseIndexPerp[6] = {-1, -1, -1, -1, -1, -1};
-    int CaseIndexPar[6] = {-1, -1, -1, -1, -1, -1};
+    int CaseIndexPerp[exchange::kStudyGroups] = {-1, -1, -1, -1, -1, -1};
+    int CaseIndexPar[exchange::kStudyGroups] = {-1, -1, -1, -1, -1, -1};
 
     // The superstructure as Brannet settles it: a PC deck has no RC slab
     // (slab all 0); frame_model is 1 where the whole superstructure is

@@ -128,7 +128,10 @@ struct CMemberSection {
     double Dim2 = 0.0;
     double GivenArea = 0.0;
     double GivenInertia1 = 0.0;
-    double Carried[5] = {};  // section modulus, radius, unit weight, Young's modulus, shear modulus
+    // Handed on to the frame input as they are (WIN_VEK2.CAL's section row).
+    double SectionModulus = 0.0, GyrationRadius = 0.0;  // Z, r
+    double UnitWeight = 0.0;                            // kN/m3
+    double YoungsModulus = 0.0, ShearModulus = 0.0;     // E, G
     double GivenInertia2 = 0.0;
     double GivenTorsion = 0.0;
     double Corrosion = 0.0;
@@ -263,7 +266,6 @@ struct CExternalLoads {
     // Table 0: spans between pile rows (direction 1); table 1: between pile columns (direction 0).
     std::vector<double> UpliftK[2];
     std::vector<double> SpanDeckLengths[2];
-    int UpliftSpanCount(int t) const { return static_cast<int>(UpliftK[t].size()); }
 };
 
 struct CNodeLoad {

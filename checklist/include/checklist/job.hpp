@@ -13,6 +13,7 @@
 
 #include "checklist/records.hpp"
 #include "common/pile_check_texts.hpp"
+#include "exchange/design_cases.hpp"
 #include "project/project_data.hpp"
 #include "reportfile/formats.hpp"
 
@@ -45,7 +46,7 @@ public:
     // The readers, in the order RunCheckList calls them.
     void ReadCalData();
     void ReadPcHoro();
-    void ReadCheckInput();   // VEK_WIN.CAL, then KJ_NAME, then FindPileClashes
+    void ReadCheckInput();   // VEK_WIN.CAL, then KJ_Name, then FindPileClashes
     // The piles of VEK_WIN.CAL, as ReadCheckInput parsed it, that run through each other.
     void FindPileClashes(const harlune::Project_Data& project);
     void ReadGirderName();   // the hollow-girder catalogue (PC deck)
@@ -104,7 +105,7 @@ public:
     harlune::Design_Factors factors;
     // Study pattern k (normal, seismic, crane, crane + seismic, traction,
     // berthing): k when studied, else -1; parCaseIndex: 6 + k or -1 (k 0-3).
-    std::array<int, 6> caseIndex{};
+    std::array<int, exchange::kStudyGroups> caseIndex{};
     std::array<int, 4> parCaseIndex{};
     std::vector<CCheckPile> piles;  // at PileIndex(row, column)
     std::string parStudyText;   // text of the normal-parallel study position
@@ -145,12 +146,12 @@ public:
     int pcHoroFlag = 0;
     std::string girderName;  // empty when no catalogue entry applies
 
-    // From KJ_NAME: the rename flag (0 without the file) and the report's
+    // From KJ_Name: the rename flag (0 without the file) and the report's
     // six case names (the seventh stays empty).
     harlune::Report_Case_Names report_names;
 
     // The six study-pattern names, filled by PrintBasicConditions.
-    std::array<std::string, 6> caseNames;
+    std::array<std::string, exchange::kStudyGroups> caseNames;
 
 private:
     std::filesystem::path folder_;

@@ -35,10 +35,6 @@ constexpr std::array<const char*, 6> kPatternLines = {
     "　　　　　　　　　　　接岸時\n",
 };
 
-constexpr std::array<const char*, 6> kCaseNames = {
-    "常時", "地震時", "クレーン設置時", "クレーン設置時＋地震時", "牽引時", "接岸時",
-};
-
 // Positions of the pile lines as the spacings between them: entry 0 holds
 // 0.0, so the first is the first line's position.
 void PrintSpacings(CheckListFile& out, const std::vector<double>& positions, int count) {
@@ -66,11 +62,12 @@ void PrintBasicConditions1(CCheckListJob& job, CheckListFile& out) {
 
     // Traction and berthing are studied across the face line only.
     out.Print(" ◎ 検討パターン　　　　　　　　　　\n");
-    const int patterns = job.basic.calc_direction == 0 ? 6 : 4;
+    const int patterns = job.basic.calc_direction == 0 ? exchange::kStudyGroups : 4;
     for (int k = 0; k < patterns; ++k)
         if (job.caseIndex[k] >= 0) out.Put(kPatternLines[k]);
 
-    for (int k = 0; k < 6; ++k) job.caseNames[k] = reportfile::Format("%-22s", kCaseNames[k]);
+    for (int k = 0; k < exchange::kStudyGroups; ++k)
+        job.caseNames[k] = reportfile::Format("%-22s", exchange::kStudyGroupNames[k]);
 
     out.Print("\n");
     out.Print("\n");

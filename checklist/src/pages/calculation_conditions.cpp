@@ -224,7 +224,7 @@ void PrintOtherSettings(const CCheckListJob& job, CheckListFile& out) {
     out.Put(ZeroOrOther(job.report_names.rename, "しない\n", "する\n"));
     out.Print("\n");
     if (job.report_names.rename != 0)
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < exchange::kStudyGroups; ++i)
             if (!job.report_names.names[i].empty())
                 out.Print("    %s → %s\n", job.caseNames[i], job.report_names.names[i]);
     out.Print("\n");

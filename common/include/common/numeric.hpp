@@ -30,6 +30,8 @@ double RoundSignificantMagnitude(double x, int digits, int decimalsOverride, int
 // `digits` + 1 significant digits; zero and negative values are left as they are.
 double RoundSignificantSmall(double x, int digits, int decimalsOverride, int mode,
                              RoundSum order = RoundSum::Builder);
+// The decimals RoundSignificantSmall keeps of x (without an override).
+int SignificantSmallDecimals(double x, int digits);
 
 // Torsion coefficient of a solid rectangle, b the shorter side:
 // J = factor * a * b^3.

@@ -25,6 +25,18 @@ double KhFromModulusIntegral(double integral, double diameter, double beta);
 // beta = (D*kh / (4*E*I))^(1/4).
 double BetaFromKh(double kh, double diameter, double young, double inertia);
 
+// The length of a pile's horizontal spring KH = 12EI/(h + 1/beta)^3 from its
+// free length h (m) and beta (1/m): h + 1/beta rounded to 3 decimals by rule
+// B, as the load sharing takes it and the report prints it.
+double SpringLength(double freeLength, double beta);
+
+// A pile section's moment of inertia (m4) as the springs take it: 4
+// significant digits below 1, 3 decimals from 1 up, by rule B; and the
+// decimals to write it with, the files and the report alike: 6, or as many
+// as it keeps where they are more (a small section).
+double SpringInertia(double inertia);
+int SpringInertiaDecimals(double inertia);
+
 // Batter-angle factor on kh for a raked pile (theta in degrees, signed).
 // Defined on [-30, 30], both ends included; nullopt outside.
 std::optional<double> BatterFactor(double thetaDeg);

@@ -163,9 +163,11 @@ public:
     // The files as parsed: each one a producer's record lists (a file it
     // wrote, as written; a file it read, as read) was read with those bytes
     // every time, and never failed to be read; with `restAsInFolder`, every
-    // other one with the bytes the folder holds now (digested again), but
-    // those the program wrote (`written`). Nothing when all is well; else
-    // the message, naming the file.
+    // other one with the bytes the folder holds now (digested again), or, if
+    // it could not be read, still so (a file the reader found a folder, a
+    // FIFO or nothing for a moment and the folder holds again is refused as
+    // changed, whatever the reader made of it), but those the program wrote
+    // (`written`). Nothing when all is well; else the message, naming the file.
     std::optional<std::string> CheckParsed(const std::vector<Producer>& producers, bool restAsInFolder = false,
                                            const std::vector<RunRecord::File>& written = {}) const;
 
@@ -180,8 +182,10 @@ public:
         // A reading that failed: not there when its open found nothing
         // (`notThere`, InputFile::NotThere: the open's own answer, since a
         // look after it may find the file back); else unread, `error`
-        // naming the file and saying why.
-        void NoteFailed(const std::filesystem::path& path, bool notThere, const std::string& error) const;
+        // naming the file and saying why, the reader taking no file of
+        // more than `maxBytes`.
+        void NoteFailed(const std::filesystem::path& path, bool notThere, const std::string& error,
+                        std::uintmax_t maxBytes) const;
 
     private:
         friend class ReadDigests;
@@ -244,7 +248,8 @@ std::optional<std::string> CheckHandedOn(const std::filesystem::path& folder, st
                                          const std::vector<std::string>& names, const std::string& run = {});
 
 // Whether `record` is of the run `run`; else the message, naming `subject`
-// (a file of the record) as of another run.
+// (a file of the record) as of another run, or TIMEDATE where either run
+// went without its time.
 std::optional<std::string> CheckRunOf(const RunRecord& record, std::string_view producer, const std::string& run,
                                       const std::string& subject);
 
@@ -253,6 +258,11 @@ std::optional<std::string> CheckRunOf(const RunRecord& record, std::string_view 
 // run refused as of another run asks it first: its own identity read from
 // other bytes (a file changed for a moment) is that file's fault.
 std::optional<std::string> CheckRunIdentity(const std::filesystem::path& folder, const std::string& run);
+
+// The words every program names a file of the run's identity with
+// (VEK_WIN.CAL, TIMEDATE) that is not there (`notThere`) or cannot be read
+// (`why`, the reader's error): a run without it is no run of its own.
+std::string IdentityFileProblem(std::string_view name, bool notThere, const std::string& why);
 
 // Every file the record lists is there, by its exact name, as written; the
 // `record` read beforehand.
@@ -271,5 +281,11 @@ std::optional<std::string> CheckRead(const std::filesystem::path& folder, std::s
 // the file the line names. The checks above ask it themselves.
 std::optional<std::string> CheckRecordAsRead(const std::filesystem::path& folder, std::string_view producer,
                                              const RunRecord& record);
+
+// Whether `producer`'s record, not found when the program read it, is still
+// not there; else the message naming it: a record gone or a folder for one
+// open is refused as a file read so is, never taken for a model made by hand
+// or for no check to make.
+std::optional<std::string> CheckRecordNotThere(const std::filesystem::path& folder, std::string_view producer);
 
 }  // namespace common

@@ -44,8 +44,6 @@ public:
     // Refused when it does not fit an int.
     int Int(int k) const;
     int Count() const { return static_cast<int>(values_.size()); }
-    // Line of the file, 1-based.
-    std::size_t Number() const { return number_; }
     [[noreturn]] void Refuse(std::string_view why) const { throw Refusal(*file_, number_, why); }
 
 private:

@@ -20,6 +20,9 @@ inline constexpr int kFrameCaseSets = 32;
 // The study conditions (load groups): normal, seismic, crane, crane +
 // seismic, traction, berthing.
 inline constexpr int kStudyGroups = 6;
+// Their names as the input pages, the check list and the messages give them.
+inline constexpr const char* kStudyGroupNames[kStudyGroups] = {"常時",   "地震時", "クレーン設置時", "クレーン設置時＋地震時",
+                                                               "牽引時", "接岸時"};
 // The study group of each design case.
 inline constexpr int kStudyGroupOfCase[kDesignCases] = {0, 1, 1, 2, 2, 3, 3, 4, 5};
 // The groups of seismic design cases: seismic, crane + seismic.
@@ -121,7 +124,7 @@ constexpr int SpringVariantOf(int analysisCase) {
 // direction; 6 to 9 the first four in the parallel direction.
 inline constexpr int kLoadCases = 10;
 // The study group a load case loads.
-constexpr int StudyGroupOfLoadCase(int c) { return c < 6 ? c : c - 6; }
+constexpr int StudyGroupOfLoadCase(int c) { return c < kStudyGroups ? c : c - kStudyGroups; }
 constexpr bool IsSeismicLoadCase(int c) { return c >= 0 && c < kLoadCases && IsSeismicGroup(StudyGroupOfLoadCase(c)); }
 // The load cases whose uplift switch the analysis takes: 0, 2, 6 and 8.
 constexpr bool IsUpliftLoadCase(int c) { return c >= 0 && c < kLoadCases && IsUpliftGroup(StudyGroupOfLoadCase(c)); }

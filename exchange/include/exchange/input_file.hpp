@@ -26,11 +26,6 @@ public:
     // Opens `name` in `folder`, matched without regard to case. False when
     // the file is not there; see RefuseUnlessNotThere.
     bool Open(const std::filesystem::path& folder, std::string_view name);
-    // The same without the refusal: a file of another run's, used only when
-    // it can be read and fits.
-    bool OpenIfReadable(const std::filesystem::path& folder, std::string_view name) {
-        return common::ValueCursor::Open(folder, name, common::ReportInput(name));
-    }
 };
 
 // Grows `v` with zeros as needed and returns its entry k.

@@ -30,7 +30,6 @@ public:
     // The same with the couplings in compressed rows: row i's columns are
     // cols[start[i] .. start[i + 1]).
     void Analyse(int n, const std::vector<std::size_t>& start, const std::vector<int>& cols);
-    int Size() const { return n_; }
     std::size_t StoredEntries() const { return vals_.size(); }
 
     // Adds v at (r, c); the entry must lie in the pattern.
@@ -65,7 +64,6 @@ private:
 class DenseLU {
 public:
     void Resize(int n);
-    int Size() const { return n_; }
     void Add(int r, int c, double v) { a_[static_cast<std::size_t>(r) * n_ + c] += v; }
     double Get(int r, int c) const { return a_[static_cast<std::size_t>(r) * n_ + c]; }
     FactorResult Factorize(const RowStep& step, double relTol = 1e-10);

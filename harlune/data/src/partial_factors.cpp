@@ -59,12 +59,12 @@ public:
     int Count(int bound, const char* item) {
         const std::string& line = Next();
         const auto text = detail::Columns(line, 1, kFieldWidth);
-        if (!detail::Has_Number(text))
-            Refuse(std::string(item) + " の数が数値ではありません: \"" + std::string(text) + "\"");
+        const auto v = detail::Number_In_Full(text);
+        if (!v || !std::isfinite(*v)) Refuse(detail::Number_Refusal(std::string(item) + "の数", text));
+        if (*v != std::trunc(*v)) Refuse(std::string(item) + " の数 " + common::FormatPlain(*v) + " は整数ではありません");
         std::int16_t n = 0;
-        const double v = common::Val(text);
-        if (!common::ToInt16(v, n) || n < 0 || n > bound)
-            Refuse(std::string(item) + " の数 " + common::FormatPlain(v) + " が範囲 0～" + std::to_string(bound) +
+        if (!common::ToInt16(*v, n) || n < 0 || n > bound)
+            Refuse(std::string(item) + " の数 " + common::FormatPlain(*v) + " が範囲 0～" + std::to_string(bound) +
                    " を外れています");
         return n;
     }
@@ -95,12 +95,13 @@ private:
             throw common::Refusal("ファイルが途中で終わっています（" + std::to_string(lines_.size()) + " 行しかありません）");
         return lines_[pos_++];
     }
-    // A field without a number reads 0, as the leading-number rule gives.
+    // A factor is read whole, as the project file's numbers are: a field
+    // that holds anything but one number is refused, not read as 0.
     double Factor(const std::string& line, int column) const {
         const auto text = detail::Columns(line, column, kFieldWidth);
-        const double v = common::Val(text);
-        if (!std::isfinite(v)) Refuse("部分係数 \"" + std::string(text) + "\" が有限の数ではありません");
-        return v;
+        const auto v = detail::Number_In_Full(text);
+        if (!v || !std::isfinite(*v)) Refuse(detail::Number_Refusal("部分係数", text));
+        return *v;
     }
 };
 

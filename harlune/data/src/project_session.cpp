@@ -79,10 +79,11 @@ File_Result Project_Session::Read_Project_File(const std::filesystem::path& path
                                         "ファイルエラー");
     }
     data = std::move(read);
-    // The 0s not yet entered open without a word: the run names them.
+    // The 0s a new project holds until they are entered open without a
+    // word: the run names them.
     Out_Of_Range.clear();
     for (auto& f : info.findings)
-        if (f.kind != Finding::Not_Entered) Out_Of_Range.push_back(std::move(f));
+        if (Listed_At_Open(f)) Out_Of_Range.push_back(std::move(f));
 
     const auto& g = data.geometry;
     Stored_Pile_Cnt = g.Pile_Line_Cnt;

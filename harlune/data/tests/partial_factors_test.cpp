@@ -78,15 +78,14 @@ TEST(PartialFactorFile, AnExportReadBackRestoresEveryEntryOfAllThreeParts) {
 }
 
 // A first count of 1 carries one grade group for situation 0: grade 1 keeps
-// its values and the next line is situation 1's count. Letters read as 0.
-TEST(PartialFactorFile, CountsComeFromTheFileAndLettersReadAsZero) {
+// its values and the next line is situation 1's count.
+TEST(PartialFactorFile, CountsComeFromTheFile) {
     const fs::path folder = Temp_Folder("bks_counts");
     const Table full = Filled_Partial_Factors();
     ASSERT_TRUE(Write_Bks(folder / "full.bks", full));
     auto lines = Lines(folder / "full.bks");
     lines[0] = "         1";
     lines.erase(lines.begin() + 41, lines.begin() + 81);  // situation 0's second group
-    lines[2] = "    abc   ";
     Write_Lines(folder / "one.bks", lines);
     Table read;
     read.grade[0][1][2][0] = 9.99;
@@ -94,7 +93,6 @@ TEST(PartialFactorFile, CountsComeFromTheFileAndLettersReadAsZero) {
     Table expected = full;
     expected.grade[0][1] = Table{}.grade[0][1];
     expected.grade[0][1][2][0] = 9.99;
-    expected.grade[0][0][0][0] = 0;
     EXPECT_TRUE(read == expected);
 }
 
@@ -119,8 +117,13 @@ TEST(PartialFactorFile, ABadFileIsRefusedAndTheTableStaysAsItWas) {
         {"absurd_kinds", with(243, "     99999"), "桟橋種類 の数 99999 が範囲 0～3 を外れています（244 行目）"},
         {"fourth_kind", with(1, "         4"), "桟橋種類 の数 4 が範囲 0～3 を外れています（2 行目）"},
         {"negative", with(1, "        -1"), "桟橋種類 の数 -1 が範囲 0～3 を外れています（2 行目）"},
-        {"no_count", with(1, "       abc"), "桟橋種類 の数が数値ではありません: \"       abc\"（2 行目）"},
-        {"infinite", with(2, "    1e9999"), "が有限の数ではありません（3 行目）"},
+        {"no_count", with(1, "       abc"), "桟橋種類の数 の値「abc」は数値ではありません（2 行目）"},
+        {"half_count", with(1, "       2.5"), "桟橋種類 の数 2.5 は整数ではありません（2 行目）"},
+        // A factor is the number its field holds, whole, or the file is refused.
+        {"infinite", with(2, "    1e9999"), "部分係数 の値「1e9999」は有限の数ではありません（3 行目）"},
+        {"decimal_comma", with(2, "      1,10"), "部分係数 の値「1,10」は数値ではありません（小数点は「.」です）（3 行目）"},
+        {"nan", with(2, "       nan"), "部分係数 の値「nan」は数値ではありません（3 行目）"},
+        {"blank", with(2, "          "), "部分係数 の欄に数値がありません（3 行目）"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -150,8 +150,8 @@ void FlexGrid::Choose(int r, int c) {
   Changed();
 }
 
-void FlexGrid::RefuseFixedEntry(const std::string& typed) {
-  if (!ChoseFixedCell() || !EffectiveEnabled()) return;
+void FlexGrid::RefuseEntry(const std::string& typed) {
+  if (!cells_.Valid(ChosenRow(), ChosenCol()) || !EffectiveEnabled()) return;
   bool cancel = true;
   const int index = Index(), r = ChosenRow(), c = ChosenCol();
   Raise("ValidateEdit", [&](Handlers& h) {

@@ -121,7 +121,7 @@ bool UserInput::Key(int code) {
   // A key on a fixed cell chosen in a flex grid reaches no cell: the page
   // hears of it as an entry refused there, never as a key for the current cell.
   if (c->kind() == Kind::FlexGrid && static_cast<FlexGrid*>(c)->ChoseFixedCell()) {
-    if (code >= 32 && code != 127) static_cast<FlexGrid*>(c)->RefuseFixedEntry(Utf8FromCode(code));
+    if (code >= 32 && code != 127) static_cast<FlexGrid*>(c)->RefuseEntry(Utf8FromCode(code));
     return true;
   }
   int index = c->Index();
@@ -141,6 +141,11 @@ bool UserInput::Key(int code) {
       return TextKey(static_cast<TextBox&>(*c), code);
     case Kind::ZebGrid:
       if (!ownKeys) GridKey(static_cast<ZebGrid&>(*c), code);
+      return true;
+    case Kind::FlexGrid:
+      // A flex grid whose code takes no keys edits none of its cells: what
+      // is typed there is refused on the cell, for the page to say why.
+      if (!ownKeys && code >= 32 && code != 127) static_cast<FlexGrid*>(c)->RefuseEntry(Utf8FromCode(code));
       return true;
     case Kind::CommandButton:
       if (code == vbKeyReturn || code == ' ') RaiseIndexed(*c, "Click", &Handlers::Click);

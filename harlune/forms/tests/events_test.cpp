@@ -335,6 +335,15 @@ TEST_F(Events_, AKeyOnAFixedCellOfAFlexGridReachesNoCell) {
   heard.clear();
   sim.Key(g, '1');
   EXPECT_EQ(heard, (V{"refused 1 at 3,2"}));
+  // A grid whose code takes no keys (its cells are entered in a window of
+  // their own) refuses a key on any cell; Enter is no entry.
+  g.SetFixedCols(1);
+  form.Grid.handlers.KeyPress = nullptr;
+  sim.ClickCell(g, 2, 2);
+  heard.clear();
+  sim.Key(g, '4');
+  sim.Key(g, vbKeyReturn);
+  EXPECT_EQ(heard, (V{"refused 4 at 2,2"}));
 }
 
 // Tab in an editable grid commits the cell and moves right, from the end of

@@ -133,18 +133,36 @@ bool Piles_Differ(const Page_Run& r, const Pile_Walk& w) {
     return false;
 }
 
-// A value its row does not take, as a file may hold it, is shown as it is
-// and the box marked; the store keeps it until the box is mended.
-void Load_Number(TextBox& box, double value, const Binding& b, const Project_Data& data) {
-    box.SetText(Shown_Number(value, b.pattern));
-    shell::MarkOutOfRange(box, b.limit != Input::None && Judge(data, b.limit, {}, value).has_value());
+// Whether a box of the table is the other side of a relation its file
+// breaks (the deck's top below its underside): either value may be the one
+// to mend, and both boxes are marked.
+bool Other_Side_Of_Broken(Page_Run& r, const Page_Table& table, Input id) {
+    for (const auto& other : table.bindings) {
+        if (other.limit == Input::None || other.limit == id || other.kind != Kind::Number) continue;
+        const auto& relations = Rule(other.limit).relations;
+        for (int k = 0; k < 3; ++k) {
+            if (relations[static_cast<std::size_t>(k)].other_input != id) continue;
+            const auto f = Judge_Relation(r.data, other.limit, {}, other.real(r), k);
+            if (f && f->kind == Finding::Out_Of_Order) return true;
+        }
+    }
+    return false;
 }
 
-void Load(Page_Run& r, const Binding& b) {
+// A value its row does not take, as a file may hold it, is shown as it is
+// and the box marked; the store keeps it until the box is mended.
+void Load_Number(Page_Run& r, const Page_Table& table, const Binding& b, double value) {
+    auto& box = r.Get<TextBox>(b.control);
+    box.SetText(Shown_Number(value, b.pattern));
+    shell::MarkOutOfRange(box, b.limit != Input::None && (Judge(r.data, b.limit, {}, value).has_value() ||
+                                                          Other_Side_Of_Broken(r, table, b.limit)));
+}
+
+void Load(Page_Run& r, const Page_Table& table, const Binding& b) {
     switch (b.kind) {
     case Kind::Text: r.Get<TextBox>(b.control).SetText(b.text(r)); break;
-    case Kind::Number: Load_Number(r.Get<TextBox>(b.control), b.real(r), b, r.data); break;
-    case Kind::Whole: Load_Number(r.Get<TextBox>(b.control), b.whole(r), b, r.data); break;
+    case Kind::Number: Load_Number(r, table, b, b.real(r)); break;
+    case Kind::Whole: Load_Number(r, table, b, b.whole(r)); break;
     case Kind::Option: Load_Option(r, b); break;
     case Kind::Check: r.Get<CheckBox>(b.control).SetValue(b.whole(r) != 0 ? 1 : 0); break;
     case Kind::List: {
@@ -319,9 +337,9 @@ std::span<const Step> Steps_Of(const Page_Table& t, Op op) {
     return {};
 }
 
-void Run_Binding(Page_Run& r, const Binding& b) {
+void Run_Binding(Page_Run& r, const Page_Table& table, const Binding& b) {
     switch (r.op) {
-    case Op::Load: Load(r, b); break;
+    case Op::Load: Load(r, table, b); break;
     case Op::Compare: Compare(r, b); break;
     case Op::Store: Store(r, b); break;
     }
@@ -332,7 +350,7 @@ void Run_Binding(Page_Run& r, const Binding& b) {
 void Run_Page(Page_Run& r, const Page_Table& table) {
     const auto steps = Steps_Of(table, r.op);
     if (steps.empty()) {
-        for (const auto& b : table.bindings) Run_Binding(r, b);
+        for (const auto& b : table.bindings) Run_Binding(r, table, b);
         return;
     }
     for (const auto& s : steps) {
@@ -340,7 +358,7 @@ void Run_Page(Page_Run& r, const Page_Table& table) {
         case Step::Kind::Binding: {
             const Binding* b = Find_Binding(table, s.name);
             if (!b) throw std::logic_error(std::string("no binding named ") + (s.name ? s.name : "(none)"));
-            Run_Binding(r, *b);
+            Run_Binding(r, table, *b);
             break;
         }
         case Step::Kind::Custom: s.fn(r); break;

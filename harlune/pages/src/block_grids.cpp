@@ -48,10 +48,8 @@ void Redraw_Block(Pages& pages, int kind) {
 // A row is stored only with its position: a value entered without one, or
 // a position emptied beside a value, would end the stored table at that row
 // without a word.
-constexpr const char* kNoPosition[] = {
-    "範囲上限の位置のない行にはRC床版自重を入力できません。\r先に範囲上限の位置を入力して下さい",
-    "範囲上限の位置のない行には載荷幅を入力できません。\r先に範囲上限の位置を入力して下さい",
-};
+constexpr Grid_Column kPosition{"範囲上限の位置"};
+constexpr Grid_Column kValue[] = {{"RC床版自重"}, {"載荷幅"}};
 constexpr const char* kPositionKept[] = {
     "RC床版自重のある行の範囲上限の位置は消せません。\r行を消すときは先にRC床版自重を消して下さい",
     "載荷幅のある行の範囲上限の位置は消せません。\r行を消すときは先に載荷幅を消して下さい",
@@ -84,13 +82,13 @@ void Mark_Block_Grid(Pages& pages, FlexGrid& g, int kind) {
 }
 
 // The table's own rules of an entry in row `row`: the message refused, or
-// nullptr.
-const char* Position_Refusal(int kind, const FlexGrid& g, int row, int col, const std::string& text) {
-    if (col == 2 && !text.empty() && g.TextMatrix(row, 1).empty()) return kNoPosition[kind];
+// none.
+std::optional<std::string> Position_Refusal(int kind, const FlexGrid& g, int row, int col, const std::string& text) {
+    if (col == 2 && !text.empty() && g.TextMatrix(row, 1).empty()) return Keyless_Row_Refusal(kPosition, kValue[kind]);
     if (col == 1 && text.empty() && !g.TextMatrix(row, 2).empty()) return kPositionKept[kind];
     // Nothing entered below the table is no entry out of place.
     if (row > 1 && !text.empty() && g.TextMatrix(row - 1, 1).empty()) return kFillFromTop;
-    return nullptr;
+    return std::nullopt;
 }
 
 // The refusal of an entry of the cell (row, col), or none: the input's range
@@ -119,8 +117,7 @@ std::optional<std::string> Entry_Refusal(Pages& pages, int kind, const FlexGrid&
                     return refusal;
         }
     }
-    if (const char* refusal = Position_Refusal(kind, g, row, col, text)) return refusal;
-    return std::nullopt;
+    return Position_Refusal(kind, g, row, col, text);
 }
 
 bool Blank_Row(const FlexGrid& g, int r) { return g.TextMatrix(r, 1).empty() && g.TextMatrix(r, 2).empty(); }

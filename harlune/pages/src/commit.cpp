@@ -6,6 +6,7 @@
 #include "project/study_positions.hpp"
 #include "force_page.hpp"
 #include "page3_grids.hpp"
+#include "pile_grids.hpp"
 #include "partial_factors.hpp"
 
 namespace harlune::pages {
@@ -74,6 +75,7 @@ forms::Control* Pages::Editor_Grid(shell::frmMain& main, const forms::Control& c
 }
 
 std::optional<std::string> Pages::Half_Filled_Row(shell::frmMain& main) {
+    if (auto range = Half_Filled_Corrosion(main.session().data)) return range;
     if (auto range = Half_Filled_Range(main.session().data)) return range;
     return Half_Filled_Load(main.session().data);
 }

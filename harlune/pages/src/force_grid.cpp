@@ -6,6 +6,7 @@
 
 #include "common/format.hpp"
 #include "force_page.hpp"
+#include "grid_limits.hpp"
 #include "harlune/shell/text_rules.hpp"
 #include "page3_grids.hpp"
 
@@ -61,20 +62,23 @@ Input Column_Input(int col) {
 
 namespace {
 
-constexpr const char* kNoPosition = "作用位置 x のない行には鉛直荷重を入力できません。\r先に作用位置 x を入力して下さい";
+// The columns in the grid's words: a load's row is a row with its position.
+constexpr Grid_Column kColumns[] = {{""},           {"作用位置 x"}, {"鉛直荷重"},  {kCrane, true},
+                                    {"状態", true}, {"水平荷重"},   {"モーメント"}};
 constexpr const char* kPositionKept =
     "鉛直荷重のある行の作用位置 x は消せません。\r行を消すときは先に鉛直荷重 V を消して下さい";
 
-// A row is stored only with its position: a load entered without one, or a
-// position emptied under a load, would drop the row without a word. The
-// message of such an entry, or nullptr.
-const char* Position_Missing(Pages& p, int row, int col, const std::string& text) {
+// A row is stored only with its position: a value entered without one
+// would be shown and never stored, and a position emptied under a load
+// would drop the row without a word. The refusal of such an entry, or none.
+std::optional<std::string> Position_Missing(Pages& p, int row, int col, const std::string& text) {
     const FlexGrid& g = Grid(p);
-    if (row < 1 || row >= g.Rows()) return nullptr;
-    if (col == 2 && !text.empty() && g.TextMatrix(row, 1).empty()) return kNoPosition;
+    if (row < 1 || row >= g.Rows()) return std::nullopt;
+    if (col >= 2 && col <= 6 && !text.empty() && g.TextMatrix(row, 1).empty())
+        return Keyless_Row_Refusal(kColumns[1], kColumns[col]);
     const std::string& v = g.TextMatrix(row, 2);
     if (col == 1 && text.empty() && !v.empty() && shell::TextValue(v) != 0) return kPositionKept;
-    return nullptr;
+    return std::nullopt;
 }
 
 // A row the pack takes out: no position, no load or a load of 0.
@@ -85,11 +89,19 @@ bool Blank_Row(const FlexGrid& g, int r) {
 
 // Writes an editor's text into a cell; H and M stay with their row.
 void Store_Cell(Pages& p, int row, int col, const std::string& text) {
+    FlexGrid& g = Grid(p);
     const std::string shown = text.empty() ? "" : Fmt(shell::TextValue(text));
-    Grid(p).SetTextMatrix(row, col, shown);
+    g.SetTextMatrix(row, col, shown);
     // The cell's range took the position: it is on the block now.
-    if (col == 1) shell::MarkOutOfRange(Grid(p), row, col, false, forms::kWhite);
+    if (col == 1) shell::MarkOutOfRange(g, row, col, false, forms::kWhite);
     auto& kept = p.state().GPow_Crane[static_cast<std::size_t>(row)];
+    // A row that becomes a load in a crane case shows at once what it
+    // stores: no crane, as the case shows a load stored without one, and
+    // H and M of 0 for the crane it may be given.
+    if (col == 1 && !shown.empty() && Is_Crane_Case(Shown_Case(p)) && g.TextMatrix(row, 3).empty()) {
+        for (int c = 3; c <= 6; ++c) g.SetTextMatrix(row, c, kNoCrane);
+        kept = {0, Fmt(0), Fmt(0)};
+    }
     if (col == 5) kept.H = shown;
     if (col == 6) kept.M = shown;
 }
@@ -114,22 +126,37 @@ void Open_List(Pages& p, int kind) {
     list.SetFocus();
 }
 
+// Why a cell of a load's row takes no typing, or none: the crane columns
+// outside the crane cases, a row without its position, the state of a
+// row without a crane, H and M of a crane not working.
+std::optional<std::string> Closed_Cell(Pages& p, int row, int col) {
+    const FlexGrid& g = Grid(p);
+    if (row < 1 || row >= g.Rows() || col < 3) return std::nullopt;
+    if (!Is_Crane_Case(Shown_Case(p)))
+        return "クレーン・状態・H・M は、クレーン設置時と\rクレーン設置時＋地震時のケースで入力します";
+    if (g.TextMatrix(row, 1).empty()) return Keyless_Row_Refusal(kColumns[1], kColumns[col]);
+    // The crane column offers "no crane" among its own entries.
+    if (col == 3 || g.TextMatrix(row, col) != kNoCrane) return std::nullopt;
+    return col == 4 ? Keyless_Row_Refusal(kColumns[3], kColumns[4]) : "H・M は状態が作業時のクレーンの行で入力します";
+}
+
+// Opens the cell's editor or list; a cell that takes nothing says why, as a
+// key there does.
 void Grid_DblClick(Pages& p) {
     Grid_Click(p);
     FlexGrid& g = Grid(p);
     const int row = g.Row(), col = g.Col();
-    if (g.CellBackColorAt(row, col) == g.BackColorFixed()) return;
-    const bool noCrane = g.Text() == kNoCrane;
+    if (const auto closed = Closed_Cell(p, row, col)) {
+        p.controls().main.runtime().MsgBox(*closed, forms::vbOKOnly);
+        return;
+    }
     if (col == 1 || col == 2 || col == 5 || col == 6) {
-        if (noCrane) return;
         TextBox& editor = p.controls().Txt_gm600();
         editor.SetText(g.Text());
         p.state().Grid_Entry_Mode = 10;
         Place_Editor(g, editor);
-    } else if (col == 3) {
-        Open_List(p, 0);
-    } else if (!noCrane) {
-        Open_List(p, 1);
+    } else {
+        Open_List(p, col == 3 ? 0 : 1);
     }
 }
 
@@ -177,20 +204,6 @@ bool Step_On(Pages& p, int row, int col, bool rowGone, Grid_Move move) {
     return true;
 }
 
-// Why a cell of a load's row takes no typing, or none: the crane columns
-// outside the crane cases, the state of a row without a crane, H and M of
-// a crane at rest.
-const char* Closed_Cell(Pages& p, int row, int col) {
-    const FlexGrid& g = Grid(p);
-    if (row < 1 || row >= g.Rows() || col < 3) return nullptr;
-    if (!Is_Crane_Case(Shown_Case(p)))
-        return "クレーン・状態・H・M は、クレーン設置時と\rクレーン設置時＋地震時のケースで入力します";
-    // The crane column offers "no crane" among its own entries.
-    if (col == 3 || g.TextMatrix(row, col) != kNoCrane) return nullptr;
-    return col == 4 ? "クレーンのない行では状態を選べません。先にクレーンを選んで下さい"
-                    : "H・M は状態が作業時のクレーンの行で入力します";
-}
-
 void Grid_KeyPress(Pages& p, int& key) {
     // Esc on the grid has no entry to drop: it opens nothing.
     if (key == forms::vbKeyEscape) return;
@@ -198,12 +211,19 @@ void Grid_KeyPress(Pages& p, int& key) {
         Step_On(p, Grid(p).Row(), Grid(p).Col(), false, Grid_Move::Down);
         return;
     }
-    if (const char* closed = Closed_Cell(p, Grid(p).Row(), Grid(p).Col())) {
-        p.controls().main.runtime().MsgBox(closed, forms::vbOKOnly);
+    auto& rt = p.controls().main.runtime();
+    if (const auto closed = Closed_Cell(p, Grid(p).Row(), Grid(p).Col())) {
+        rt.MsgBox(*closed, forms::vbOKOnly);
         return;
     }
+    const int col = Grid(p).Col();
+    if (col == 3 || col == 4) {
+        // A list takes a choice, no key: it says so and opens for the
+        // choice, which the arrow keys make.
+        Set_GPow_CellList(p, col == 3 ? 0 : 1);
+        rt.MsgBox(List_Refusal(kColumns[col].name, p.controls().Cmb_gm600().Items()), forms::vbOKOnly);
+    }
     Grid_DblClick(p);
-    const int col = p.state().GPow.Col;
     if (col != 1 && col != 2 && col != 5 && col != 6) return;
     TextBox& editor = p.controls().Txt_gm600();
     if (!editor.Visible()) return;
@@ -221,7 +241,7 @@ std::optional<std::string> Entry_Refusal(Pages& p, int row, int col, const std::
         const auto reading = shell::ReadInput(text, p.controls().main.session().data, Column_Input(col), place, false);
         if (!reading.value) return reading.refusal;
     }
-    if (const char* missing = Position_Missing(p, row, col, text)) return missing;
+    if (auto missing = Position_Missing(p, row, col, text)) return missing;
     if (col != 1 || text.empty()) return std::nullopt;
     // Compared as it would be stored: three decimals.
     const FlexGrid& g = Grid(p);

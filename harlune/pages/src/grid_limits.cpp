@@ -1,8 +1,33 @@
 #include "grid_limits.hpp"
 
+#include <cctype>
+
 #include "forms/forms.hpp"
 
 namespace harlune::pages {
+
+namespace {
+
+// A name ending in a Latin letter or digit stands apart from the kana after it.
+std::string Spaced(const char* name) {
+    std::string s = name;
+    if (!s.empty() && std::isalnum(static_cast<unsigned char>(s.back()))) s += ' ';
+    return s;
+}
+
+}  // namespace
+
+std::string Keyless_Row_Refusal(Grid_Column key, Grid_Column value) {
+    return Spaced(key.name) + "のない行には" + Spaced(value.name) +
+           (value.listed ? "を選べません。" : "を入力できません。") + "\r先に" + Spaced(key.name) +
+           (key.listed ? "を選んで下さい" : "を入力して下さい");
+}
+
+std::string List_Refusal(const char* name, const std::vector<std::string>& items) {
+    std::string listed;
+    for (const auto& item : items) listed += (listed.empty() ? "" : "、") + item;
+    return std::string(name) + "は一覧（" + listed + "）から選んで下さい";
+}
 
 void Validate_Cell(forms::Runtime& rt, std::span<const Column_Limit> columns, int col, const std::string& text,
                    bool& cancel, const Project_Data* data, const Input_Place& place) {
@@ -26,12 +51,8 @@ bool Refuse_By_Grid_Rules(forms::Runtime& rt, const forms::ZebGrid& grid, int ro
         for (const auto& w : locked)
             if (w.col == col) message = w.text;
     } else if (grid.ColKind(col) == 1 && !text.empty()) {
-        for (const auto& w : lists) {
-            if (w.col != col) continue;
-            std::string items;
-            for (const auto& item : grid.ColList(col)) items += (items.empty() ? "" : "、") + item;
-            message = std::string(w.text) + "は一覧（" + items + "）から選んで下さい";
-        }
+        for (const auto& w : lists)
+            if (w.col == col) message = List_Refusal(w.text, grid.ColList(col));
     }
     if (message.empty()) return false;
     rt.MsgBox(message, forms::vbOKOnly);

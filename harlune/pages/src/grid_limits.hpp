@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "forms/grid.hpp"
 #include "harlune/pages/binding.hpp"
@@ -15,6 +16,17 @@
 namespace harlune::pages {
 
 inline constexpr const char* kFillFromTop = "上から詰めて入力して下さい";
+
+// A grid's row is a row with its key (a position, a layer's top, a range's
+// kind): what a row without one showed would never be stored. A column's
+// name in the grid's words, and whether its cells are chosen from a list.
+struct Grid_Column {
+    const char* name;
+    bool listed = false;
+};
+// The one refusal of a value typed or chosen in a row without its key:
+// "作用位置 x のない行には水平荷重を入力できません。\r先に作用位置 x を入力して下さい".
+std::string Keyless_Row_Refusal(Grid_Column key, Grid_Column value);
 
 struct Column_Limit {
     int col;
@@ -27,6 +39,10 @@ struct Column_Words {
     int col;
     const char* text;
 };
+
+// A text typed on a list cell that is no entry of its list:
+// "Kh値の計算方法は一覧（1、2、3、4、5、6）から選んで下さい".
+std::string List_Refusal(const char* name, const std::vector<std::string>& items);
 
 // An entry the grid's own rules refused (`cancel` in true) said in words: a
 // key on a locked cell brings its column's reason from `locked`, a text that

@@ -31,12 +31,12 @@ struct Case_Entry {
 };
 // clang-format off
 constexpr Case_Entry kEntries[] = {
-    {"常時", 0, 0, 6},
-    {"地震時", 4, 1, 7},
-    {"クレーン設置時", 1, 2, 8},
-    {"クレーン設置時＋地震時", 5, 3, 9},
-    {"牽引時", 2, 4, -1},
-    {"接岸時", 3, 5, -1},
+    {exchange::kStudyGroupNames[0], 0, 0, 6},
+    {exchange::kStudyGroupNames[1], 4, 1, 7},
+    {exchange::kStudyGroupNames[2], 1, 2, 8},
+    {exchange::kStudyGroupNames[3], 5, 3, 9},
+    {exchange::kStudyGroupNames[4], 2, 4, -1},
+    {exchange::kStudyGroupNames[5], 3, 5, -1},
     {"暴風時", 6, 10, 11},
 };
 // clang-format on

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <span>
 
 #include "common/format.hpp"
@@ -274,6 +275,21 @@ bool Head_Row_Greyed(Pages& pages, int row) {
     return !checked(3);
 }
 
+std::string Pile_Cell_Refusal(Pages& pages, int index, int row) {
+    if (index == 1 && row >= 1 && row <= static_cast<int>(std::size(kHeadRows)) && Head_Row_Greyed(pages, row)) {
+        // The row's title without its unit.
+        std::string name = kHeadRows[row - 1].title;
+        for (const char* tail : {"　", "(m)"})
+            if (name.ends_with(tail)) name.resize(name.size() - std::string_view(tail).size());
+        if (Data(pages).basic.design_method == 0) return name + "は限界状態設計法で入力します";
+        const char* checks = row == 1 ? "「軸方向力に対する検討」か\r「杭頭モーメントに対する検討」"
+                             : row <= 5 ? "\r「押込み／引抜きせん断の検討」"
+                                        : "\r「水平方向の押抜きせん断の検討」";
+        return name + "は「杭頭部の検討１」で" + checks + "を選んだときに入力します";
+    }
+    return std::string(index == 0 ? "杭諸元" : "杭頭部諸元") + "は、セルをダブルクリックして開く画面で入力します";
+}
+
 void Colour_GridofKuiSun(Pages& pages, int index, bool highlight) {
     FlexGrid& g = Pile_Grid(pages, index);
     g.SetRedraw(false);
@@ -401,8 +417,14 @@ void Mark_Ranges(Pages& pages) {
     }
 }
 
-// A range the store takes: its kind, its level (unless the kind gives it),
-// its rate and its protection.
+// A range is a row with its kind; the columns in the words of its refusals.
+constexpr Grid_Column kRangeColumns[] = {
+    {""}, {"範囲上限の指定方法", true}, {"範囲上限"}, {"腐食速度"}, {"防食方法", true}};
+
+// A range complete: its kind, its level (unless the kind gives it), its
+// rate and its protection. A range not yet complete is stored with the
+// numbers it lacks blank (no number), which Save and the run refuse by the
+// row (Half_Filled_Corrosion).
 bool Range_Complete(const Cell_Texts& cells, const ZebGrid&, int r) {
     const std::string& kind = cells(r, 1);
     const bool levelGiven = kind == kVirtualGround || kind == kDeckBottom;
@@ -419,6 +441,12 @@ const char* Protection_Text(int code) {
     if (code == 0) return kNoProtection;
     if (code == 2) return kCoating;
     return kCathodic;
+}
+
+// A number cell as stored: blank is no number (NaN), never 0.
+double Cell_Or_Blank(const ZebGrid& g, int r, int c) {
+    const std::string& text = g.CellText(r, c);
+    return text.empty() ? std::numeric_limits<double>::quiet_NaN() : shell::TextValue(text);
 }
 
 const char* Level_Kind_Text(int kind) {
@@ -474,9 +502,10 @@ void Set_GridofFsk_Data(Pages& pages) {
     if (n > kShownRanges) g.SetRows(n + 1);
     for (int k = 1; k <= n; ++k) {
         const auto kk = static_cast<std::size_t>(k);
+        // A number not yet entered shows blank, as it was left.
+        auto shown = [](double v) { return std::isnan(v) ? std::string() : Shown_Number(v, "#0.000"); };
         g.SetRowText(k, std::to_string(k) + "\t" + Level_Kind_Text(ranges->Fsk_LevelMode[kk]) + "\t" +
-                            Shown_Number(ranges->Fsk_Level[kk], "#0.000") + "\t" +
-                            Shown_Number(ranges->Fsk_Rate[kk], "#0.000") + "\t" +
+                            shown(ranges->Fsk_Level[kk]) + "\t" + shown(ranges->Fsk_Rate[kk]) + "\t" +
                             Protection_Text(ranges->Fsk_Protect[kk]));
     }
     for (int r = n + 1; r < g.Rows(); ++r)
@@ -488,12 +517,10 @@ void Set_GridofFsk_Data(Pages& pages) {
 void Get_GridofFsk_Data(Pages& pages) {
     ZebGrid& g = Fsk_Grid(pages);
     g.FinishEdit();
+    // The ranges are the rows with a kind, from the top (the grid keeps no
+    // row without one below a range).
     int count = 0;
-    // A level given by its kind is locked and not read: a range set to the
-    // virtual ground surface in a new row is complete without one.
-    const Cell_Texts cells = [&g](int r, int c) -> const std::string& { return g.CellText(r, c); };
-    while (count + 1 < g.Rows() && count < Max_Fsk_Ranges && g.Cols() > 4 && Range_Complete(cells, g, count + 1))
-        ++count;
+    while (count + 1 < g.Rows() && count < Max_Fsk_Ranges && g.Cols() > 4 && !g.CellText(count + 1, 1).empty()) ++count;
     Corrosion_Ranges* ranges = Line_Ranges(pages, pages.state().Sel_Pile[0]);
     if (pages.state().Sel_Pile[0] <= 0 || !ranges) return;
     ranges->Fsk_Count = static_cast<std::int16_t>(count);
@@ -506,9 +533,9 @@ void Get_GridofFsk_Data(Pages& pages) {
             ranges->Fsk_LevelMode[kk] = 1;
         } else {
             ranges->Fsk_LevelMode[kk] = 0;
-            ranges->Fsk_Level[kk] = shell::TextValue(g.CellText(k, 2));
+            ranges->Fsk_Level[kk] = Cell_Or_Blank(g, k, 2);
         }
-        ranges->Fsk_Rate[kk] = shell::TextValue(g.CellText(k, 3));
+        ranges->Fsk_Rate[kk] = Cell_Or_Blank(g, k, 3);
         const std::string& protection = g.CellText(k, 4);
         if (protection == kNoProtection) {
             ranges->Fsk_Protect[kk] = 0;
@@ -518,6 +545,28 @@ void Get_GridofFsk_Data(Pages& pages) {
             ranges->Fsk_Protect[kk] = 2;
         }
     }
+}
+
+std::optional<std::string> Half_Filled_Corrosion(const Project_Data& data) {
+    // The lines the file and the run take.
+    if (data.piles.empty()) return std::nullopt;
+    const auto& lines = data.piles[0];
+    const auto n = std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(data.geometry.Pile_Line_Cnt[1], 0)) + 1,
+                                         lines.size());
+    for (std::size_t j = 1; j < n; ++j) {
+        const Corrosion_Ranges& c = lines[j].corrosion;
+        for (int k = 1; k <= std::min<int>(c.Fsk_Count, Max_Fsk_Ranges); ++k) {
+            const auto kk = static_cast<std::size_t>(k);
+            const bool level = c.Fsk_LevelMode[kk] == 0 && std::isnan(c.Fsk_Level[kk]);
+            const bool rate = std::isnan(c.Fsk_Rate[kk]);
+            if (!level && !rate) continue;
+            const std::string missing = level && rate ? "範囲上限と腐食速度" : level ? "範囲上限" : "腐食速度";
+            return "値の入力されていない行があります\r　　杭寸法の腐食（杭 " + std::to_string(j) + " 列目）の" +
+                   std::to_string(k) + "行目（" + Level_Kind_Text(c.Fsk_LevelMode[kk]) + "）\r　　" + missing +
+                   "を入力するか、行を消して下さい";
+        }
+    }
+    return std::nullopt;
 }
 
 void Cmb_gm1_Click(Pages& pages) {
@@ -552,6 +601,14 @@ void Wire_Pile_Grids(PageControls& c, Pages& pages) {
     // A double click comes after the Click that chose the column.
     c.GridofKuiSun.handlers.DblClick = [&pages](int) { pages.Show_KuiSun(pages.controls().main); };
     c.GridofKuiSun.handlers.LostFocus = [&pages](int index) { Colour_GridofKuiSun(pages, index, false); };
+    // The grid takes no typing: a key on a pile's cell says where it is
+    // entered, or why the checks chosen leave the row grey; a title or a
+    // row's name takes nothing.
+    c.GridofKuiSun.handlers.ValidateEdit = [&pages](int index, int row, int col, const std::string&, bool& cancel) {
+        cancel = true;
+        if (Pile_Grid(pages, index).IsFixed(row, col)) return;
+        pages.controls().main.runtime().MsgBox(Pile_Cell_Refusal(pages, index, row), forms::vbOKOnly);
+    };
     c.GridofKuiSun.handlers.GotFocus = [&c](int index) { c.main.Hint_Pile(index, 7, 0); };
     c.Op_gm3.handlers.GotFocus = [&c](int index) { c.main.Hint_Pile(index, 6, 0); };
     c.Cmb_gm30.handlers.Click = [&pages](int index) { Cmb_gm30_Click(pages, index); };
@@ -569,6 +626,10 @@ void Wire_Pile_Grids(PageControls& c, Pages& pages) {
                       Range_Place(pages, row));
         if (cancel) return;
         auto refusal = Row_Refusal(Fsk_Grid(pages), row, col, text, Range_Complete);
+        // A value of a row without its kind belongs to no range.
+        if (!refusal && col != 1 && text.find_first_not_of(" \t") != std::string::npos &&
+            Fsk_Grid(pages).CellText(row, 1).empty())
+            refusal = Keyless_Row_Refusal(kRangeColumns[1], kRangeColumns[col]);
         if (!refusal && col == 2 && shell::IsNumericText(text))
             refusal = Range_Order_Refusal(pages, row, shell::TextValue(text));
         if (refusal) {
@@ -576,13 +637,19 @@ void Wire_Pile_Grids(PageControls& c, Pages& pages) {
             rt.MsgBox(*refusal, forms::vbOKOnly);
         }
     };
-    // A row shows its number as soon as anything is entered in it.
+    // A row becomes a range with its kind: it shows its number, and its
+    // protection a choice at once, the list's first, so that the range
+    // stored is the range shown. A range whose level and rate are emptied
+    // goes, as a load's row goes with its values.
     c.GridofFsk.handlers.Change = [&pages](int) {
         ZebGrid& g = Fsk_Grid(pages);
-        for (int r = 1; r < g.Rows(); ++r) {
-            bool entered = false;
-            for (int col = 1; col < g.Cols() && !entered; ++col) entered = !g.CellText(r, col).empty();
-            if (entered && g.CellText(r, 0).empty()) g.SetCellText(r, 0, std::to_string(r));
+        if (const int r = g.Row(); (g.Col() == 2 || g.Col() == 3) && r >= 1 && r < g.Rows() &&
+                                   !g.CellText(r, 1).empty() && g.CellText(r, 3).empty() &&
+                                   (g.CellText(r, 2).empty() || g.IsLocked(r, 2)))
+            for (int col = 0; col < g.Cols(); ++col) g.SetCellText(r, col, "");
+        for (int r = 1; r < g.Rows() && !g.CellText(r, 1).empty(); ++r) {
+            if (g.CellText(r, 0).empty()) g.SetCellText(r, 0, std::to_string(r));
+            if (g.CellText(r, 4).empty()) g.SetCellText(r, 4, kNoProtection);
         }
         Mark_Ranges(pages);
     };

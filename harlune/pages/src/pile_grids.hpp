@@ -4,6 +4,7 @@
 // that choose what they show, and the stepping buttons of every list.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,11 +60,18 @@ void Colour_GridofKuiSun(Pages& pages, int index, bool highlight);
 // Whether row `row` of the pile-head grid is greyed for the design method
 // and the pile-head checks Chk_gm02(0..3) as they stand.
 bool Head_Row_Greyed(Pages& pages, int row);
+// Why a key on a pile's cell of GridofKuiSun(index) row `row` takes nothing:
+// the grid is entered in the pile editor, a grey row by the checks that use it.
+std::string Pile_Cell_Refusal(Pages& pages, int index, int row);
 
 // GridofFsk: the corrosion ranges of pile line Sel_Pile(0).
 void Init_GridofFsk(Pages& pages);
 void Set_GridofFsk_Data(Pages& pages);
 void Get_GridofFsk_Data(Pages& pages);
+// The first range Save and the run take whose kind is chosen and whose
+// level (where the kind takes one) or rate is not yet entered (kept blank,
+// never 0), named as page 2 names it.
+std::optional<std::string> Half_Filled_Corrosion(const Project_Data& data);
 
 // The Click of a pile list: stores the grid into the pile row it shows
 // (only while the grid's page is in front), then loads the row chosen.

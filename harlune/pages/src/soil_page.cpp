@@ -50,6 +50,15 @@ constexpr Column_Words kLocked[] = {
     {9, "変形係数（E0）は Kh値の計算方法が 5（E0値→Kh値）の層で入力します"},
 };
 constexpr Column_Words kLists[] = {{5, "支持地盤"}, {6, "Kh値の計算方法"}};
+
+// A column of a layer's row in the words of its refusals.
+Grid_Column Column_Name(int col) {
+    for (const auto& c : kColumns)
+        if (c.col == col) return {Rule(c.limit).name};
+    for (const auto& l : kLists)
+        if (l.col == col) return {l.text, true};
+    return {""};
+}
 // Column-5 texts by code.
 constexpr std::array<const char*, 5> kCodeTexts = {"支○負○", "支持地盤", "支○負×", "支×負○", "支×負×"};
 
@@ -312,6 +321,12 @@ void Wire_Page5(Pages& pages) {
             rt.MsgBox(*refusal, vbOKOnly);
             return;
         }
+        // A value of a row without its top belongs to no layer.
+        if (col != 1 && !text.empty() && Grid(pages).CellText(row, 1).empty()) {
+            cancel = true;
+            rt.MsgBox(Keyless_Row_Refusal(Column_Name(1), Column_Name(col)), vbOKOnly);
+            return;
+        }
         if (const auto refusal = Layer_Order_Refusal(pages, row, col, text)) {
             cancel = true;
             rt.MsgBox(*refusal, vbOKOnly);
@@ -320,14 +335,19 @@ void Wire_Page5(Pages& pages) {
     // A row becomes a layer with its top level: it shows its number, and its
     // two list cells a choice at once, each list's first, so that the layer
     // stored is the layer shown (a blank cell would store what the layer
-    // held before).
+    // held before). A row whose top is emptied is no layer: its cells empty
+    // with it, as nothing of it is stored.
     c.GridofDoso.handlers.Change = [&pages](int) {
         ZebGrid& g = Grid(pages);
-        for (int r = 1; r < g.Rows() && !g.CellText(r, 1).empty(); ++r) {
+        int r = 1;
+        for (; r < g.Rows() && !g.CellText(r, 1).empty(); ++r) {
             if (g.CellText(r, 0).empty()) g.SetCellText(r, 0, std::to_string(r));
             if (g.CellText(r, 5).empty()) g.SetCellText(r, 5, kCodeTexts[0]);
             if (g.CellText(r, 6).empty()) g.SetCellText(r, 6, "1");
         }
+        for (; r < g.Rows(); ++r)
+            for (int col = 0; col < g.Cols(); ++col)
+                if (!g.CellText(r, col).empty()) g.SetCellText(r, col, "");
         Mark_Layers(pages, g);
     };
     c.Cmb_gm50.handlers.Click = [&pages](int i) { Cmb_gm50_Click(pages, i); };

@@ -224,6 +224,13 @@ void Wire_Support_Grids(Pages& pages) {
     // A double click comes after the Click that chose the pile line.
     c.GridofKuiSeko.handlers.DblClick = [&pages](int) { pages.Show_KuiSeko(pages.controls().main); };
     c.GridofKuiSeko.handlers.LostFocus = [&pages](int index) { Colour_GridofKuiSeko(pages, index, false); };
+    // The grid takes no typing: a key on a pile's cell says where it is entered.
+    c.GridofKuiSeko.handlers.ValidateEdit = [&pages](int index, int row, int col, const std::string&, bool& cancel) {
+        cancel = true;
+        if (Grid(pages, index).IsFixed(row, col)) return;
+        pages.controls().main.runtime().MsgBox("杭－支持条件は、セルをダブルクリックして開く画面で入力します",
+                                               forms::vbOKOnly);
+    };
 }
 
 }  // namespace harlune::pages

@@ -95,9 +95,10 @@ TEST_F(PagesChainOutOfRange, TheRunRefusesAValueOutOfRangeByNameUntilItIsMended)
 }
 
 // A limit-state file whose structure factor γi a text editor set to 0: it
-// opens and saves as it is, and the run refuses it by name and by the page
-// it is entered on before any program starts (the check list's reading of
-// the analysis copy would refuse it too, by the copy's line).
+// opens listed (a new project gives γi a value), and the run refuses it by
+// name and by the page it is entered on before any program starts (the
+// check list's reading of the analysis copy would refuse it too, by the
+// copy's line).
 TEST_F(PagesChainOutOfRange, AStoredStructureFactorOfZeroIsRefusedByName) {
     const fs::path folder = harlune::test::Temp_Folder("pages_chain_zero_factor");
     vek::testing::CopyProgramFolder(VEK_PROGRAM_DIR, folder);
@@ -111,7 +112,9 @@ TEST_F(PagesChainOutOfRange, AStoredStructureFactorOfZeroIsRefusedByName) {
         shell::frmMain main(rt, session, folder, &pages);
         ASSERT_TRUE(shell::testing::Start_Program(main, folder));
         sim.fileDialogs.ExpectPath(file.string());
+        sim.AnswerNextMessageBox(forms::vbOK, "構造物係数 γi（常時） が入力されていません（19 行目）");
         main.Menu_FileOpen_Click();
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered());
         EXPECT_EQ(session.data.factors.structure_factors[0], 0.0);
         sim.OnNextModal([&](forms::Form&) { sim.Click(main.errorWindow().CB_Exit()); });
         main.Menu_RunCal_Click();

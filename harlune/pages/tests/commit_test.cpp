@@ -121,6 +121,8 @@ TEST_F(CommitTest, AProjectWithoutPileLinesOpensNoPilePageAndPageOneEditsSurvive
     none.basic.title = "杭なし";
     const fs::path path = folder / "DATA" / "none.vek";
     ASSERT_TRUE(Write_Project_File(path, none, harlune::test::Test_Catalogs(), harlune::test::Test_Version));
+    // Its strength, moduli and factors are 0, which a new project never holds: listed.
+    sim.AnswerNextMessageBox(forms::vbOK, "上部工コンクリートの設計基準強度 が入力されていません");
     Open(path);
     for (int b = 2; b <= 8; ++b) EXPECT_FALSE(main.Toolbar2->ButtonAt(b).enabled) << b;
     for (int i = 1; i <= 7; ++i) EXPECT_FALSE(main.Menu_DataInput(i).Enabled()) << i;

@@ -427,7 +427,8 @@ TEST_F(DrivingPage, WithOnePileLineTheCorrosionCopyOnlyStores) {
     EXPECT_EQ(session.data.pile(0, 1).corrosion.Fsk_Rate[1], 0.4);
 }
 
-// As in the soil grid, a new range shows its number once a cell of it is entered.
+// As in the soil grid, a new range shows its number and its protection's
+// first entry once its kind is chosen.
 TEST_F(DrivingPage, ANewCorrosionRangeShowsItsNumberAtOnce) {
     Make(2, 1);
     Fill_Lists();
@@ -436,8 +437,9 @@ TEST_F(DrivingPage, ANewCorrosionRangeShowsItsNumberAtOnce) {
     const int row = session.data.pile(0, 1).corrosion.Fsk_Count + 1;
     ASSERT_LT(row, Fsk().Rows());
     EXPECT_EQ(Fsk().CellText(row, 0), "");
-    ASSERT_TRUE(sim.EditCell(Fsk(), row, 3, "0.100"));
+    ASSERT_TRUE(sim.EditCell(Fsk(), row, 1, "直接入力"));
     EXPECT_EQ(Fsk().CellText(row, 0), std::to_string(row));
+    EXPECT_EQ(Fsk().CellText(row, 4), "防食なし");
     EXPECT_EQ(Fsk().CellText(row + 1, 0), "");
 }
 

@@ -696,9 +696,9 @@ void EveryInput::Walk_Stored(const Input_Rule& r) {
         ASSERT_EQ(session.identity.full_path, file.string());
 
         // Open lists it (pile lines out of their order are named besides),
-        // a 0 not entered it opens without a word.
+        // a 0 a new project holds until it is entered it opens without a word.
         const auto messages = Messages_From(from);
-        const bool listed = v.finding.kind != Finding::Not_Entered;
+        const bool listed = Listed_At_Open(v.finding);
         if (listed) {
             EXPECT_EQ(std::ranges::count_if(messages,
                                             [&](const std::string& m) { return m.find(v.finding.text) != std::string::npos; }),

@@ -402,7 +402,8 @@ TEST_F(ForcePage, KeysOpenTheEditorsOnlyOnEditableCells) {
     EXPECT_EQ(g.TextMatrix(1, 1), "2.000");
     ASSERT_TRUE(sim.ClickCell(g, 2, 2));
     // The crane columns of case 0 carry the fixed colour: nothing opens,
-    // and a key says why.
+    // and a double-click or a key says why.
+    sim.AnswerNextMessageBox(forms::vbOK, "クレーン設置時＋地震時のケースで入力します");
     ASSERT_TRUE(sim.DblClickCell(g, 1, 3));
     sim.AnswerNextMessageBox(forms::vbOK, "クレーン設置時＋地震時のケースで入力します");
     ASSERT_TRUE(sim.Key(g, '5'));
@@ -458,13 +459,16 @@ TEST_F(ForcePage, CraneCellsCascadeAndEachRowKeepsItsOwnHAndM) {
     EXPECT_EQ(Row(1)[5], "────");
     Choose_Cell(1, 4, "作業時");
     EXPECT_EQ(Row(1)[6], "2.500");
-    // A new row set to a working crane gets empty H and M to enter.
+    // A new row shows no crane once it has its position; set to a working
+    // crane it shows H and M of 0, what it stores until they are entered.
     Enter_Cell(3, 1, "4");
+    EXPECT_EQ(Row(3)[3], "────");
     Enter_Cell(3, 2, "40");
     Choose_Cell(3, 3, "クレーン");
     EXPECT_EQ(Row(3)[4], "休止時");
     Choose_Cell(3, 4, "作業時");
-    EXPECT_EQ(Row(3)[5], "");
+    EXPECT_EQ(Row(3)[5], "0.000");
+    EXPECT_EQ(Row(3)[6], "0.000");
     Enter_Cell(3, 5, "7");
     Enter_Cell(3, 6, "8");
     Choose("常時");

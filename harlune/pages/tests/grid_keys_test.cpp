@@ -186,6 +186,9 @@ TEST_F(TypedCells, TypingGoesOnlyToTheCellClicked) {
     constexpr const char* kKhList = "Kh値の計算方法は一覧（1、2、3、4、5、6）から選んで下さい";
     constexpr const char* kWorkedOut = "SL、GL、KS は杭列の間隔、杭径と受梁の h から求める値で、ここでは入力できません。";
     constexpr const char* kCatalogue = "ホロー桁の断面諸元はカタログの値で、ここでは入力できません。";
+    // A click on a pile grid's title or row name chooses that pile's column.
+    constexpr const char* kPileCells = "杭諸元は、セルをダブルクリックして開く画面で入力します";
+    constexpr const char* kSupportCells = "杭－支持条件は、セルをダブルクリックして開く画面で入力します";
     const Grid_Place soil{"rc_pier.vek", "doso", 0, "GridofDoso", -1}, fsk{"rc_pier.vek", "kui_sun", 1, "GridofFsk", -1},
         spacing{"rc_pier.vek", "kihon", 1, "GridofPile", 0}, block{"rc_pier.vek", "jobuko", 0, "GridofJijyu", -1},
         loads{"rc_pier.vek", "gai", 0, "GridofGPow", -1}, piles{"rc_pier.vek", "kui_sun", 0, "GridofKuiSun", 0},
@@ -210,10 +213,10 @@ TEST_F(TypedCells, TypingGoesOnlyToTheCellClicked) {
         {loads, {1, 2}, {{1, 1}, "3", "3.000", nullptr}},
         {loads, {1, 1}, {{1, 4}, "5", nullptr, "クレーン設置時＋地震時のケースで入力します"}},
         {loads, {1, 1}, {{0, 2}, "5", nullptr, nullptr}},
-        {piles, {1, 1}, {{2, 1}, "5", nullptr, nullptr}},
-        {piles, {1, 1}, {{0, 2}, "5", nullptr, nullptr}},
-        {supports, {1, 1}, {{1, 1}, "5", nullptr, nullptr}},
-        {supports, {1, 1}, {{1, 0}, "5", nullptr, nullptr}},
+        {piles, {1, 1}, {{2, 1}, "5", nullptr, kPileCells}},
+        {piles, {1, 1}, {{0, 2}, "5", nullptr, kPileCells}},
+        {supports, {1, 1}, {{1, 1}, "5", nullptr, kSupportCells}},
+        {supports, {1, 1}, {{1, 0}, "5", nullptr, kSupportCells}},
         {depths, {2, 1}, {{1, 1}, "0.5", "0.500", nullptr}},
         {depths, {1, 1}, {{2, 0}, "5", nullptr, nullptr}},
         {girders, {2, 5}, {{2, 4}, "2.45", "2.45", nullptr}},
@@ -267,6 +270,93 @@ TEST_F(TypedCells, TypingInTheDialogGridsGoesOnlyToTheCellClicked) {
     });
     Show_PYat(pages);
     EXPECT_TRUE(sim.host.AllRun());
+}
+
+// Every cell of every grid of the pages, clicked and a digit typed: the
+// digit opens the cell's entry with itself, or one message says why the
+// cell takes none (a list says what it offers and opens for the choice),
+// and no cell changes. Some cells by what they say: a pile-head row the
+// checks chosen leave grey, a list of the load grid, a load's row without
+// its position. rc_pier.vek: the allowable-stress method, two loads in the
+// crane case, the first a working crane's; pc_pier.vek: four beams, three
+// spans.
+TEST_F(TypedCells, EveryCellOfEveryGridTakesADigitOrSaysWhy) {
+    struct Said {
+        int row, col;
+        const char* message;
+    };
+    struct Case {
+        Grid_Place place;
+        const char* load_case;  // page 6
+        std::vector<Said> said;
+        bool once = false;  // says it once while the grid holds the focus
+    };
+    const Case cases[] = {
+        {{"rc_pier.vek", "kihon", 1, "GridofPile", 0}, nullptr, {}},
+        {{"rc_pier.vek", "kihon", 1, "GridofPile", 1}, nullptr, {}},
+        {{"rc_pier.vek", "kui_sun", 0, "GridofKuiSun", 0}, nullptr,
+         {{3, 2, "杭諸元は、セルをダブルクリックして開く画面で入力します"}}},
+        {{"rc_pier.vek", "kui_sun", 1, "GridofFsk", -1}, nullptr,
+         {{4, 3, "範囲上限の指定方法のない行には腐食速度を入力できません。\r先に範囲上限の指定方法を選んで下さい"}}},
+        {{"rc_pier.vek", "jobuko", 0, "GridofJijyu", -1}, nullptr, {}},
+        {{"pc_pier.vek", "jobuko", 1, "GridofGLength", -1}, nullptr, {}},
+        {{"pc_pier.vek", "jobuko", 2, "GridofHoro", 0}, nullptr, {}, true},
+        {{"pc_pier.vek", "jobuko", 3, "GridofHoroLen", -1}, nullptr, {}},
+        {{"rc_pier.vek", "doso", 0, "GridofDoso", -1}, nullptr,
+         {{5, 7, "層上限の標高のない行にはN値を入力できません。\r先に層上限の標高を入力して下さい"}}},
+        {{"rc_pier.vek", "gai", 0, "GridofGPow", -1}, "常時", {}},
+        {{"rc_pier.vek", "gai", 0, "GridofGPow", -1}, "クレーン設置時",
+         {{1, 3, "クレーンは一覧（────、クレーン）から選んで下さい"},
+          {3, 5, "作用位置 x のない行には水平荷重を入力できません。\r先に作用位置 x を入力して下さい"}}},
+        {{"rc_pier.vek", "cal_pil", 1, "GridofKuiSeko", -2}, nullptr, {}},
+        {{"rc_pier.vek", "cal_pil", 3, "GridofKuiSun", 1}, nullptr,
+         {{4, 1, "押込み鉄筋比は限界状態設計法で入力します"},
+          {1, 1, "杭頭部諸元は、セルをダブルクリックして開く画面で入力します"}}},
+    };
+    // Each message is read from the log.
+    sim.messageBoxes.answer = [](const forms::MessageBoxRequest&) { return forms::vbOK; };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.place.grid << " " << k.place.index << " " << (k.load_case ? k.load_case : ""));
+        forms::Control* grid = Click_Grid(k.place, {1, 1});
+        ASSERT_NE(grid, nullptr);
+        if (k.load_case && c().Cmb_gm60().Text() != k.load_case) {
+            ASSERT_TRUE(sim.Choose(c().Cmb_gm60(), k.load_case));
+        }
+        const auto texts = Texts(*grid);
+        bool told = false;
+        for (int r = 1; r < static_cast<int>(texts.size()); ++r)
+            for (int col = 1; col < static_cast<int>(texts[0].size()); ++col) {
+                SCOPED_TRACE(::testing::Message() << r << "," << col);
+                const bool zeb = grid->kind() == forms::Kind::ZebGrid;
+                ASSERT_TRUE(zeb ? sim.ClickCell(static_cast<forms::ZebGrid&>(*grid), r, col)
+                                : sim.ClickCell(static_cast<forms::FlexGrid&>(*grid), r, col));
+                const std::size_t from = sim.messageBoxes.Log().size();
+                ASSERT_TRUE(sim.Key('7'));
+                const auto& log = sim.messageBoxes.Log();
+                forms::Control* focused = main.ActiveControl();
+                const bool opened =
+                    zeb ? static_cast<forms::ZebGrid&>(*grid).Editing() &&
+                              static_cast<forms::ZebGrid&>(*grid).EditText() == "7"
+                        : focused && focused->kind() == forms::Kind::TextBox &&
+                              static_cast<forms::TextBox*>(focused)->Text() == "7";
+                const bool list = focused == &c().Cmb_gm600();
+                // A list opens after it says what it offers.
+                EXPECT_EQ(log.size() - from, (opened && !list) || (k.once && told) ? 0u : 1u) << "opened " << opened;
+                told = told || log.size() > from;
+                for (const Said& s : k.said)
+                    if (s.row == r && s.col == col && log.size() > from) {
+                        EXPECT_EQ(log.back().text, s.message);
+                    }
+                if (list) {
+                    EXPECT_TRUE(log.back().text.ends_with("）から選んで下さい")) << log.back().text;
+                }
+                if (opened || list) {
+                    ASSERT_TRUE(sim.Key(forms::vbKeyEscape));
+                }
+                if (zeb) static_cast<forms::ZebGrid&>(*grid).CancelEdit();
+                EXPECT_EQ(Texts(*grid), texts);
+            }
+    }
 }
 
 // Enter with nothing typed opens no editor in any grid: it moves on by the

@@ -469,5 +469,123 @@ TEST_F(Keyboard, TabInTheBlockGridGoesToTheNextCellNotTheSlope) {
     EXPECT_EQ(Focused(view), &main.Txt_gm11(0));
 }
 
+// What Qt says on standard error while a test runs.
+std::vector<std::string>* qt_notes = nullptr;
+void Keep_Qt_Note(QtMsgType, const QMessageLogContext&, const QString& message) {
+    // The offscreen screen's own notes; a person's desktop does not use it.
+    if (qt_notes && !message.startsWith("This plugin does not support")) qt_notes->push_back(message.toStdString());
+}
+
+// A new corrosion range through the view: its kind's list, opened on the
+// empty row by a double-click, shows no choice; the arrow key makes its
+// first, 直接入力, and Enter takes it: the row shows its number and the
+// protection's first entry. Another range's kind chosen with the mouse in
+// the dropped list is taken, and Qt has nothing to say of it.
+TEST_F(Keyboard, TheKindListOfANewRangeShowsNoChoiceUntilOneIsMade) {
+    Open_Program_Example("rc_pier.vek");
+    Fill_Pile_Lists(pages);
+    main.Switch_Page("kui_sun");
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(1), 1));
+    view.Flush();
+    auto& grid = pages.controls().GridofFsk();
+    ASSERT_EQ(grid.CellText(4, 1), "");
+    auto* table = static_cast<QTableWidget*>(view.WidgetOf(grid));
+    const QRect cell = table->visualRect(table->model()->index(4, 1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QApplication::processEvents();
+    auto* list = table->findChild<QComboBox*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->currentIndex(), -1);
+    EXPECT_EQ(list->currentText(), "");
+    QTest::keyClick(list, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(list->currentText(), "直接入力");
+    QTest::keyClick(list, Qt::Key_Return);
+    QApplication::processEvents();
+    view.Flush();
+    EXPECT_EQ(grid.CellText(4, 1), "直接入力");
+    EXPECT_EQ(grid.CellText(4, 0), "4");
+    EXPECT_EQ(grid.CellText(4, 4), "防食なし");
+    EXPECT_TRUE(sim.messageBoxes.Log().empty());
+    Save_Window(view, main, "harlune_corrosion_new_range.png");
+
+    std::vector<std::string> notes;
+    qt_notes = &notes;
+    const QtMessageHandler before = qInstallMessageHandler(Keep_Qt_Note);
+    const QRect second = table->visualRect(table->model()->index(2, 1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, second.center());
+    QApplication::processEvents();
+    list = table->findChild<QComboBox*>();
+    ASSERT_NE(list, nullptr);
+    list->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView* dropped = list->view();
+    const QRect item = dropped->visualRect(list->model()->index(1, 0));
+    QTest::mouseClick(dropped->viewport(), Qt::LeftButton, {}, item.center());
+    QApplication::processEvents();
+    QTest::keyClick(list, Qt::Key_Return);
+    QApplication::processEvents();
+    view.Flush();
+    qInstallMessageHandler(before);
+    qt_notes = nullptr;
+    EXPECT_EQ(grid.CellText(2, 1), "仮想地表面");
+    EXPECT_EQ(notes, std::vector<std::string>{});
+}
+
+// The load grid of a crane case through the view: H typed on the empty row
+// says the row needs its position; the position typed there makes the row
+// show no crane; a digit on the crane cell says what the list offers and
+// opens it, and the arrow key and Enter choose the crane. A digit on a grey
+// ratio of the pile-head grid says which design method uses it.
+TEST_F(Keyboard, CellsThatTakeNoKeySayWhyAndTheCraneListOpensForTheChoice) {
+    Open_Program_Example("rc_pier.vek");
+    main.Switch_Page("gai");
+    ASSERT_TRUE(sim.Choose(pages.controls().Cmb_gm60(), "クレーン設置時"));
+    view.Flush();
+    auto& grid = pages.controls().GridofGPow();
+    ASSERT_EQ(grid.TextMatrix(3, 1), "");
+    Click_Cell(view, grid, 3, 5);
+    sim.AnswerNextMessageBox(forms::vbOK, "作用位置 x のない行には水平荷重を入力できません。");
+    Keys(grid, "5");
+    QApplication::processEvents();
+    view.Flush();
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_EQ(grid.TextMatrix(3, 5), "");
+    Photograph_Last_Message(sim, "harlune_load_without_position.png");
+
+    Click_Cell(view, grid, 3, 1);
+    Keys(grid, "1");
+    Keys(pages.controls().Txt_gm600(), "0");
+    Key(pages.controls().Txt_gm600(), Qt::Key_Return);
+    EXPECT_EQ(grid.TextMatrix(3, 1), "10.000");
+    for (int col = 3; col <= 6; ++col) EXPECT_EQ(grid.TextMatrix(3, col), "────") << col;
+    Click_Cell(view, grid, 3, 3);
+    sim.AnswerNextMessageBox(forms::vbOK, "クレーンは一覧（────、クレーン）から選んで下さい");
+    Keys(grid, "1");
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    auto& list = pages.controls().Cmb_gm600();
+    ASSERT_TRUE(list.Visible());
+    EXPECT_EQ(main.ActiveControl(), &list);
+    Photograph_Last_Message(sim, "harlune_crane_list_key.png");
+    Key(list, Qt::Key_Down);
+    Key(list, Qt::Key_Return);
+    EXPECT_EQ(grid.TextMatrix(3, 3), "クレーン");
+    EXPECT_EQ(grid.TextMatrix(3, 4), "休止時");
+    Save_Window(view, main, "harlune_crane_chosen_by_keys.png");
+
+    main.Switch_Page("cal_pil");
+    main.Tab_gm(7).SetTabEnabled(3, true);
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(7), 3));
+    auto& heads = pages.controls().GridofKuiSun(1);
+    Click_Cell(view, heads, 4, 1);
+    sim.AnswerNextMessageBox(forms::vbOK, "押込み鉄筋比は限界状態設計法で入力します");
+    Keys(heads, "5");
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    Save_Window(view, main, "harlune_pile_head_ratio_chosen.png");
+    Photograph_Last_Message(sim, "harlune_pile_head_ratio_key.png");
+}
+
 }  // namespace
 }  // namespace harlune::pages::testing

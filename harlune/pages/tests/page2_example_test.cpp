@@ -1,6 +1,8 @@
 // The RC example's page 2 entered by hand: the corrosion ranges line by
 // line through the corrosion grid, the pile dimensions through the pile
 // editor, typed into one pile and copied where the example repeats them.
+#include <cmath>
+
 #include "entry_scripts.hpp"
 #include "harlune/pages/kuisun_editor.hpp"
 #include "project/project_file.hpp"
@@ -100,12 +102,18 @@ TEST_F(Page2Example, AVirtualGroundRangeEnteredInANewRowIsStored) {
     EXPECT_EQ(c.Fsk_Protect[3], 1);
     Show();
     EXPECT_EQ(Fsk().CellText(3, 2), "4.500");
-    // A directly entered level still has to be there.
+    // A directly entered level still has to be there: the range keeps it
+    // blank, and Save and the run name the range until it is entered.
     ASSERT_TRUE(sim.EditCell(Fsk(), 4, 1, "直接入力"));
     ASSERT_TRUE(sim.EditCell(Fsk(), 4, 3, "0.03"));
     ASSERT_TRUE(sim.EditCell(Fsk(), 4, 4, "防食なし"));
     Leave();
-    EXPECT_EQ(c.Fsk_Count, 3);
+    EXPECT_EQ(c.Fsk_Count, 4);
+    EXPECT_TRUE(std::isnan(c.Fsk_Level[4]));
+    EXPECT_EQ(main.Half_Filled_Row(), "値の入力されていない行があります\r　　杭寸法の腐食（杭 1 列目）の4行目（直接入力）\r"
+                                      "　　範囲上限を入力するか、行を消して下さい");
+    Show();
+    EXPECT_EQ(Fsk().CellText(4, 2), "");
 }
 
 }  // namespace

@@ -201,6 +201,50 @@ TEST_F(PilePage, AClickHighlightsItsColumnAndThePileHeadGridGreysWhatNoCheckUses
     }
 }
 
+// A key on a pile-head row the checks leave grey names what uses it: the
+// design method, or the check to choose; a row in use says where it is
+// entered.
+TEST_F(PilePage, AKeyOnAGreyPileHeadRowNamesWhatUsesIt) {
+    Make(1, 3);
+    pages.state().Sel_Line[2] = 1;
+    Fill_Lists();
+    struct Case {
+        int method;
+        std::array<int, 4> checks;
+        int row;
+        const char* said;
+    };
+    const Case cases[] = {
+        {0, {1, 1, 1, 1}, 4, "押込み鉄筋比は限界状態設計法で入力します"},
+        {1,
+         {0, 0, 0, 0},
+         1,
+         "埋め込み長は「杭頭部の検討１」で「軸方向力に対する検討」か\r「杭頭モーメントに対する検討」を選んだときに入力"
+         "します"},
+        {1,
+         {0, 1, 0, 0},
+         3,
+         "引抜き有効厚は「杭頭部の検討１」で\r「押込み／引抜きせん断の検討」を選んだときに入力します"},
+        {1,
+         {1, 1, 1, 0},
+         6,
+         "有効縁端距離　水平力+は「杭頭部の検討１」で\r「水平方向の押抜きせん断の検討」を選んだときに入力します"},
+        {1, {1, 1, 1, 1}, 5, "杭頭部諸元は、セルをダブルクリックして開く画面で入力します"},
+    };
+    Leave();
+    main.Tab_gm(7).SetTabEnabled(3, true);
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(7), 3));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        session.data.basic.design_method = static_cast<std::int16_t>(c.method);
+        for (int k = 0; k < 4; ++k) Head_Check(k).SetValue(c.checks[k]);
+        ASSERT_TRUE(sim.ClickCell(Grid(1), c.row, 2));
+        sim.AnswerNextMessageBox(forms::vbOK, c.said);
+        ASSERT_TRUE(sim.Key(Grid(1), '5'));
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    }
+}
+
 TEST_F(PilePage, FocusOnAPileGridShowsItsHint) {
     Make(1, 2);
     Fill_Lists();
@@ -306,7 +350,10 @@ TEST_F(PilePage, TheCorrosionGridIsLaidOutOnceAtStart) {
     EXPECT_TRUE(g.HintsOn());
 }
 
-TEST_F(PilePage, CorrosionRangesAreCountedUpToTheFirstIncompleteRow) {
+// The ranges are the rows with a kind, from the top: a range whose level or
+// rate is not entered yet is stored with it blank (no number, never 0),
+// shown blank again, and named to Save and the run.
+TEST_F(PilePage, CorrosionRangesAreTheRowsWithAKind) {
     Make(1, 2);
     Fill_Lists();
     Show();
@@ -322,16 +369,24 @@ TEST_F(PilePage, CorrosionRangesAreCountedUpToTheFirstIncompleteRow) {
         const char* what;
         std::vector<Row> rows;
         int count;
+        const char* half;  // what Save and the run name; nullptr: nothing
     };
     const Case cases[] = {
-        {"row 2 incomplete ends the ranges",
+        {"row 2 without its level",
          {{"直接入力", "2.000", "0.100", "防食なし"},
           {"直接入力", "", "0.100", "防食なし"},
           {"直接入力", "1.000", "0.100", "防食なし"}},
-         1},
-        {"an empty grid", {}, 0},
-        {"five complete rows", std::vector<Row>(5, Row{"直接入力", "1.000", "0.100", "電気防食"}), 5},
-        {"column 0 is not looked at", {{"直接入力", "1.000", "0.100", "電気防食"}}, 1},
+         3,
+         "値の入力されていない行があります\r　　杭寸法の腐食（杭 1 列目）の2行目（直接入力）\r"
+         "　　範囲上限を入力するか、行を消して下さい"},
+        {"a range of the virtual ground without its rate",
+         {{"仮想地表面", "", "", "電気防食"}},
+         1,
+         "値の入力されていない行があります\r　　杭寸法の腐食（杭 1 列目）の1行目（仮想地表面）\r"
+         "　　腐食速度を入力するか、行を消して下さい"},
+        {"an empty grid", {}, 0, nullptr},
+        {"five complete rows", std::vector<Row>(5, Row{"直接入力", "1.000", "0.100", "電気防食"}), 5, nullptr},
+        {"column 0 is not looked at", {{"直接入力", "1.000", "0.100", "電気防食"}}, 1, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -347,8 +402,17 @@ TEST_F(PilePage, CorrosionRangesAreCountedUpToTheFirstIncompleteRow) {
         }
         Get_GridofFsk_Data(pages);
         EXPECT_EQ(ranges.Fsk_Count, c.count);
-        // The next load empties every row after the ranges, column 0 too.
+        EXPECT_EQ(Half_Filled_Corrosion(session.data), c.half ? std::optional<std::string>(c.half) : std::nullopt);
+        // The next load shows the ranges as stored, a level or rate not
+        // entered blank, and empties every row after them, column 0 too.
         Set_GridofFsk_Data(pages);
+        for (std::size_t k = 0; k < c.rows.size(); ++k) {
+            const int r = static_cast<int>(k) + 1;
+            EXPECT_EQ(g.CellText(r, 3), c.rows[k].rate) << r;
+            if (std::string_view(c.rows[k].kind) == "直接入力") {
+                EXPECT_EQ(g.CellText(r, 2), c.rows[k].level) << r;
+            }
+        }
         for (int r = c.count + 1; r <= 5; ++r)
             for (int col = 0; col < 5; ++col) EXPECT_EQ(g.CellText(r, col), "") << r << "," << col;
         if (c.count > 0) {

@@ -9,9 +9,9 @@
 // agree: the file reopens and writes back to itself, the analysis copy is
 // the saved file and the batch programs' reading takes it, the page shows
 // again what it showed after a visit elsewhere (a blank cell blank, never
-// 0), a row filled in part keeps Save and the run from writing anything,
-// and every message is a refusal naming its field and range or one of the
-// pages' known answers.
+// 0, but a soil value), a row filled in part keeps Save and the run from
+// writing anything, and every message is a refusal naming its field and
+// range or one of the pages' known answers.
 //
 // Seeded and repeatable: VEK_RANDOM_SEED and VEK_RANDOM_STEPS choose the
 // run (a failure names both and the steps leading to it); VEK_RANDOM_VERBOSE
@@ -55,9 +55,11 @@ constexpr const char* kKnownMessages[] = {
     "杭径はカタログの一覧から",
     "杭厚さ１はカタログの一覧から",
     "杭厚さ２はカタログの一覧から",
-    "作用位置 x のない行には鉛直荷重を入力できません",
     "鉛直荷重のある行の作用位置 x は消せません",
-    "範囲上限の位置のない行には",
+    "クレーンは一覧",
+    "状態は一覧",
+    "クレーン・状態・H・M は",
+    "H・M は状態が作業時のクレーンの行で入力します",
     "RC床版自重のある行の範囲上限の位置は消せません",
     "載荷幅のある行の範囲上限の位置は消せません",
     "杭の最大本数は",
@@ -102,8 +104,15 @@ bool Range_Refusal(const std::string& text) {
     return (range || relation) && text.find("は ") != std::string::npos && !text.starts_with("は ");
 }
 
+// A value typed or chosen in a grid's row without its key, in the one
+// wording every grid gives it.
+bool Keyless_Refusal(const std::string& text) {
+    return text.find("のない行には") != std::string::npos &&
+           (text.ends_with("を入力して下さい") || text.ends_with("を選んで下さい"));
+}
+
 bool Known(const std::string& text) {
-    if (Range_Refusal(text)) return true;
+    if (Range_Refusal(text) || Keyless_Refusal(text)) return true;
     for (const char* m : kKnownMessages)
         if (text.starts_with(m)) return true;
     return false;
@@ -111,8 +120,8 @@ bool Known(const std::string& text) {
 
 // A text as it stands on the screen, for comparing two of them: a number
 // to the decimals the second shows. A blank cell is blank (a blank shown
-// again as 0 was stored as 0), but in the soil and corrosion grids, whose
-// blank cells are 0 by design (`blank_is_zero`).
+// again as 0 was stored as 0), but in the soil grid, whose blank cells are
+// 0 by design (`blank_is_zero`).
 bool Same_Shown(const std::string& before, const std::string& after, bool blank_is_zero) {
     if (before == after) return true;
     auto number = [&](const std::string& t) -> std::optional<double> {
@@ -248,9 +257,9 @@ protected:
         static constexpr Grid_Cells kFlex[] = {
             {"GridofPile", 0, 1, 1},   {"GridofPile", 1, 1, 1},     {"GridofJijyu", -1, 1, 2},
             {"GridofSaika", -1, 1, 2}, {"GridofGLength", -1, 1, 1}, {"GridofHoroLen", -1, 4, 9},
-            {"GridofGPow", -1, 1, 2},
+            {"GridofGPow", -1, 1, 6},
         };
-        static constexpr Grid_Cells kZeb[] = {{"GridofDoso", -1, 1, 9}, {"GridofFsk", -1, 2, 3}};
+        static constexpr Grid_Cells kZeb[] = {{"GridofDoso", -1, 1, 9}, {"GridofFsk", -1, 1, 4}};
         std::vector<const Grid_Cells*> offered;
         for (const auto& g : kFlex)
             if (auto* grid = dynamic_cast<forms::FlexGrid*>(main.Find(g.name, g.index));
@@ -422,11 +431,17 @@ protected:
                         out.emplace_back(name + " " + std::to_string(r) + "," + std::to_string(k) + " cell",
                                          flex->TextMatrix(r, k));
             } else if (auto* zeb = dynamic_cast<forms::ZebGrid*>(c)) {
-                // The rows the store takes: from the top, while each has its
-                // first cell (a row being entered is the entry in progress).
-                for (int r = 1; r < zeb->Rows() && !zeb->CellText(r, 1).empty(); ++r)
+                // Every row that shows anything: a row without its first
+                // cell shows nothing the store would drop. A blank soil value
+                // is 0 by design.
+                int last = 0;
+                for (int r = 1; r < zeb->Rows(); ++r)
                     for (int k = 1; k < zeb->Cols(); ++k)
-                        out.emplace_back(name + " " + std::to_string(r) + "," + std::to_string(k) + " zero cell",
+                        if (!zeb->CellText(r, k).empty()) last = r;
+                const std::string kind = zeb->Name() == "GridofDoso" ? " zero cell" : " cell";
+                for (int r = 1; r <= last; ++r)
+                    for (int k = 1; k < zeb->Cols(); ++k)
+                        out.emplace_back(name + " " + std::to_string(r) + "," + std::to_string(k) + kind,
                                          zeb->CellText(r, k));
             }
         }

@@ -515,7 +515,8 @@ TEST_F(RefusedInputShots, TheInputTablesMarksAndMessages) {
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
     Photograph_Last_Message("harlune_refused_same_place.png");
 
-    // A factor the limit-state file holds as 0: the run names it and its tab.
+    // A factor the limit-state file holds as 0, which no new project holds:
+    // Open lists it and marks its box, the run names it and its tab.
     Project_Data ls;
     ASSERT_TRUE(Read_Project_File(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier_limit_state.vek", ls, session.Version()));
     ls.factors.structure_factors[0] = 0;
@@ -523,13 +524,20 @@ TEST_F(RefusedInputShots, TheInputTablesMarksAndMessages) {
     ASSERT_TRUE(Write_Project_File(unset, ls, session.catalogs, session.Version()));
     session.Changed_Flg = {0, 0};
     sim.fileDialogs.ExpectPath(unset.string());
+    sim.AnswerNextMessageBox(vbOK, "構造物係数 γi（常時） が入力されていません（19 行目）");
     main.Menu_FileOpen_Click();
+    ASSERT_TRUE(sim.messageBoxes.AllAnswered());
+    Photograph_Last_Message("harlune_not_entered_list.png");
     const auto refusal = shell::Check_Input_Before_Run(main.Gather_Input_Check());
     ASSERT_TRUE(refusal);
     EXPECT_EQ(*refusal, "入力されていない値があります\r　　構造物係数 γi（常時） が入力されていません\r"
                         "　　「計算条件」のページの「杭頭部の検討１」で入力して下さい");
     forms_qt::View view(rt);
     rt.SetHost(&view);
+    main.Toolbar2_ButtonClick(8);
+    main.Tab_gm(7).SetTab(2);
+    EXPECT_TRUE(shell::MarkedOutOfRange(main.Txt_gm03(8)));
+    Save_Window(view, main, "harlune_not_entered_marked.png");
     main.Input_Error = *refusal;
     main.errorWindow().Show(forms::vbModeless, &main);
     Save_Window(view, main.errorWindow(), "harlune_error_not_entered.png");
@@ -569,6 +577,46 @@ TEST_F(RefusedInputShots, AFractionOfACountAndAPileHeadOfZero) {
     ASSERT_TRUE(sim.DblClickCell(dynamic_cast<forms::FlexGrid&>(Control("GridofKuiSun", 1)), 2, 1));
     ASSERT_TRUE(sim.messageBoxes.AllAnswered());
     Photograph_Last_Message("harlune_refused_zero_effective_thickness.png");
+}
+
+// rc_pier with the deck's top typed below its underside: the list names
+// both levels with both lines, and both boxes are marked. The same file with
+// a decimal comma in 地域別震度: Open refuses it naming the field and line.
+TEST_F(RefusedInputShots, ADeckTopBelowItsUndersideAndAFieldThatIsNoNumber) {
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", lines));
+    const auto top = std::ranges::find_if(lines, [](const std::string& l) { return l.ends_with("$上部工天端高"); });
+    ASSERT_NE(top, lines.end());
+    top->replace(0, 11, "      1.000");
+    const fs::path file = folder / "DATA" / "deck.vek";
+    ASSERT_TRUE(common::WriteTextLines(file, lines));
+    sim.fileDialogs.ExpectPath(file.string());
+    sim.AnswerNextMessageBox(vbOK, "上部工下端高 2.200 m が 上部工天端高 1.000 m より低くありません（どちらかを直して下さい）（34・35 行目）");
+    main.Menu_FileOpen_Click();
+    ASSERT_TRUE(sim.messageBoxes.AllAnswered());
+    Photograph_Last_Message("harlune_deck_levels_list.png");
+    {
+        forms_qt::View view(rt);
+        rt.SetHost(&view);
+        main.Tab_gm(0).SetTab(0);
+        EXPECT_TRUE(shell::MarkedOutOfRange(main.Txt_gm01(2)));
+        EXPECT_TRUE(shell::MarkedOutOfRange(main.Txt_gm01(3)));
+        Save_Window(view, main, "harlune_deck_levels_marked.png");
+        rt.SetHost(&sim.host);
+    }
+
+    top->replace(0, 11, "      4.400");
+    const auto seismic = std::ranges::find_if(lines, [](const std::string& l) { return l.ends_with("$地域別震度"); });
+    ASSERT_NE(seismic, lines.end());
+    seismic->replace(0, 11, "      0,150");
+    const fs::path comma = folder / "DATA" / "comma.vek";
+    ASSERT_TRUE(common::WriteTextLines(comma, lines));
+    sim.fileDialogs.ExpectPath(comma.string());
+    sim.AnswerNextMessageBox(vbOK, "地域別震度 の値「0,150」は数値ではありません（小数点は「.」です）（93 行目）");
+    main.Menu_FileOpen_Click();
+    ASSERT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_EQ(session.identity.full_path, file.string());
+    Photograph_Last_Message("harlune_no_number_refused.png");
 }
 
 }  // namespace

@@ -753,10 +753,11 @@ TEST_F(ScreenFileRun, ZeroFactorsModuliCountsAndWeightsAreRefusedWithTheirRanges
     EXPECT_TRUE(Same_Bytes(pc, Example("pc_pier.vek")));
 }
 
-// Zeros a file holds where they mean nothing open without a word, as a value
-// not yet entered does, are saved as they are, and the run refuses each by
-// its name and the page it is entered on, before any batch program (whose
-// reader refuses the copy by the same name).
+// Zeros a file holds where they mean nothing are saved as they are, and the
+// run refuses each by its name and the page it is entered on, before any
+// batch program (whose reader refuses the copy by the same name). A 0 where
+// a new project gives a value (a factor, a modulus) is listed at Open; one
+// a new PC deck holds until it is entered opens without a word.
 TEST_F(ScreenFileRun, StoredZerosAreRefusedByTheRunByName) {
     const struct {
         const char* example;
@@ -764,13 +765,14 @@ TEST_F(ScreenFileRun, StoredZerosAreRefusedByTheRunByName) {
         int field;  // 1-based field of the line
         const char* named;
         const char* page;
+        bool listed = false;
     } cases[] = {
         {"rc_pier_limit_state.vek", "$構造物係数", 1, "構造物係数 γi（常時） が入力されていません",
-         "「計算条件」のページの「杭頭部の検討１」で入力して下さい"},
+         "「計算条件」のページの「杭頭部の検討１」で入力して下さい", true},
         {"rc_pier_limit_state.vek", "$材料係数", 1, "材料係数（γm） が入力されていません",
-         "「計算条件」のページの「杭頭部の検討１」で入力して下さい"},
+         "「計算条件」のページの「杭頭部の検討１」で入力して下さい", true},
         {"rc_pier_limit_state.vek", "$上部工コンクリートのヤング係数", 1,
-         "上部工コンクリートのヤング係数 が入力されていません", "「基本条件」のページの「条件その３」で入力して下さい"},
+         "上部工コンクリートのヤング係数 が入力されていません", "「基本条件」のページの「条件その３」で入力して下さい", true},
         {"pc_pier.vek", "$ホロー桁　一桁当たりの桁数", 1, "桁本数 が入力されていません",
          "「上部工」のページの「ホロー桁(断面)」で入力して下さい"},
         {"pc_pier.vek", "$ホロー桁の弾性係数", 1, "ホロー桁のヤング係数 が入力されていません",
@@ -803,8 +805,13 @@ TEST_F(ScreenFileRun, StoredZerosAreRefusedByTheRunByName) {
         ASSERT_TRUE(common::WriteTextLines(file, lines));
         const std::string bytes = harlune::test::File_Bytes(file);
         sim.fileDialogs.ExpectPath(file.string());
+        const std::size_t line_number = static_cast<std::size_t>(line - lines.begin()) + 1;
+        if (k.listed) sim.AnswerNextMessageBox(vbOK, std::string(k.named) + "（" + std::to_string(line_number) + " 行目）");
         ASSERT_TRUE(sim.ClickMenu(main.Menu_FileOpen()));
-        EXPECT_TRUE(sim.messageBoxes.Log().empty() || sim.messageBoxes.Log().back().title != "範囲を外れた値");
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+        if (!k.listed) {
+            EXPECT_TRUE(sim.messageBoxes.Log().empty() || sim.messageBoxes.Log().back().title != "範囲を外れた値");
+        }
         for (int page : {1, 3, 8, 1}) ASSERT_TRUE(sim.ClickButton(main.Toolbar2(), page));
         Save();
         EXPECT_EQ(harlune::test::File_Bytes(file), bytes);

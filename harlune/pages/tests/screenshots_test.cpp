@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QLabel>
 
-#include "harlune/views/page_figures.hpp"
-#include "qt_shots.hpp"
 #include "harlune/pages/kuisun_editor.hpp"
 #include "harlune/pages/settlement.hpp"
+#include "harlune/views/page_figures.hpp"
 #include "pile_fixture.hpp"
+#include "project/pile_lines.hpp"
+#include "project/project_file.hpp"
+#include "qt_shots.hpp"
 
 namespace harlune::pages::testing {
 namespace {
@@ -167,8 +169,8 @@ TEST_F(PagesTest, PageSevenShowsTheExampleBentInBothSectionsAndTheBandLeavesNoTr
 }
 
 // Sub-tab 条件その２ of an opened example with the plan the program draws:
-// the pile lines of the file, laid out as its positions say; the spacing
-// editor open; sub-tab 条件その３ with its joint picture.
+// the pile lines of the file, laid out as its positions say, and evenly;
+// the spacing editor open; sub-tab 条件その３ with its joint picture.
 TEST(PileLayoutShot, AnOpenedExampleShowsItsPileLinesOnSubTabTwo) {
     const fs::path folder = harlune::test::Temp_Folder("pages_plan");
     shell::testing::Install_Program_Folder(folder);
@@ -197,6 +199,22 @@ TEST(PileLayoutShot, AnOpenedExampleShowsItsPileLinesOnSubTabTwo) {
             EXPECT_GT(white, 500) << name;
             Save_Window(view, main, std::string("harlune_page1_plan_") + name + ".png");
         }
+        // The lines of rc_pier laid out evenly, 0.5 m inside the block's
+        // edges: the spacing chain's 0.500 stands clear of the piles.
+        Project_Data even;
+        ASSERT_TRUE(Read_Project_File(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", even, session.Version()));
+        for (int d : {0, 1})
+            Make_Even_Layout(d == 0 ? even.geometry.block_length : even.geometry.block_width,
+                             even.geometry.Pile_Line_Cnt[static_cast<std::size_t>(d)], false)
+                .Lay_Out(even.geometry.pile_positions[static_cast<std::size_t>(d)]);
+        const fs::path evenFile = folder / "DATA" / "even.vek";
+        ASSERT_TRUE(Write_Project_File(evenFile, even, session.catalogs, session.Version()));
+        session.Changed_Flg = {0, 0};
+        sim.fileDialogs.ExpectPath(evenFile.string());
+        main.Menu_FileOpen_Click();
+        ASSERT_EQ(session.data.geometry.pile_positions[0][1], 0.5);
+        sim.ClickTab(main.Tab_gm(0), 1);
+        Save_Window(view, main, "harlune_page1_plan_even.png");
         // The floating editor over the spacing of line 2, the line in cyan.
         auto& grid = pages.controls().GridofPile(0);
         sim.DblClickCell(grid, 2, 1);

@@ -137,7 +137,9 @@ TEST_F(SoilPage, TheGridIsLaidOutForTwentyLayersWithItsListsHintsAndLocks) {
         EXPECT_EQ(g.IsLocked(2, 8), method != 1) << method;
         EXPECT_EQ(g.IsLocked(2, 9), method != 5) << method;
     }
-    // Choosing another method in the cell unlocks the value it needs.
+    // Choosing another method in the cell unlocks the value it needs (a
+    // layer's row, with its top).
+    ASSERT_TRUE(sim.EditCell(g, 1, 1, "-1"));
     ASSERT_TRUE(sim.EditCell(g, 1, 6, "3"));
     EXPECT_FALSE(sim.EditCell(g, 1, 8, "5000"));
     ASSERT_TRUE(sim.EditCell(g, 1, 6, "1"));

@@ -91,13 +91,13 @@ TEST_F(PagesTest, AMethodListOpenedAndLeftInTheWindowKeepsItsMethod) {
     EXPECT_EQ(session.Changed_Flg[1], 0);
 
     // A method no list offers (a file may hold one) is kept as well: the
-    // list shows its first entry, and leaving it is still no choice.
+    // list shows none, and leaving it is still no choice.
     main.Switch_Page("doso");
     soil.SetCellText(3, 6, "9");
     view.Flush();
     box = open_list(3);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->currentText().toStdString(), "1");
+    EXPECT_EQ(box->currentText().toStdString(), "");
     table->setCurrentCell(4, 1);
     QApplication::processEvents();
     EXPECT_EQ(soil.CellText(3, 6), "9");

@@ -341,5 +341,92 @@ TEST_F(StoredOutOfRange, APileAndASoilLayerOutOfRangeAreMarkedInTheirGrids) {
         << info.refusal;
 }
 
+// rc_pier with the deck's top typed at 1 m, below its underside at 2.2 m:
+// either may be the level to mend. Open names both with both lines and
+// marks both boxes, Save writes the file back as it was (床板厚 2.100 with
+// it), and the run names both; the top mended, the slab follows the levels.
+TEST_F(StoredOutOfRange, ADeckTopBelowItsUndersideNamesAndMarksBothLevels) {
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", lines));
+    const auto top = std::ranges::find_if(lines, [](const std::string& l) { return l.ends_with("$上部工天端高"); });
+    ASSERT_NE(top, lines.end());
+    ASSERT_EQ(top->substr(0, 11), "      4.400");
+    top->replace(0, 11, "      1.000");
+    const std::size_t line = static_cast<std::size_t>(top - lines.begin()) + 1;
+    const fs::path file = folder / "DATA" / "deck.vek";
+    ASSERT_TRUE(common::WriteTextLines(file, lines));
+    const std::string bytes = harlune::test::File_Bytes(file);
+
+    const std::string named = "上部工下端高 2.200 m が 上部工天端高 1.000 m より低くありません（どちらかを直して下さい）";
+    sim.AnswerNextMessageBox(vbOK, named + "（" + std::to_string(line) + "・" + std::to_string(line + 1) + " 行目）");
+    sim.fileDialogs.ExpectPath(file.string());
+    ASSERT_TRUE(sim.ClickMenu(main.Menu_FileOpen()));
+    ASSERT_TRUE(sim.messageBoxes.AllAnswered());
+    Show(1, 0);
+    EXPECT_TRUE(shell::MarkedOutOfRange(Box("Txt_gm01", 2)));
+    EXPECT_TRUE(shell::MarkedOutOfRange(Box("Txt_gm01", 3)));
+    EXPECT_FALSE(shell::MarkedOutOfRange(Box("Txt_gm01", 4)));
+
+    for (int page : {2, 3, 8, 1}) ASSERT_TRUE(sim.ClickButton(main.Toolbar2(), page));
+    ASSERT_TRUE(sim.ClickButton(main.Toolbar1(), "save"));
+    EXPECT_TRUE(harlune::test::File_Bytes(file) == bytes);
+
+    sim.OnNextModal([&](forms::Form&) { sim.Click(main.errorWindow().CB_Exit()); });
+    ASSERT_TRUE(sim.ClickMenu(main.Menu_RunCal()));
+    EXPECT_EQ(main.Input_Error, "横桟橋の上部工天端高・上部工下端高の入力が正しくありません\r　　" + named +
+                                    "\r　　「基本条件」のページの「条件その１」で入力できる値に直して下さい");
+    EXPECT_TRUE(sim.processes.Log().empty());
+
+    Show(1, 0);
+    auto& deck_top = Box("Txt_gm01", 2);
+    ASSERT_TRUE(sim.Focus(deck_top));
+    ASSERT_TRUE(sim.Select(deck_top, 0, deck_top.Length()));
+    ASSERT_TRUE(sim.Type(deck_top, "5"));
+    ASSERT_TRUE(sim.Tab());
+    EXPECT_FALSE(shell::MarkedOutOfRange(deck_top));
+    ASSERT_TRUE(sim.ClickButton(main.Toolbar1(), "save"));
+    std::vector<std::string> saved;
+    ASSERT_TRUE(common::ReadTextLines(file, saved));
+    EXPECT_EQ(std::ranges::count(saved, "      2.700          0     $床板厚"), 1);
+}
+
+// A number field that holds no number in full (a decimal comma, a NUL in
+// the deck's modulus, letters, nan): Open refuses the file naming the field
+// as the page does and its line, and the project open before stays.
+TEST_F(StoredOutOfRange, AFieldThatIsNoNumberIsRefusedAtOpenByNameAndLine) {
+    Open_Program_Example("rc_pier_limit_state.vek");
+    const Project_Data before = session.data;
+    const std::string caption = main.Caption();
+    const struct {
+        const char* label;
+        std::string text;
+        const char* named;
+    } cases[] = {
+        {"$地域別震度", "      0,150", "地域別震度 の値「0,150」は数値ではありません（小数点は「.」です）"},
+        {"$上部工コンクリートのヤング係数（kN/mm2）", std::string("    2\0", 6) + "8.000",
+         "上部工コンクリートのヤング係数 の値「2<00>8.000」は数値ではありません（制御文字があります）"},
+        {"$耐用年数", "        abc", "耐用年数 の値「abc」は数値ではありません"},
+        {"$杭全長", "        nan", "杭長（法線平行方向 杭1 列目　法線直角方向 杭1 列目） の値「nan」は数値ではありません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        std::vector<std::string> lines;
+        ASSERT_TRUE(common::ReadTextLines(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", lines));
+        const auto at = std::ranges::find_if(lines, [&](const std::string& l) { return l.ends_with(c.label); });
+        ASSERT_NE(at, lines.end());
+        at->replace(0, 11, c.text);
+        const fs::path file = folder / "DATA" / "no_number.vek";
+        ASSERT_TRUE(common::WriteTextLines(file, lines));
+        sim.AnswerNextMessageBox(vbOK, file.string() + "\n" + c.named + "（" +
+                                           std::to_string(at - lines.begin() + 1) + " 行目）");
+        sim.fileDialogs.ExpectPath(file.string());
+        ASSERT_TRUE(sim.ClickMenu(main.Menu_FileOpen()));
+        ASSERT_TRUE(sim.messageBoxes.AllAnswered());
+        EXPECT_EQ(sim.messageBoxes.Log().back().title, "ファイルエラー");
+        EXPECT_TRUE(session.data == before);
+        EXPECT_EQ(main.Caption(), caption);
+    }
+}
+
 }  // namespace
 }  // namespace harlune::pages::testing

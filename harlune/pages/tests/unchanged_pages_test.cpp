@@ -49,9 +49,11 @@ protected:
 
     // Every real of the value fields (before a "$" comment) ends in 7 where it
     // ended in 0: a value the pages show with fewer decimals than the file
-    // holds then changes if a page stores what it shows.
+    // holds then changes if a page stores what it shows. A code the file
+    // writes with decimals (支持地盤の有無, 1.000) stays whole.
     static std::string To_Last_Decimal(const std::string& line) {
         std::string out = line;
+        if (line.find("$支持地盤の有無") != std::string::npos) return out;
         const std::size_t end = std::min(line.find('$'), line.size());
         std::size_t k = 0;
         while (k < end) {

@@ -111,8 +111,9 @@ void frmRKL::Show_Head_Allowable(int pile, int g) {
     } else {
         for (int i : {0, 1, 2}) Lbl_Re_S1(i).SetCaption("");
     }
-    Lbl_Re_S1(3).SetCaption("τa = " + Fmt(R.Tau_A[g], "#0.000"));
-    Lbl_Re_S1(4).SetCaption("τv = " + Fmt(R.Tau_V[g], "#0.000"));
+    // The pull-out shear and its allowable value as the report names them.
+    Lbl_Re_S1(3).SetCaption((pushIn ? "τa = " : "τat = ") + Fmt(R.Tau_A[g], "#0.000"));
+    Lbl_Re_S1(4).SetCaption((pushIn ? "τv = " : "τvt = ") + Fmt(R.Tau_V[g], "#0.000"));
     Judge_Not_Below(Lbl_Re_S1(5), Lbl_Re_S1(4), R.Tau_A[g], R.Tau_V[g]);
     Lbl_Re_S1(6).SetCaption("σca = " + Fmt(R.Sigma_Ca[g], "#0.000"));
     Lbl_Re_S1(7).SetCaption("σch = " + Fmt(R.Sigma_Ch[g], "#0.000"));
@@ -178,7 +179,7 @@ void frmRKL::Show_Head_Limit_State(int pile, int g) {
     const double tau[2] = {R.Tau_H_Plus[g], R.Tau_H_Minus[g]};
     for (int side = 0; side < 2; ++side) {
         if (page && f[3] != 0 && tau[side] >= 0)
-            Show_Cell(4 + side, Fmt(tau[side], "0.00"), "fpcd/γb = " + Fmt(R.Fpcd_Gb[g], "0.00"), tau[side],
+            Show_Cell(4 + side, Fmt(tau[side], "0.00"), "fpcd/γb = " + Fmt(R.Fpcd_Gb[g], "0.0"), tau[side],
                       R.Fpcd_Gb[g]);
         else
             Cross_Out_Cell(4 + side);

@@ -210,7 +210,7 @@ void frmRKL::Design() {
             Text(Lbl_P_M2, 4 + side, in, cx + 150, top, 1260, side == 0 ? "γi・τh+ = " : "γi・τh- = ", kAlignRight);
             Text(Lbl_Re_S2, v, in, cx + 1410, top, 1200, "0000.00");
             Text(Lbl_Re_S2, v + 2, in, cx + 240, top + 270, 420, "＜", kAlignCenter);
-            Text(Lbl_Re_S2, v + 1, in, cx + 690, top + 270, 1950, "fpcd/γb = 0000.00");
+            Text(Lbl_Re_S2, v + 1, in, cx + 690, top + 270, 1950, "fpcd/γb = 0000.0");
             if (side == 0)
                 SquaredUnit(Lbl_Re_Tn, 5, 7, 6, in, cx + 2700, top + 270, "(kN/m");
             else

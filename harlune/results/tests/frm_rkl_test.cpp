@@ -327,7 +327,7 @@ TEST_F(ResultWindow, AllowableStressPileHeadFrameCrossesOutThePullOutCell) {
     EXPECT_TRUE(f.B_Line1->Visible());
     for (int u : {15, 16, 17}) EXPECT_FALSE(f.Lbl_Re_Tn(u).Visible());
     for (int i : {0, 1, 2}) EXPECT_EQ(f.Lbl_Re_S1(i).Caption(), "");
-    EXPECT_EQ(cell(3, 5, 4), "τa = 0.900 ≧ τv = 0.400 blue");
+    EXPECT_EQ(cell(3, 5, 4), "τat = 0.900 ≧ τvt = 0.400 blue");  // named as chapter 7 names them
     // Page 3, push-in again: the cell comes back; 3.504 against 3.496 fails, each
     // shown to the 0.001 it is rounded to (to 0.01 both read 3.50).
     ASSERT_TRUE(sim.Click(f.Cmd_P(6)));
@@ -361,8 +361,8 @@ TEST_F(ResultWindow, LimitStatePileHeadFrameCrossesOutWhatDoesNotApply) {
     EXPECT_EQ(cell(1), "γi・Vd／Vpcd = 0.42 ≦ 1.00 blue");
     EXPECT_EQ(cell(2), "L = 0.950 ≦ 1.000 blue");
     EXPECT_EQ(cell(3), "L = 1.300 ＞ 1.000 red");
-    EXPECT_EQ(cell(4), "γi・τh+ = 120.00 ＞ fpcd/γb = 100.00 red");
-    EXPECT_EQ(cell(5), "γi・τh- = 80.00 ≦ fpcd/γb = 100.00 blue");
+    EXPECT_EQ(cell(4), "γi・τh+ = 120.00 ＞ fpcd/γb = 100.0 red");
+    EXPECT_EQ(cell(5), "γi・τh- = 80.00 ≦ fpcd/γb = 100.0 blue");
     for (int u : {5, 6, 7, 8, 9, 10, 11, 12}) EXPECT_TRUE(f.Lbl_Re_Tn(u).Visible()) << u;
 
     ASSERT_TRUE(sim.Click(f.Cmd_P(10)));
@@ -373,7 +373,7 @@ TEST_F(ResultWindow, LimitStatePileHeadFrameCrossesOutWhatDoesNotApply) {
     EXPECT_EQ(cell(2), "L = 1.000 ≦ 1.000 blue");
     EXPECT_EQ(cell(4), "X   ");
     for (int u : {5, 6, 7}) EXPECT_FALSE(f.Lbl_Re_Tn(u).Visible()) << u;
-    EXPECT_EQ(cell(5), "γi・τh- = 100.00 ≦ fpcd/γb = 100.00 blue");
+    EXPECT_EQ(cell(5), "γi・τh- = 100.00 ≦ fpcd/γb = 100.0 blue");
 
     // Checks the run did not make: their rows are crossed out whatever the values hold.
     s.Head_Check_Flg = {0, 1, 0, 0};

@@ -123,7 +123,9 @@ bool CalculationRun::RunProgram(const char* name, const std::vector<std::string>
                                               outcome.exitCode == common::CancelledExitCode(SIGTERM)));
     if (ended_by_cancel_) return false;
     if (outcome.Succeeded()) {
-        for (auto& w : WarningLinesOf(outcome.stderrText)) notes_.push_back(std::move(w));
+        // A file two programs read and both warn of is said once.
+        for (auto& w : WarningLinesOf(outcome.stderrText))
+            if (std::find(notes_.begin(), notes_.end(), w) == notes_.end()) notes_.push_back(std::move(w));
         return true;
     }
     // The viewer ends with 0 or 1 in the ordinary way.

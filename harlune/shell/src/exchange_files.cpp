@@ -4,7 +4,6 @@
 
 #include "common/fields.hpp"
 #include "common/file_lock.hpp"
-#include "common/format.hpp"
 #include "common/pile_check_texts.hpp"
 #include "common/pile_name.hpp"
 #include "common/refusal.hpp"
@@ -53,13 +52,6 @@ bool Match(std::string_view name, std::string_view pattern) {
 }
 
 std::string NumberText(int v) { return std::to_string(v); }
-
-bool WriteLines(const fs::path& path, const std::vector<std::string>& lines, std::string* error) {
-    std::string why;
-    if (common::WriteTextLines(path, lines, &why)) return true;
-    if (error) *error = why;
-    return false;
-}
 
 }  // namespace
 
@@ -138,10 +130,7 @@ std::optional<std::tm> Read_TimeDate(const fs::path& folder) {
 
 bool Write_KJ_Name(const fs::path& folder, int renameFlag, const std::array<std::string, 7>& names,
                    std::string* error) {
-    std::vector<std::string> lines;
-    lines.push_back(common::Fmt_Right(renameFlag, "0", 11).value_or(NumberText(renameFlag)));
-    lines.insert(lines.end(), names.begin(), names.end());
-    return WriteLines(folder / "KJ_Name", lines, error);
+    return exchange::WriteKjName(folder, {renameFlag, names}, error);
 }
 
 std::pair<int, int> SplitPileId(int id) { return {id / 100, id % 100}; }

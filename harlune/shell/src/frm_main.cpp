@@ -337,16 +337,20 @@ void frmMain::Form_Load() {
     if (auto* o = Page_Control<OptionButton>("Op_gm6", 0)) o->SetValue(true);
     Mouse_sw = -1;
 
-    if (const auto result = Load_Catalogs(Work_Folder, session_.catalogs); !result) {
+    File_Result catalogs = Load_Catalogs(Work_Folder, session_.catalogs);
+    if (!catalogs) {
         splash_->Unload();
-        return Startup_Fail(result.message);
+        return Startup_Fail(catalogs.message);
     }
+    startup_warnings_ = std::move(catalogs.warnings);
     pages_->Set_Horo_List(*this);
     int pileNum = 0;
-    if (!Read_PileNum_Flg(Work_Folder, pileNum, &error)) {
+    std::string warning;
+    if (!Read_PileNum_Flg(Work_Folder, pileNum, &error, warning)) {
         splash_->Unload();
         return Startup_Fail(error);
     }
+    if (!warning.empty()) startup_warnings_.push_back(warning);
     PileNum_Sw = static_cast<std::int16_t>(pileNum);
     Menu_NewVer().SetChecked(VerCheck_Flg);
     Load_Recent_Files();
@@ -374,6 +378,14 @@ void frmMain::Form_Activate() {
     if (!splash_->Loaded()) return;
     Refresh();
     splash_->Unload();
+    // The start went on with what a switch file lacked taken as 0: said
+    // over the main window, once.
+    if (!startup_warnings_.empty()) {
+        std::string text = "プログラムフォルダの切替ファイルの注意:";
+        for (const std::string& w : startup_warnings_) text += "\r　・" + w;
+        startup_warnings_.clear();
+        ShowWarning(text, "警告");
+    }
 }
 
 void frmMain::Form_QueryUnload(int& cancel, int) {

@@ -18,11 +18,16 @@ bool Read_ZPr_Hoko(const std::filesystem::path& folder, ZPrHoko& out, std::strin
     return false;
 }
 
-bool Read_PileNum_Flg(const std::filesystem::path& folder, int& flag, std::string* error) {
+bool Read_PileNum_Flg(const std::filesystem::path& folder, int& flag, std::string* error, std::string& warning) {
     int read = 0;
     std::string why;
+    warning.clear();
     switch (exchange::ReadPileNumFlag(folder, read, &why)) {
     case exchange::ControlRead::Read: flag = read; return true;
+    case exchange::ControlRead::Short:
+        flag = read;
+        warning = why;
+        return true;
     case exchange::ControlRead::Missing: flag = 0; return true;
     case exchange::ControlRead::Unreadable:
         if (error) *error = std::string(exchange::kPileNumFlagName) + " を読み込めません: " + why;

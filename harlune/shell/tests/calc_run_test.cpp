@@ -130,7 +130,7 @@ TEST(CalculationRun, CompleteRunWritesExchangeFilesAndShowsResults) {
     EXPECT_EQ(c.Trace(), "tismol\nbrannet\nvelmik\nqantor\n");
     EXPECT_EQ(c.dir.Read("CAL_DATA"), "pier1\r\n/data/\r\n");
     EXPECT_EQ(c.dir.Read("TIMEDATE"), "26/01/01\r\n00:00:00\r\n");
-    EXPECT_EQ(c.dir.Read("KJ_Name"), "          1\r\na\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\n");
+    EXPECT_EQ(c.dir.Read("KJ_Name"), "          1\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n\"f\"\r\n\"g\"\r\n");
     EXPECT_FALSE(c.dir.Exists("VEK_01SKJN.PDT"));
     EXPECT_TRUE(c.host.enabled);
     EXPECT_FALSE(c.host.changed);
@@ -331,9 +331,13 @@ TEST(CalculationRun, PileClashIsAWarningAndTheRunGoesOn) {
 
 // What a program of a complete run noted on its way is shown under 警告
 // before the results, once; the pile clash its own message says in full
-// is not said twice.
+// is not said twice, nor a note two programs make of one file they read.
 TEST(CalculationRun, NotesOfACompleteRunAreShownBeforeTheResults) {
     Chain c;
+    const std::string pcHoro = "PC_HORO に切替が 1 個ありません（0 個）: ない切替を 0 とし、16 種類のホロー桁のカタログ "
+                               "HoroData.hro を使います";
+    c.Program("tismol", "echo 'warning: " + pcHoro + "' >&2");
+    c.Program("qantor", "echo 'warning: " + pcHoro + "' >&2; echo x > kekka.dat; " + Chain::WriteRecordOfTheRun());
     c.Program("brannet",
               "printf '          0          0\\r\\n          0          0\\r\\n          0          0\\r\\n"
               "          1\\r\\n        101        102    -31.528     -1.000\\r\\n' > CHK_DATA; "
@@ -347,10 +351,13 @@ TEST(CalculationRun, NotesOfACompleteRunAreShownBeforeTheResults) {
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_EQ(warnings[1],
               "warning[警告]:計算は最後まで実行しました。計算プログラムの注意:"
+              "\r　・" + pcHoro +
               "\r　・ZPr_Hoko がありません: 杭の断面ごとの応力度照査は行いません"
               "\r　・杭 3: 根入れ長の 1/β が定まりません (地盤反力係数 1)");
     EXPECT_EQ(c.host.log.back(), "results");
     // The next run without notes says none.
+    c.Program("tismol", "");
+    c.Program("qantor", "echo x > kekka.dat; " + Chain::WriteRecordOfTheRun());
     c.Program("brannet", kChkPass);
     c.Program("velmik", "echo 0 > CAL_FLG");
     c.host.log.clear();

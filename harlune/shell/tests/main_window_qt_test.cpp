@@ -208,6 +208,49 @@ TEST_F(MainWindowTest, QtStartRefusesASwitchFileByName) {
     rt.SetHost(&sim.host);
 }
 
+// Switch files short of their switch start the program all the same, the
+// switches 0: the warning box over the main window says what each lacks and
+// what is taken instead, and OK leaves the main window to work in.
+TEST_F(MainWindowTest, QtStartWarnsOfASwitchFileShortOfItsSwitch) {
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    forms_qt::QtMessageBoxes boxes;
+    rt.services.messageBox = &boxes;
+    std::ofstream(folder / "PC_HORO", std::ios::binary) << "$ catalogue\r\n";
+    std::ofstream(folder / "PileNum_Flg", std::ios::binary) << "";
+    std::string title, text;
+    bool overMain = false;
+    // The box comes after the splash and the main window: looked for until it shows.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        poll.stop();
+        title = box->windowTitle().toStdString();
+        text = box->text().toStdString();
+        overMain = view.WindowOf(main) && view.WindowOf(main)->isVisible();
+        SaveShot(box, "harlune_start_switch_file_short.png");
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    poll.start(50);
+    ASSERT_TRUE(Start());
+    poll.stop();
+    EXPECT_EQ(title, "警告");
+    EXPECT_TRUE(overMain);
+    EXPECT_NE(text.find("PC_HORO に切替が 1 個ありません（0 個）: ない切替を 0 とし、16 種類のホロー桁のカタログ "
+                        "HoroData.hro を使います"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("PileNum_Flg に切替が 1 個ありません（0 個、最初の項目は注記です）: ない切替を 0 とし、"
+                        "杭の本数の上限は各方向 20 本です"),
+              std::string::npos)
+        << text;
+    EXPECT_TRUE(main.Visible());
+    EXPECT_EQ(main.Pile_Line_Limit(), 20);
+    rt.services.messageBox = &sim.messageBoxes;
+    rt.SetHost(&sim.host);
+}
+
 // What the user reads when a command cannot go on, in the Qt dialogs: a
 // file that is no project, results of another project, a pile head the
 // template left empty. Each is photographed and closed as the user would.

@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <deque>
+
 #include "main_window_fixture.hpp"
 
 #include "common/text_file.hpp"
+#include "switch_file_cases.hpp"
 
 namespace harlune::shell::testing {
 namespace {
@@ -69,9 +73,9 @@ TEST_F(MainWindowTest, MissingInstallationFileEndsTheStartWithAMessage) {
     EXPECT_EQ(sim.messageBoxes.Log().at(0).title, "ロードエラー");
 }
 
-// A switch file of the installation holding what is no whole-number switch
-// stops the start naming the file, the line and the switch: Harlune would
-// otherwise offer or choose what the batch programs do not.
+// A switch file of the installation holding what is no whole-number switch,
+// or a ZPr_Hoko short of its four, stops the start naming the file and why:
+// Harlune would otherwise offer or choose what the batch programs do not.
 TEST_F(MainWindowTest, ASwitchFileThatIsNoWholeNumberEndsTheStartByName) {
     struct Case {
         const char* name;
@@ -82,11 +86,19 @@ TEST_F(MainWindowTest, ASwitchFileThatIsNoWholeNumberEndsTheStartByName) {
         {"PC_HORO", "$ catalogue\r\n-0.7\r\n", "PC_HORO の 2 行目: 1 番目の切替「-0.7」は整数（-32768～32767）ではありません"},
         {"PileNum_Flg", "note\r\n1.5\r\n", "PileNum_Flg の 2 行目: 1 番目の切替「1.5」は整数（-32768～32767）ではありません"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    // The bytes every program that reads the file refuses alike, with the one message.
+    std::deque<std::string> shared;  // the bytes the cases point into
+    for (const vek::testing::SwitchFileCase& c : vek::testing::SwitchFileCases())
+        if (!c.refusal.empty() && std::find(c.readers.begin(), c.readers.end(), "harlune") != c.readers.end()) {
+            ASSERT_TRUE(common::Utf8ToCp932(c.text, shared.emplace_back()));
+            all.push_back({c.file.c_str(), shared.back().c_str(), c.refusal.c_str()});
+        }
+    for (const Case& c : all) {
+        SCOPED_TRACE(std::string(c.name) + ": " + c.bytes);
         for (const char* f : {"ZPr_Hoko", "PC_HORO", "PileNum_Flg"})
             fs::copy_file(fs::path(VEK_PROGRAM_DIR) / f, folder / f, fs::copy_options::overwrite_existing);
-        std::ofstream(folder / c.name, std::ios::binary) << c.bytes;
+        std::ofstream(folder / c.name, std::ios::binary | std::ios::trunc) << c.bytes;
         frmMain fresh{rt, session, folder, &pages};
         sim.AnswerNextMessageBox(vbOK, "起動に必要なファイルを読み込めません。");
         EXPECT_FALSE(Start_Program(fresh, folder));
@@ -96,11 +108,62 @@ TEST_F(MainWindowTest, ASwitchFileThatIsNoWholeNumberEndsTheStartByName) {
         EXPECT_NE(sim.messageBoxes.Log().back().text.find(c.detail), std::string::npos)
             << sim.messageBoxes.Log().back().text;
     }
+    for (const char* f : {"ZPr_Hoko", "PC_HORO", "PileNum_Flg"})
+        fs::copy_file(fs::path(VEK_PROGRAM_DIR) / f, folder / f, fs::copy_options::overwrite_existing);
+}
+
+// A switch file of the installation short of its switch (empty, comments
+// alone, a note alone) starts Harlune with the switch 0, as the batch
+// programs read it, and the warning they print, in the warning box over the
+// main window: both files at once in one box.
+TEST_F(MainWindowTest, ASwitchFileShortOfItsSwitchStartsWithAWarning) {
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> files;  // name, text in UTF-8
+        std::string warning;
+    };
+    std::vector<Case> cases;
+    for (const vek::testing::SwitchFileCase& c : vek::testing::SwitchFileCases())
+        if (c.refusal.empty() && std::find(c.readers.begin(), c.readers.end(), "harlune") != c.readers.end())
+            cases.push_back({{{c.file, c.text}}, "　・" + c.warning});
+    auto warningOf = [&](const std::string& file) {
+        const auto c = std::find_if(cases.begin(), cases.end(), [&](const Case& c) { return c.files[0].first == file; });
+        return c == cases.end() ? std::string("none for ") + file : c->warning;
+    };
+    // In the order the start reads them.
+    cases.push_back({{{"PC_HORO", "$ 桁のカタログ\r\n"}, {"PileNum_Flg", "杭本数の上限\r\n"}},
+                     warningOf("PC_HORO") + "\r" + warningOf("PileNum_Flg")});
+    // The box: a heading, then each warning a line.
+    const std::string heading = "プログラムフォルダの切替ファイルの注意:\r";
+    auto installed = [&] {
+        for (const char* f : {"ZPr_Hoko", "PC_HORO", "PileNum_Flg"})
+            fs::copy_file(fs::path(VEK_PROGRAM_DIR) / f, folder / f, fs::copy_options::overwrite_existing);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.warning);
+        installed();
+        for (const auto& [name, text] : c.files) {
+            std::string bytes;
+            ASSERT_TRUE(common::Utf8ToCp932(text, bytes));
+            std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << bytes;
+        }
+        frmMain fresh{rt, session, folder, &pages};
+        sim.AnswerNextMessageBox(vbOK, c.warning);
+        ASSERT_TRUE(Start_Program(fresh, folder));
+        ASSERT_FALSE(sim.messageBoxes.Log().empty());
+        EXPECT_EQ(sim.messageBoxes.Log().back().title, "警告");
+        EXPECT_EQ(sim.messageBoxes.Log().back().text, heading + c.warning);
+        EXPECT_EQ(session.catalogs.horo.PcHoro_Flg, 0);
+        EXPECT_EQ(session.catalogs.horo.Horo_Count, 16);
+        EXPECT_EQ(fresh.Pile_Line_Limit(), 20);
+        session.Changed_Flg = {0, 0};
+        EXPECT_TRUE(fresh.Unload());
+    }
+    installed();
 }
 
 // The switch files in every form their syntax allows start Harlune as the
 // batch programs read them: CR line ends, quoted items, a note before a
-// comma, a file without a switch. A link loop is there and unreadable.
+// comma. A link loop is there and unreadable.
 TEST_F(MainWindowTest, SwitchFilesInEveryFormStartAsTheBatchProgramsReadThem) {
     struct Case {
         const char* name;
@@ -113,9 +176,7 @@ TEST_F(MainWindowTest, SwitchFilesInEveryFormStartAsTheBatchProgramsReadThem) {
         {"ZPr_Hoko", "1\r0\r1\r0\r", {1, 0, 1, 0}, 20, 0},
         {"PileNum_Flg", "note,1", {0, 0, 1, 1}, 40, 0},
         {"PileNum_Flg", "note\r1\r", {0, 0, 1, 1}, 40, 0},
-        {"PileNum_Flg", "note\r\n", {0, 0, 1, 1}, 20, 0},
         {"PC_HORO", "1\r", {0, 0, 1, 1}, 20, 1},
-        {"PC_HORO", "$ catalogue\r\n", {0, 0, 1, 1}, 20, 0},
     };
     auto installed = [&] {
         for (const char* f : {"ZPr_Hoko", "PC_HORO", "PileNum_Flg"})

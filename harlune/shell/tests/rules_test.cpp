@@ -160,14 +160,24 @@ TEST(SideFiles, ZPrHokoAndPileNumFlg) {
     EXPECT_FALSE(Read_ZPr_Hoko(dir.path(), z, &error));
     EXPECT_EQ(error.rfind("ZPr_Hoko を読み込めません: ", 0), 0u) << error;
 
+    // PileNum_Flg: missing, the limit of 20 without a word; holding its note
+    // alone, 20 with the warning.
     int flag = 7;
-    ASSERT_TRUE(Read_PileNum_Flg(dir.path(), flag, &error));
+    std::string warning;
+    ASSERT_TRUE(Read_PileNum_Flg(dir.path(), flag, &error, warning));
     EXPECT_EQ(flag, 0);
+    EXPECT_EQ(warning, "");
     dir.Write("PileNum_Flg", "note\r\n1\r\n");
-    ASSERT_TRUE(Read_PileNum_Flg(dir.path(), flag, &error));
+    ASSERT_TRUE(Read_PileNum_Flg(dir.path(), flag, &error, warning));
     EXPECT_EQ(flag, 1);
+    dir.Write("PileNum_Flg", "note\r\n");
+    ASSERT_TRUE(Read_PileNum_Flg(dir.path(), flag, &error, warning));
+    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(warning, "PileNum_Flg に切替が 1 個ありません（0 個、最初の項目は注記です）: "
+                       "ない切替を 0 とし、杭の本数の上限は各方向 20 本です");
     dir.Write("PileNum_Flg", "note\r\n0.6\r\n");
-    EXPECT_FALSE(Read_PileNum_Flg(dir.path(), flag, &error));
+    flag = 1;
+    EXPECT_FALSE(Read_PileNum_Flg(dir.path(), flag, &error, warning));
     EXPECT_EQ(error, "PileNum_Flg の 2 行目: 1 番目の切替「0.6」は整数（-32768～32767）ではありません");
     EXPECT_EQ(flag, 1);
 }

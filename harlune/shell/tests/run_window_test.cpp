@@ -66,7 +66,7 @@ TEST_F(RunFromWindow, InputErrorIsShownInTheErrorWindowWithItsHelpPage) {
         // The rule broken in the words Open and the page use, and the page it is mended on.
         EXPECT_EQ(error.Lbl_gm->Caption(),
                   "横桟橋の上部工天端高・上部工下端高の入力が正しくありません\n"
-                  "　　上部工下端高 2.800 m は 上部工天端高 2.800 m より低い値にして下さい\n"
+                  "　　上部工下端高 2.800 m が 上部工天端高 2.800 m より低くありません（どちらかを直して下さい）\n"
                   "　　「基本条件」のページの「条件その１」で入力できる値に直して下さい");
         // Wider than its first line alone: the window holds the longest.
         EXPECT_GT(error.Width(), 9 * 29 * 20 + 1200);

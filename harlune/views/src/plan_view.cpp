@@ -1,5 +1,6 @@
 #include "harlune/views/plan_view.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "common/format.hpp"
@@ -20,10 +21,24 @@ int Lines(const Plan_Layout& layout, int d) {
 
 std::string Metres(double value) { return common::FormatPattern(value, "0.000"); }
 
+// A label keeps this far from a pile's mark (radius 60) and the mark's
+// centre: the marks stand anywhere in the block, its edges included.
+constexpr double kPileRadius = 60, kClearance = kPileRadius + 30;
+
 // A spacing: empty where two lines share their position.
 std::string Spacing(const std::vector<double>& pos, int k) {
     const double v = pos[k] - pos[k - 1];
     return v == 0 ? std::string() : Metres(v);
+}
+
+// The centre of the rightmost pile line's marks, in twips; the block's left
+// edge when the direction has none.
+double Rightmost_Pile(const Plan_Inputs& in, const Plan_State& p) {
+    const int n = Lines(in.layout, 1);
+    const auto& pos = in.layout.Line_Pos[1];
+    double x = 0;
+    for (int i = 1; i <= n; ++i) x = std::max(x, pos[static_cast<std::size_t>(i)]);
+    return p.Plan_Left + p.Plan_Scale * x;
 }
 
 void PrintAt(forms::PictureBox& box, const std::string& text, double left, double top, forms::Color color,
@@ -102,11 +117,13 @@ void Plan_View::Draw_Pile_Plan_Notes(forms::PictureBox& box, const Plan_Inputs& 
     Draw_Arrowhead(box, xR + 300, yT, Heading::Up, white, arrow);
     Draw_Arrowhead(box, xR + 300, yB, Heading::Down, white, arrow);
 
-    // The length left of the block, outside the spacing chain.
+    // The length left of the block, outside the spacing chain; its value
+    // stands above the top end, where the chain's values leave room (the
+    // first of them reaches half a line above the block's edge).
     box.Line(xL - 1100, yT, xL - 100, yT, white);
     box.Line(xL - 1100, yB, xL - 100, yB, white);
     box.Line(xL - 950, yT, xL - 950, yB, white);
-    Print_Label(box, Metres(L), xL - 950, (yT + yB) / 2, HAnchor::Centre, VAnchor::Centre, pink, TextKind::Half);
+    Print_Label(box, Metres(L), xL - 950, yT - 10 * f - 30, HAnchor::Centre, VAnchor::Standing, pink, TextKind::Half);
     Draw_Arrowhead(box, xL - 950, yT, Heading::Up, white, arrow);
     Draw_Arrowhead(box, xL - 950, yB, Heading::Down, white, arrow);
 
@@ -120,9 +137,12 @@ void Plan_View::Draw_Pile_Plan_Notes(forms::PictureBox& box, const Plan_Inputs& 
     Draw_Arrowhead(box, xB, yT - 330, Heading::Right, white, arrow);
     Draw_Arrowhead(box, xB, yT - 330, Heading::Left, white, arrow);
     Draw_Arrowhead(box, xR, yT - 330, Heading::Right, white, arrow);
-    // A slab narrower than one character gets its caption beside it.
+    // The slab's caption in its middle, clear of the piles at the block's
+    // edge; a slab too narrow for that gets it beside it.
     const double w = 20 * f;
-    const double left = w < xR - xB ? (xB + xR) / 2 - w / 2 : xR + 20;
+    const double clear = Rightmost_Pile(in, p) + kClearance;
+    const double middle = (xB + xR) / 2 - w / 2;
+    const double left = w < xR - xB && middle >= clear ? middle : std::max(xR + 20, clear);
     PrintAt(box, "連", left, oy - 1.5 * w - 20, white, TextKind::Full);
     PrintAt(box, "接", left, oy - 0.5 * w, white, TextKind::Full);
     PrintAt(box, "版", left, oy + 0.5 * w + 25, white, TextKind::Full);
@@ -261,24 +281,30 @@ void Plan_View::Draw_Width_Chain(forms::PictureBox& box, const Plan_Inputs& in, 
     value(n1 + 1, 0, kFigurePink);
 }
 
-// Left of the block, inside the overall length dimension.
+// Left of the block, inside the overall length dimension. The values stand
+// between the chain's line and the block, clear of a pile on the block's
+// edge: a spacing of 100 m and more, too long for that, ends there all the
+// same and runs over the line.
 void Plan_View::Draw_Length_Chain(forms::PictureBox& box, const Plan_Inputs& in, int row0) const {
     const auto& p = state_;
     const double s = p.Plan_Scale, xL = p.Plan_Left, yT = p.Plan_Top, yB = p.Plan_Bottom;
     const auto& P0 = in.layout.Line_Pos[0];
     const int n0 = Lines(in.layout, 0);
     const double f = box.FontSize();
-    const double line = xL - 500;
+    const double line = xL - 750;
 
     box.Line(line, yT, line, yB, kFigureWhite);
     Draw_Arrowhead(box, line, yT, Heading::Up, kFigureWhite, in.arrow);
     Draw_Arrowhead(box, line, yB, Heading::Down, kFigureWhite, in.arrow);
     auto value = [&](int k, forms::Color color) {
-        PrintAt(box, Spacing(P0, k), xL - 425, yT + s * (P0[k - 1] + P0[k]) / 2 - 10 * f, color, TextKind::Half);
+        const std::string text = Spacing(P0, k);
+        const double right = xL - kPileRadius - 50;
+        const double left = std::min(line + 40, right - Text_Width(text, f, TextKind::Half));
+        PrintAt(box, text, left, yT + s * (P0[k - 1] + P0[k]) / 2 - 10 * f, color, TextKind::Half);
     };
     for (int k = 1; k <= n0; ++k) {
         const double y = yT + s * P0[k];
-        box.Line(xL - 600, y, xL - 100, y, kFigureWhite);
+        box.Line(line - 100, y, xL - 100, y, kFigureWhite);
         if (P0[k - 1] != P0[k]) Draw_Arrowhead(box, line, y, Heading::Down, kFigureWhite, in.arrow);
         if (P0[k] != P0[k + 1]) Draw_Arrowhead(box, line, y, Heading::Up, kFigureWhite, in.arrow);
         value(k, k == row0 ? kFigureCyan : kFigurePink);

@@ -7,6 +7,7 @@
 
 #include "figure_box.hpp"
 #include "page_figures_fixture.hpp"
+#include "plan_labels.hpp"
 
 namespace harlune::views::testing {
 namespace {
@@ -82,6 +83,23 @@ TEST_F(PageFiguresTest, SelectionDrawsOverThePlanAndLeavingTheGridRedrawsItWhite
     figures.Redraw_Pile_Line(0);
     EXPECT_EQ(Count(Describe(plan().DisplayList()), "cyan"), 0u);
     EXPECT_EQ(Describe(plan().DisplayList()).size(), drawn.size());
+}
+
+// Each example's plan as page 1 draws it after Open: no label on a pile's
+// mark (the examples' lines stand 0.5 m inside the block's edges and on
+// them, under a slab and without one).
+TEST_F(PageFiguresTest, TheExamplesPlansKeepTheirLabelsOffThePiles) {
+    for (const char* example : {"rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek", "rc_pier_soft_clay.vek",
+                                "rc_pier_soft_clay_across.vek"}) {
+        SCOPED_TRACE(example);
+        main.Cur_Page = -1;
+        session.Changed_Flg = {0, 0};
+        Open(example);
+        figures.Draw_Pile_Plan();
+        figures.Draw_Pile_Marks();
+        EXPECT_GT(Count(Describe(plan().DisplayList()), " r60 white"), 0u);
+        EXPECT_EQ(Labels_On_Piles(plan().DisplayList()), V{});
+    }
 }
 
 TEST_F(PageFiguresTest, BeforeTheWindowExistsNothingIsDrawn) {

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "figure_box.hpp"
 #include "forms/testing.hpp"
 #include "harlune/views/plan_view.hpp"
+#include "plan_labels.hpp"
+#include "project/pile_lines.hpp"
 
 namespace harlune::views::testing {
 namespace {
@@ -87,7 +90,7 @@ TEST_F(Plan, NotesNameTheSizesAndTheSlab) {
              "text '12.000' 2700,500 pink 10",         // W + S, standing on yT - 550
              "text '法' 4140,2600 white 10",           // xR + 290 - 200, from oy - 400
              "text '向' 4140,3200 white 10",
-             "text '20.000' 700,2900 pink 10",  // centred on xL - 950 and on the block's middle
+             "text '20.000' 700,920 pink 10",   // centred on xL - 950, standing on yT - 130
              "line 3700,800 3700,1150 white",   // the joint's extension line
              "text '10.000' 2525,720 pink 10",  // W and S standing on yT - 330
              "text '2.000' 3625,720 pink 10",
@@ -105,7 +108,7 @@ TEST_F(Plan, NotesNameTheSizesAndTheSlab) {
     plan.Draw_Pile_Plan(box(), Inputs(12, 12, 0, {0, 0}, {0, 0}));
     const V bare = Ops();
     EXPECT_EQ(bare.at(0), bare.at(1));
-    EXPECT_EQ(Matching(bare, ",920 ").size(), 0u);  // yT - 330
+    EXPECT_EQ(Matching(Matching(bare, "line "), ",920 ").size(), 0u);  // yT - 330
     EXPECT_EQ(Matching(bare, "line 4750,800").size(), 0u);
     EXPECT_EQ(Matching(bare, "text '連'").size(), 0u);
     EXPECT_EQ(Matching(bare, "text '12.000'").size(), 2u);  // W + S is W; L is 12 too
@@ -175,12 +178,12 @@ TEST_F(Plan, PilesSharingAPositionCarryADiscAndNoHeadPointsIntoTheirSpan) {
     EXPECT_EQ(Matching(ops, "line 3000,5450 "), (V{"line 3000,5450 2920,5480 white", "line 3000,5450 2920,5420 white",
                                                    "line 3000,5450 3080,5420 white", "line 3000,5450 3080,5480 white"}));
     // Values 5 c f apart from their span's middle (+ 10 in the loop), on the line at 5450 - 200.
-    EXPECT_EQ(Matching(ops, "text '"),
-              (V{"text '2.000' 1885,5250 pink 10", "text '4.000' 2410,5250 pink 10", "text '' 3010,5250 pink 10",
-                 "text '4.000' 3100,5250 pink 10",
-                 // Length chain: left edge xL - 425, centred on each span's middle.
-                 "text '4.000' 1525,1500 pink 10", "text '12.000' 1525,2900 pink 10",
-                 "text '4.000' 1525,4300 pink 10"}));
+    EXPECT_EQ(Matching(ops, "text '"), (V{"text '2.000' 1885,5250 pink 10", "text '4.000' 2410,5250 pink 10",
+                                          "text '' 3010,5250 pink 10", "text '4.000' 3100,5250 pink 10",
+                                          // Length chain: left edge 40 right of its line at xL - 750,
+                                          // centred on each span's middle.
+                                          "text '4.000' 1240,1500 pink 10", "text '12.000' 1240,2900 pink 10",
+                                          "text '4.000' 1240,4300 pink 10"}));
 }
 
 TEST_F(Plan, SelectingALineRepaintsEveryPileWhiteAndTheLineCyan) {
@@ -232,7 +235,7 @@ TEST_F(Plan, SpacingValuesOfTheSelectedRowsAreCyanAndCloseValuesStepDown) {
     EXPECT_TRUE(Matching(Ops(before), "cyan").empty());
     before = Size();
     plan.Draw_Plan_Spacing(box(), in, 2, 0);
-    EXPECT_EQ(Matching(Ops(before), "cyan"), V{"text '12.000' 1525,2900 cyan 10"});
+    EXPECT_EQ(Matching(Ops(before), "cyan"), V{"text '12.000' 1240,2900 cyan 10"});
 
     // Three narrow spans (52.5 twips each; s = 175, xL = 2125): the first on
     // the line, the next two below it (top yB + 730), the last clear of them.
@@ -240,10 +243,11 @@ TEST_F(Plan, SpacingValuesOfTheSelectedRowsAreCyanAndCloseValuesStepDown) {
     plan.Draw_Pile_Plan(box(), narrow);
     before = Size();
     plan.Draw_Plan_Spacing(box(), narrow, 0, 0);
-    EXPECT_EQ(Matching(Ops(before), " pink 10"),
-              (V{"text '0.300' 1911.25,5250 pink 10", "text '0.300' 1963.75,5480 pink 10",
-                 "text '0.300' 2016.25,5480 pink 10", "text '9.100' 2828.75,5250 pink 10",
-                 "text '4.000' 1700,1500 pink 10", "text '12.000' 1700,2900 pink 10", "text '4.000' 1700,4300 pink 10"}));
+    EXPECT_EQ(
+        Matching(Ops(before), " pink 10"),
+        (V{"text '0.300' 1911.25,5250 pink 10", "text '0.300' 1963.75,5480 pink 10",
+           "text '0.300' 2016.25,5480 pink 10", "text '9.100' 2828.75,5250 pink 10", "text '4.000' 1415,1500 pink 10",
+           "text '12.000' 1415,2900 pink 10", "text '4.000' 1415,4300 pink 10"}));
 }
 
 TEST_F(Plan, ADirectionWithoutPileLinesGetsNeitherMarksNorChain) {
@@ -257,7 +261,7 @@ TEST_F(Plan, ADirectionWithoutPileLinesGetsNeitherMarksNorChain) {
     const V ops = Ops(before);
     EXPECT_TRUE(Matching(ops, "circle").empty());
     EXPECT_TRUE(Matching(ops, ",5450 ").empty());           // no width chain
-    EXPECT_EQ(Matching(ops, "line 1450,1250 1450,4750").size(), 1u);  // the length chain at xL - 500
+    EXPECT_EQ(Matching(ops, "line 1200,1250 1200,4750").size(), 1u);  // the length chain at xL - 750
     before = Size();
     plan.Mark_Pile_Line(box(), in, 1, 1);
     EXPECT_EQ(Size(), before);
@@ -268,6 +272,52 @@ TEST_F(Plan, ADirectionWithoutPileLinesGetsNeitherMarksNorChain) {
     before = Size();
     plan.Draw_Pile_Marks(box(), in);
     EXPECT_EQ(Size(), before);
+}
+
+// No label of the plan (its notes, the two spacing chains, the slab's
+// caption) lies on a pile's mark, whatever the layout: the even layouts,
+// lines on the block's edges and sharing a place, spacings of a few
+// centimetres and of over 100 m, a slab or none, and a line singled out.
+TEST_F(Plan, NoLabelLiesOnAPileMark) {
+    std::mt19937 rng(112);
+    auto pick = [&](std::initializer_list<double> values) {
+        return *(values.begin() + std::uniform_int_distribution<std::size_t>(0, values.size() - 1)(rng));
+    };
+    // Positions of `count` lines over `size`, entries 0 to count + 1.
+    auto positions = [&](double size, int count, int kind) {
+        std::vector<double> p(static_cast<std::size_t>(count) + 2, 0.0);
+        p.back() = size;
+        if (kind < 2) {
+            Make_Even_Layout(size, count, kind == 1).Lay_Out(p);
+            return p;
+        }
+        std::uniform_real_distribution<double> at(0, size);
+        for (int k = 1; k <= count; ++k) p[static_cast<std::size_t>(k)] = std::round(at(rng) * 1000) / 1000;
+        std::sort(p.begin() + 1, p.end() - 1);
+        if (kind == 3) p[1] = 0, p[static_cast<std::size_t>(count)] = size;  // on both edges
+        if (kind == 4 && count > 1) p[2] = p[1];                             // two lines at one place
+        return p;
+    };
+    int layouts = 0;
+    for (int n = 0; n < 400; ++n) {
+        const double L = pick({0.8, 5, 12, 20, 30, 39, 60, 150, 400}), W = pick({0.8, 6, 10, 20, 24, 45, 300});
+        const double S = pick({0, 0, 0.3, 2, 6});
+        const int n0 = std::uniform_int_distribution<int>(1, 12)(rng),
+                  n1 = std::uniform_int_distribution<int>(1, 12)(rng);
+        auto in = Inputs(L, W, S, positions(L, n0, n % 5), positions(W, n1, (n / 5) % 5));
+        in.PC_Pier = n % 7 == 0;
+        in.Beams_Across = n % 2 == 0;
+        in.Beam_Frame_On = in.PC_Pier;
+        SCOPED_TRACE(::testing::Message() << "L " << L << " W " << W << " S " << S << " lines " << n0 << " x " << n1
+                                          << " kinds " << n % 5 << "," << (n / 5) % 5);
+        plan.Draw_Pile_Plan(box(), in);
+        plan.Draw_Pile_Marks(box(), in);
+        plan.Draw_Plan_Spacing(box(), in, 1 + n % n0, 1 + n % n1);
+        plan.Mark_Pile_Line(box(), in, n % 2, 1 + n % (n % 2 ? n1 : n0));
+        EXPECT_EQ(Labels_On_Piles(box().DisplayList()), V{});
+        ++layouts;
+    }
+    EXPECT_EQ(layouts, 400);
 }
 
 }  // namespace

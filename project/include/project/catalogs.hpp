@@ -55,20 +55,22 @@ struct Catalogs {
 };
 
 // PC_HORO in the program folder, read by exchange::ReadPcHoro as every
-// program reads it: the first switch, 0 when the file holds none; a value
-// that is no whole number is refused naming the file and the line. Sets
-// PcHoro_Flg and Horo_Count (28 or 16).
+// program reads it: the first switch, 0 when the file holds none, with the
+// warning that says so in the result's warnings; a value that is no whole
+// number is refused naming the file and the line. Sets PcHoro_Flg and
+// Horo_Count (28 or 16).
 File_Result Read_PcHoro(const std::filesystem::path& workFolder, Horo_Catalog& catalog);
 // Horo_Count entries of 6 lines (16-type layout) or of 7 lines (28-type).
 File_Result Read_HoroData16(const std::filesystem::path& path, Horo_Catalog& catalog);
 File_Result Read_HoroData(const std::filesystem::path& path, Horo_Catalog& catalog);
-// PC_HORO, then HoroData.hro2 when the switch is not 0, else HoroData.hro.
+// PC_HORO, then HoroData.hro2 when the switch is not 0, else HoroData.hro;
+// PC_HORO's warnings come with the result.
 File_Result Load_Horo_Catalog(const std::filesystem::path& workFolder, Horo_Catalog& catalog);
 
 File_Result Read_KuiCatalog(const std::filesystem::path& path, Kui_Catalog& catalog);
 
 // Both catalogues from the program folder; the first failure is returned,
-// what could be read stays filled.
+// what could be read stays filled. The warnings are PC_HORO's.
 File_Result Load_Catalogs(const std::filesystem::path& workFolder, Catalogs& catalogs);
 
 }  // namespace harlune

@@ -1,7 +1,10 @@
 #pragma once
-// Fixed columns of a line, counted in characters (not bytes).
+// Fixed columns of a line, counted in characters (not bytes), and the one
+// reading of a number field.
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace harlune::detail {
@@ -25,20 +28,21 @@ inline std::string_view Columns(std::string_view line, int first, int width) {
 // Field n (1-based) of a line of 11-character fields.
 inline std::string_view Field(std::string_view line, int n) { return Columns(line, 11 * (n - 1) + 1, 11); }
 
-// True when the text holds a number by the leading-number rule (blanks
-// skipped): a sign, digit or decimal point followed by a digit.
-inline bool Has_Number(std::string_view text) {
-    std::size_t i = 0;
-    auto skip = [&] {
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    };
-    skip();
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    skip();
-    if (i < text.size() && text[i] == '.') ++i;
-    skip();
-    return i < text.size() && text[i] >= '0' && text[i] <= '9';
-}
+// The number a field holds, the whole field read: blanks before and after
+// it, an optional sign, digits with at most one decimal point among or
+// after them, an optional exponent (E or D, an optional sign, digits).
+// Anything else makes it no number: a decimal comma, a letter ("nan" and
+// "inf" among them), a control character, a blank inside the number, or
+// blanks alone. A number too large for a double reads as an infinity, one
+// too small as 0. Every writer of these files fills each field so, right
+// aligned; an older file no less.
+std::optional<double> Number_In_Full(std::string_view field);
+
+// The refusal of a field Number_In_Full does not take, or takes as an
+// infinity, named by its item: "地域別震度 の値「0,150」は数値ではありません
+// （小数点は「.」です）", "… の欄に数値がありません". A control character is
+// shown by its code ("2<00>8.000").
+std::string Number_Refusal(std::string_view item, std::string_view field);
 
 // A text line (title, study-position name, report name) must hold no
 // control character: the batch programs read the file line by line, and a

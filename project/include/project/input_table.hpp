@@ -97,7 +97,8 @@ enum class Zero : std::uint8_t {
     Refused,
     // Not entered yet (a new project holds it): a file opens with it, no box
     // takes it, and the run and the batch programs refuse it by name where
-    // the value applies.
+    // the value applies. Where a new project gives the value one, the 0 was
+    // taken away: Open lists it (Listed_At_Open).
     Unset,
     // A member's size not entered yet (a pile's): as Unset, but the analysis
     // copy keeps it (holder entries and piles outside the studied bent hold
@@ -189,7 +190,7 @@ std::string Shown_Value(double value, const char* unit);
 enum class Finding : std::uint8_t {
     Out_Of_Range,  // outside its range (at most an extent included): Open lists it
     Out_Of_Order,  // a relation to another value broken: Open lists it
-    Not_Entered,   // an Unset 0 where it applies: Open opens it, the run refuses it
+    Not_Entered,   // an Unset 0 where it applies: the run refuses it, Open lists it as Listed_At_Open says
 };
 
 struct Input_Finding {
@@ -199,12 +200,23 @@ struct Input_Finding {
     std::string text;   // the message, without the line
     int line = 0;       // the line of the project file, 0 when none
     int relation = -1;  // the relation broken (Out_Of_Order), else -1
+    // A relation to a value of a box of its own (the deck's top for its
+    // underside): the line of that value, named with `line`; 0 when none.
+    int other_line = 0;
     // The run's first line for it: the row's or the relation's own, else
     // "入力できる範囲を外れた値があります" or "入力されていない値があります".
     std::string Heading() const;
-    // The text with its line: "…（123 行目）".
+    // The text with its line: "…（123 行目）", "…（34・35 行目）".
     std::string Listed() const;
 };
+
+// Whether Open lists a finding and the page marks its box: every value the
+// boxes would not take, a 0 not entered among them where a new project
+// gives the value one (a strength, a modulus, a unit weight, a factor, the
+// design life) and so the 0 was taken away; not a 0 a new project itself
+// holds until it is entered (the block's size and levels, a PC deck's
+// sizes, the seismic factors, a pile's), which the run names.
+bool Listed_At_Open(const Input_Finding& f);
 
 // The range a value must lie in at its place: the row's own, its high end
 // lowered to the extent the value lies within (Upper) when that is entered,
@@ -230,7 +242,8 @@ std::optional<Input_Finding> Judge_Relation(Input id, const Input_Place& place, 
 // both 0 is Not_Entered.
 std::optional<Input_Finding> Judge_Relation(const Project_Data& data, Input id, const Input_Place& place, double value, int r);
 // Range and relations, the others from the data: the first finding Open
-// lists, none when the value is taken. A 0 not yet entered is none.
+// lists, none when the value is taken. A 0 not yet entered is none but
+// where Open lists it (Listed_At_Open).
 std::optional<Input_Finding> Judge(const Project_Data& data, Input id, const Input_Place& place, double value);
 // Whether an Unset 0 of the row is refused in this project.
 bool Applies(const Project_Data& data, Input id);

@@ -130,7 +130,7 @@ struct Range_Record {
 struct Slab_Load_Ranges {
     std::array<Range_Record, 3> load_width{};   // 1 perpendicular, 2 parallel; 0 unused
     std::array<Range_Record, 3> self_weight{};
-    double slab_thickness = 0;  // set by the writer from the deck levels
+    double slab_thickness = 0;  // set by the writer from the deck levels the input table takes
     double pavement_thickness = 0;
     double deck_slope = 0;      // per cent
     std::int16_t free_load_width = 0;
@@ -244,6 +244,11 @@ struct Pile_Dimension {
     double projecting_length = 0;
     std::int16_t self_weight_code2 = 0;   // carried unchanged
     double youngs_modulus = 0;            // kN/mm2, 0 when not given
+    // A catalogue pile's section above and below the joint (A cm2, I cm4,
+    // Z cm3, r cm) as the file held it, kept only while the input table
+    // refuses the size it follows from (a file listed at Open): the writer
+    // writes it back as it was. Empty otherwise; the writer derives it.
+    std::array<std::array<double, 4>, 2> catalogue_section{};
     bool operator==(const Pile_Dimension&) const = default;
 };
 

@@ -34,8 +34,10 @@ int Current_Version();
 
 // Builds every line of the file (UTF-8, without line ends). It also stores
 // the values it derives into `data`, as a read of the file gives them: the
-// RC slab thickness, the study-position lines and the pile-line position
-// arrays.
+// RC slab thickness, a catalogue pile's section, the study-position lines
+// and the pile-line position arrays. The thickness and the section follow
+// the deck's levels and the pile's size while the input table takes them;
+// a file listed for one of those keeps what it held, and saves back so.
 // Fails, naming the item, on a value too wide for its field, a missing
 // array element, a count beyond its table, a girder type the loaded
 // catalogue does not hold, or a driving method the readers cannot follow.
@@ -82,8 +84,9 @@ struct Analysis_Values {
 
 // Reads a file into a copy of `data` (cleared by Reset_Load_Data, piles made
 // anew) and, only when the whole file was read, swaps it in. A file newer
-// than `maxVersion`, cut short, with a number that is not finite, or with a
-// count that is no number or lies outside its table is refused with a
+// than `maxVersion`, cut short, with a number field that is no finite number
+// in full (`Number_In_Full`) or an integer one no whole 16-bit number, or with
+// a count that lies outside its table is refused with a
 // message naming the file; `data` then stays as it was. Values the input
 // table does not take are read and listed in `info->findings`.
 File_Result Read_Project_File(const std::filesystem::path& path, Project_Data& data, int maxVersion,
@@ -96,9 +99,9 @@ File_Result Parse_Project_File(const std::vector<std::string>& lines, std::strin
 // The analysis copy VEK_WIN.CAL as the batch programs read it, of any
 // version: the values as Harlune wrote them (none of the conversions of
 // older files), the derived values into `values`. On top of the project
-// file's refusals, a value outside its range, two loads at one position, an
-// integer outside its 16-bit item and a study position outside the pile
-// lines are refused, naming the value and the line.
+// file's refusals, a value outside its range, two loads at one position and
+// a study position outside the pile lines are refused, naming the value and
+// the line.
 File_Result Parse_Analysis_Copy(const std::vector<std::string>& lines, std::string_view name,
                                 Project_Data& data, Analysis_Values& values, Read_Info* info = nullptr);
 

@@ -8,26 +8,16 @@
 
 #include "load_condition_parts.hpp"
 #include "report/job.hpp"
+#include "spring_tables.hpp"
 
 namespace report::chapter2 {
 
 namespace {
 
 void WriteLoadSharingForms(const ReportFiles& files) {
-    // KH, KH·x and KH·x² as wide as in the mooring chapter's spring tables.
-    const std::string widths = "10,10,10,12,14,14,14";
-    files.WriteTableForm("VEK_HKJU00.PFM", {"4,5,0,0", widths, {
-        {"2,@,@,@,1,@,@", "$00,@,@,@,$01,@,@", "0000,@,@,@,0000,@,@"},
-        {"3,3,3,3,3,3,3", ",,,断面二次,,,", "1011,1011,1011,1011,1011,1011,1011"},
-        {"3,3,3,3,3,3,3", "杭列,突出長,特性値,モーメント,KH$Si$Z,KH$Si$Zx$Si$Z,KH$Si$Zx$Si$Z$U2$Z", "1010,1010,1010,1010,1010,1010,1010"},
-        {"3,3,3,3,3,3,3", ",(m),β,I (m$U4$Z),,,", "1110,1110,1110,1110,1110,1110,1110"},
-    }});
-    files.WriteTableForm("VEK_HKJU01.PFM", {"1,5,0,0", widths, {
-        {"1,1,1,1,1,1,1", "$00 ,$01 ,$02 ,$03 ,$04 ,$05 ,$06 ", "1111,1111,1111,1111,1111,1111,1111"},
-    }, true});
-    files.WriteTableForm("VEK_HKJU02.PFM", {"1,5,0,0", widths, {
-        {"3,@,@,@,1,1,1", "合  計,@,@,@,$04 ,$05 ,$06 ", "1111,@,@,@,1111,1111,1111"},
-    }, true});
+    files.WriteTableForm("VEK_HKJU00.PFM", SpringTableHeading("4,6,0,0"));
+    files.WriteTableForm("VEK_HKJU01.PFM", SpringTableRow("1,6,0,0"));
+    files.WriteTableForm("VEK_HKJU02.PFM", SpringTableTotals("1,6,0,0"));
     files.WriteTextForm("VEK_HKJU03.PFM", {"", "    ΣKH$Sij$Z     = $00^^^^^^^", ""});
     const Lines formula = {"                  ΣKH$Si$Z ", "        W'     = ───・W", "                 ΣKH$Sij$Z "};
     Lines values = formula;
@@ -38,22 +28,13 @@ void WriteLoadSharingForms(const ReportFiles& files) {
                              "               = $06^^^^^ (m)"})
         values.push_back(line);
     files.WriteTextForm("VEK_HKJU04.PFM", values);
-    files.WriteTextForm("VEK_HKJU05.PFM", {
-        "                  ΣKH$Si$Z ",
-        "        W'     = ───・W",
-        "                 ΣKH$Sij$Z ",
-        "",
-        "  ここに",
-        "     W'  : ブロックに作用する地震時慣性力の分担幅           (m)",
-        "     W   : ブロック幅                                       (m)",
-        "     KH  : =12EI/(h+1/β)$U3$Z                                     ",
-        "     EI  : 杭の曲げ剛性                                (kN・m$U2$Z)",
-        "     h   : 杭の突出長                                       (m)",
-        "     β  : 地表面から Σβ$Si$Z・l$Si$Z = 1 となる深さ 1/β までの    (m$U-1$Z)",
-        "          各部材の特性値 β$Si$Z = (k$Shi$Z・D/4EI)$U1/4$Z の深さ平均",
-        "          （I は腐食前の断面、β は小数3桁に丸める）",
-        "",
-    });
+    Lines legend = formula;
+    for (const char* line : {"", "  ここに", "     W'  : ブロックに作用する地震時慣性力の分担幅           (m)",
+                             "     W   : ブロック幅                                       (m)"})
+        legend.push_back(line);
+    for (const std::string& line : SpringLegend("")) legend.push_back(line);
+    legend.push_back("");
+    files.WriteTextForm("VEK_HKJU05.PFM", legend);
     // One line of text: the vertical share's explanation and its values.
     files.WriteTextForm("VEK_SGN98.PFM", {"$00^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^"});
 }
@@ -110,14 +91,13 @@ void WriteLoadSharingSection(const CReportJob& job, ChapterScript& s) {
             const exchange::SharingPile row = PileOf(job.Sharing, i, j);
             s.Place("VEK_HKJU01.PFM");
             s.ValueF(0, "杭%2d列目", j + 1);
-            s.ValueF(1, "%8.3f", row.FreeLength);
-            s.ValueF(2, "%8.6f", row.EquivalentBeta);
-            s.ValueF(3, "%8.6f", row.TopInertia);
-            s.ValueF(4, "%10.1f", row.HorizontalStiffness);
+            SpringTableOperands(s, row.FreeLength, row.EquivalentBeta, row.TopInertia);
+            // To the 0.001 kN/m of the line's sum below, which adds them.
+            s.ValueF(5, "%10.3f", row.HorizontalStiffness);
             sum += row.HorizontalStiffness;
         }
         s.Place("VEK_HKJU02.PFM");
-        s.ValueF(4, "%10.3f", sum);
+        s.ValueF(5, "%10.3f", sum);
         s.Place("VEK_GYK99.PFM");
     }
     s.KeepTogether(16);

@@ -10,26 +10,27 @@
 
 #include "report/chapters.hpp"
 #include "report/job.hpp"
+#include "spring_tables.hpp"
 #include "common/refusal.hpp"
 
 namespace report {
 
 namespace {
 
-// The columns of the spring tables: KH, KH·x and KH·x² ("%10.1f", past
-// 100 000 000 on a pier at the input limits) a blank column inside the rules.
-const char* const kSpringWidths = "10,10,10,12,14,14,14";
+// The columns of the raked pairs' spring tables: C, C·x and C·x² ("%10.1f",
+// past 100 000 000 on a pier at the input limits) a blank column inside the
+// rules.
+const char* const kPairWidths = "10,10,10,12,14,14,14";
 
-// The spring-table heading of a vertical-pile or raked-pair family; `shape`
-// is its line 2, `units` its last text row.
-TableForm SpringHeading(const char* shape, std::vector<TableRow> middle) {
-    TableForm form{shape, kSpringWidths, {{"2,@,@,@,1,@,@", "$00,@,@,@,$01,@,@", "0000,@,@,@,0000,@,@"}}};
+// The spring-table heading of the raked-pair family; `shape` is its line 2.
+TableForm PairHeading(const char* shape, std::vector<TableRow> middle) {
+    TableForm form{shape, kPairWidths, {{"2,@,@,@,1,@,@", "$00,@,@,@,$01,@,@", "0000,@,@,@,0000,@,@"}}};
     for (TableRow& row : middle) form.Rows.push_back(std::move(row));
     return form;
 }
 
-TableForm Totals(const char* shape) {
-    return {shape, kSpringWidths, {{"3,@,@,@,1,1,1", "合  計,@,@,@,$04 ,$05 ,$06 ", "1111,@,@,@,1111,1111,1111"}}, true};
+TableForm PairTotals(const char* shape) {
+    return {shape, kPairWidths, {{"3,@,@,@,1,1,1", "合  計,@,@,@,$04 ,$05 ,$06 ", "1111,@,@,@,1111,1111,1111"}}, true};
 }
 
 using Lines = std::vector<std::string>;
@@ -71,17 +72,17 @@ void WriteFormulaForms(const ReportFiles& files, const std::string& family, cons
 }
 
 void WriteVerticalPileForms(const ReportFiles& files) {
+    static const Lines kBerthingLegend = {
+        "  ここに",
+        "     H'  : 桟橋に作用する接岸力                            (kN)",
+        "     H   : ブロックに作用する接岸力                        (kN)",
+    };
+    const Lines springLegend = SpringLegend("斜杭の k$Shi$Z は傾斜補正後、");
     for (const bool eccentric : {false, true}) {
         const std::string n = eccentric ? "1" : "0";
-        files.WriteTableForm("VEK_HNSN" + n + "0.PFM", SpringHeading(eccentric ? "4,7,0,0" : "4,5,0,0", {
-            {"3,3,3,3,3,3,3", ",,,断面二次,,,", "1011,1011,1011,1011,1011,1011,1011"},
-            {"3,3,3,3,3,3,3", "杭列,突出長,特性値,モーメント,KH$Si$Z,KH$Si$Zx$Si$Z,KH$Si$Zx$Si$Z$U2$Z", "1010,1010,1010,1010,1010,1010,1010"},
-            {"3,3,3,3,3,3,3", ",(m),β,I (m$U4$Z),,,", "1110,1110,1110,1110,1110,1110,1110"},
-        }));
-        files.WriteTableForm("VEK_HNSN" + n + "1.PFM", {eccentric ? "1,7,0,0" : "1,5,0,0", kSpringWidths, {
-            {"1,1,1,1,1,1,1", "$00 ,$01 ,$02 ,$03 ,$04 ,$05 ,$06 ", "1111,1111,1111,1111,1111,1111,1111"},
-        }, true});
-        files.WriteTableForm("VEK_HNSN" + n + "2.PFM", Totals(eccentric ? "1,7,0,0" : "1,5,0,0"));
+        files.WriteTableForm("VEK_HNSN" + n + "0.PFM", SpringTableHeading(eccentric ? "4,8,0,0" : "4,6,0,0"));
+        files.WriteTableForm("VEK_HNSN" + n + "1.PFM", SpringTableRow(eccentric ? "1,8,0,0" : "1,6,0,0"));
+        files.WriteTableForm("VEK_HNSN" + n + "2.PFM", SpringTableTotals(eccentric ? "1,8,0,0" : "1,6,0,0"));
     }
     files.WriteTextForm("VEK_HNSN03.PFM", {
         "",
@@ -95,32 +96,22 @@ void WriteVerticalPileForms(const ReportFiles& files) {
                       {"                  ΣKH$Si$Z ", "        H'     = ───・H", "                 ΣKH$Sij$Z "},
                       {"                 ΣKH$Si$Z        ΣKH$Si$Zx$Si$Z", "            H' = ───・H + ─────・e・H",
                        "                 ΣKH$Sij$Z      ΣKH$Sij$Zx$Sij$Z$U2$Z"},
-                      {
-                          "  ここに",
-                          "     H'  : 桟橋に作用する接岸力                            (kN)",
-                          "     H   : ブロックに作用する接岸力                        (kN)",
-                          "     KH  : =12EI/(h+1/β)$U3$Z                                     ",
-                          "     EI  : 杭の曲げ剛性                                (kN・m$U2$Z)",
-                          "     h   : 杭の突出長                                       (m)",
-                          "     β  : 地表面から Σβ$Si$Z・l$Si$Z = 1 となる深さ 1/β までの    (m$U-1$Z)",
-                          "          各部材の特性値 β$Si$Z = (k$Shi$Z・D/4EI)$U1/4$Z の深さ平均",
-                          "          （I は腐食前の断面、斜杭の k$Shi$Z は傾斜補正後、β は小数3桁に丸める）",
-                      });
+                      Joined({&kBerthingLegend, &springLegend}));
 }
 
 void WriteRakedPairForms(const ReportFiles& files) {
     for (const bool eccentric : {false, true}) {
         const std::string n = eccentric ? "1" : "0";
-        files.WriteTableForm("VEK_HSNS" + n + "0.PFM", SpringHeading(eccentric ? "3,7,0,0" : "3,5,0,0", {
+        files.WriteTableForm("VEK_HSNS" + n + "0.PFM", PairHeading(eccentric ? "3,7,0,0" : "3,5,0,0", {
             {"3,3,3,3,3,3,3", "杭列,傾斜角,杭長,断面積,C$Si$Z,C$Si$Zx$Si$Z,C$Si$Zx$Si$Z$U2$Z", "1011,1011,1011,1011,1011,1011,1011"},
             {"3,3,3,3,3,3,3", eccentric ? ",(度),(m),A (m$U2$Z),,," : ",(度),L$Si$Z (m),A (m$U2$Z),,,",
              "1110,1110,1110,1110,1110,1110,1110"},
         }));
-        files.WriteTableForm("VEK_HSNS" + n + "1.PFM", {eccentric ? "2,7,0,0" : "2,5,0,0", kSpringWidths, {
+        files.WriteTableForm("VEK_HSNS" + n + "1.PFM", {eccentric ? "2,7,0,0" : "2,5,0,0", kPairWidths, {
             {"1,1,1,1,1,1,1", "$00 ,$01 ,$02 ,$03 ,    ,    ,    ", "1111,1111,1111,1111,1011,1011,1011"},
             {"1,1,1,1,1,1,1", "$10 ,$11 ,$12 ,$13 ,$04 ,$05 ,$06 ", "1111,1111,1111,1111,1110,1110,1110"},
         }, true});
-        files.WriteTableForm("VEK_HSNS" + n + "2.PFM", Totals(eccentric ? "1,7,0,0" : "1,5,0,0"));
+        files.WriteTableForm("VEK_HSNS" + n + "2.PFM", PairTotals(eccentric ? "1,7,0,0" : "1,5,0,0"));
     }
     files.WriteTableForm("VEK_HSNS20.PFM", {"2,6,0,0", "10,10,10,10,10,10", {
         {"2,@,@,@,1,@", "$00,@,@,@,$01,@", "0000,@,@,@,0000,@"},
@@ -201,20 +192,25 @@ struct LineSums {
     }
 };
 
+// A spring and its moments in fields `first` to `first` + 2.
 template <typename Spring>
-void SpringValues(ChapterScript& s, const Spring& r) {
-    s.ValueF(4, "%10.1f", r.HorizontalStiffness);
-    s.ValueF(5, "%10.1f", r.EccK);
-    s.ValueF(6, "%10.1f", r.Ecc2K);
+void SpringValues(ChapterScript& s, const Spring& r, int first) {
+    s.ValueF(first, "%10.1f", r.HorizontalStiffness);
+    s.ValueF(first + 1, "%10.1f", r.EccK);
+    s.ValueF(first + 2, "%10.1f", r.Ecc2K);
 }
 
-void LineTotals(ChapterScript& s, const std::string& form, const LineSums& sums) {
+void LineTotals(ChapterScript& s, const std::string& form, const LineSums& sums, int first) {
     s.Place(form);
-    s.ValueF(4, "%10.1f", sums.spring);
-    s.ValueF(5, "%10.1f", sums.moment);
-    s.ValueF(6, "%10.1f", sums.moment2);
+    s.ValueF(first, "%10.1f", sums.spring);
+    s.ValueF(first + 1, "%10.1f", sums.moment);
+    s.ValueF(first + 2, "%10.1f", sums.moment2);
     s.Place("VEK_GYK99.PFM");
 }
+
+// The fields of KH and its moments in the vertical piles' table, of C and
+// its moments in the raked pairs'.
+constexpr int kPileSpringField = 5, kPairSpringField = 4;
 
 void LineHeading(ChapterScript& s, const std::string& form, int line, double eccentricity) {
     s.Place(form);
@@ -234,13 +230,11 @@ void WriteVerticalPileTables(const CReportJob& job, ChapterScript& s, bool eccen
             const exchange::PileSpring& r = RecordAt(piles, i, j, perLine);
             s.Place("VEK_HNSN" + n + "1.PFM");
             s.ValueF(0, "杭%2d列目", j + 1);
-            s.ValueF(1, "%8.3f", r.FreeLength);
-            s.ValueF(2, "%8.6f", r.EquivalentBeta);
-            s.ValueF(3, "%8.6f", r.TopInertia);
-            SpringValues(s, r);
+            SpringTableOperands(s, r.FreeLength, r.EquivalentBeta, r.TopInertia);
+            SpringValues(s, r, kPileSpringField);
             sums.Add(r);
         }
-        LineTotals(s, "VEK_HNSN" + n + "2.PFM", sums);
+        LineTotals(s, "VEK_HNSN" + n + "2.PFM", sums, kPileSpringField);
     }
 }
 
@@ -307,10 +301,10 @@ void WriteRakedPairTables(const CReportJob& job, ChapterScript& s, bool eccentri
                 s.ValueF(10 * k + 2, "%8.3f", p.AxialLeq);
                 s.ValueF(10 * k + 3, "%8.6f", p.AxialArea);
             }
-            SpringValues(s, r);
+            SpringValues(s, r, kPairSpringField);
             sums.Add(r);
         }
-        LineTotals(s, "VEK_HSNS" + n + "2.PFM", sums);
+        LineTotals(s, "VEK_HSNS" + n + "2.PFM", sums, kPairSpringField);
     }
 }
 

@@ -4,6 +4,7 @@
 // punching shear) with their verdicts.
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "pile_grid.hpp"
@@ -59,6 +60,7 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
         "             β$Sr$Z = 1 + 1/(1 + 0.25u/d)",
         "      u    : 載荷面の周長 (m)",
         "      f$Spcd$Z : 0.20(f'$Scd$Z)$U1/2$Z (N/mm$U2$Z)   ただしf$Spcd$Z≦1.2 N/mm$U2$Z",
+        "             kN/m$U2$Z で整数に丸める",
         "      f'$Scd$Z : コンクリートの圧縮強度の設計用値 (N/mm$U2$Z)",
         "      u$Sp$Z   : 設計断面の周長で最下面からd/2離れた位置で算定するものとする",
         "      d    : 有効高さ (m)",
@@ -168,7 +170,7 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
         "",
         "     f'$Scd$Z =     f'$Sck$Z/γ$Sm$Z    =            $11^ / $12^          = $13^^^  (N/mm$U2$Z)",
         "",
-        "     f$Spcd$Z =  0.20(f'$Scd$Z)$U1/2$Z  =    0.20 x ( $14^^^ )1/2 x 10$U3$Z   = $15^^^   (kN/m$U2$Z)",
+        "     f$Spcd$Z =  0.20(f'$Scd$Z)$U1/2$Z  =    0.20 x ( $14^^^ )1/2 x 10$U3$Z   = $15^^^   (kN/m$U2$Z)$33^^^^^^^^^^^^^^^^",
         "",
         "     u$Sp$Z   =   π・(D + d)   =      π x ( $16^^ + $17^^ )     = $18^^^^  (m)",
         "",
@@ -219,7 +221,7 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
         "",
         "     f'$Scd$Z =     f'$Sck$Z/γ$Sm$Z    =            $01^ / $02^          = $03^^^  (N/mm$U2$Z)",
         "",
-        "     f$Spcd$Z =  0.20(f'$Scd$Z)$U1/2$Z  =    0.20 x ( $04^^^ )1/2 x 10$U3$Z   = $05^^^  (kN/m$U2$Z)",
+        "     f$Spcd$Z =  0.20(f'$Scd$Z)$U1/2$Z  =    0.20 x ( $04^^^ )1/2 x 10$U3$Z   = $05^^^  (kN/m$U2$Z)$09^^^^^^^^^^^^^^^^",
         "",
         "    f$Spcd$Z/γ$Sb$Z = $06^^^ / $07^ = $08^^^ (kN/m$U2$Z)",
         "",
@@ -405,6 +407,16 @@ void WriteDesignValues(const CReportJob& job, ChapterScript& s) {
                         [](const CPileData& pile) { return pile.HeadLimitState->EmbedLength * 1000.0; });
 }
 
+// fpcd as the checks take it, to the whole kN/m² Velmik rounds it to;
+// where 0.20·√f'cd exceeds the limit Velmik holds it to, the line says so.
+void WritePunchingStrength(const CReportJob& job, ChapterScript& s, int field, int noteField,
+                           const exchange::PileHeadLimitGroup& group) {
+    const double used = group.PunchingStrength;
+    s.ValueF(field, "%6.0f", used);
+    if (job.RoundDecimal(0.20 * std::sqrt(group.DesignCompressiveStrength) * 1000.0, 0) > used)
+        s.ValueF(noteField, " （上限 %.0f）", used);
+}
+
 // Punching shear (side 0, push-in) or pull-out shear (side 1) of group g.
 void WritePunching(const CReportJob& job, ChapterScript& s, const CPileHeadLimitState& h, std::size_t g, std::size_t q,
                    int& item) {
@@ -427,14 +439,14 @@ void WritePunching(const CReportJob& job, ChapterScript& s, const CPileHeadLimit
     // The design strengths as the check used them, to the 0.001 N/mm².
     s.ValueF(13, "%6.3f", h.Groups[g].DesignCompressiveStrength);
     s.ValueF(14, "%6.3f", h.Groups[g].DesignCompressiveStrength);
-    s.ValueF(15, "%6.1f", h.Groups[g].PunchingStrength);
+    WritePunchingStrength(job, s, 15, 33, h.Groups[g]);
     s.ValueF(16, "%5.3f", h.Groups[g].Width);
     s.ValueF(17, "%5.3f", t[0][q]);
     s.ValueF(18, "%7.4f", t[5][q]);
     s.ValueF(19, "%4.2f", t[2][q]);
     s.ValueF(20, "%4.2f", t[3][q]);
     s.ValueF(21, "%4.2f", t[4][q]);
-    s.ValueF(22, "%6.1f", h.Groups[g].PunchingStrength);
+    s.ValueF(22, "%6.0f", h.Groups[g].PunchingStrength);
     s.ValueF(23, "%7.4f", t[5][q]);
     s.ValueF(24, "%5.3f", t[0][q]);
     s.ValueF(25, "%4.2f", d.MemberFactors[0]);
@@ -491,8 +503,8 @@ void WriteHorizontalPunching(const CReportJob& job, ChapterScript& s, const CPil
     s.ValueF(2, "%4.2f", d.MaterialFactor);
     s.ValueF(3, "%6.3f", h.Groups[g].DesignCompressiveStrength);
     s.ValueF(4, "%6.3f", h.Groups[g].DesignCompressiveStrength);
-    s.ValueF(5, "%6.1f", h.Groups[g].PunchingStrength);
-    s.ValueF(6, "%6.1f", h.Groups[g].PunchingStrength);
+    WritePunchingStrength(job, s, 5, 9, h.Groups[g]);
+    s.ValueF(6, "%6.0f", h.Groups[g].PunchingStrength);
     s.ValueF(7, "%4.2f", d.MemberFactors[3]);
     s.ValueF(8, "%6.1f", h.Groups[g].HorizontalShearStrength);
     for (std::size_t q = 0; q < 2; ++q) {
@@ -511,7 +523,7 @@ void WriteHorizontalPunching(const CReportJob& job, ChapterScript& s, const CPil
         s.ValueF(12, "%6.2f", h.Groups[g].HorizontalShear[q]);
         s.ValueF(13, "%6.2f", h.HorizontalShearDesign[g][q]);
         s.Value(7, j.Sign());
-        s.ValueF(8, "%6.2f", h.Groups[g].HorizontalShearStrength);
+        s.ValueF(8, "%6.1f", h.Groups[g].HorizontalShearStrength);
         s.Value(9, j.Verdict());
     }
 }

@@ -110,7 +110,7 @@ void WriteSummaryForms(const ReportFiles& files) {
         {"3,3,3", ",$07,$08", "1110,1110,1110"},
     }});
     // Two checks of the horizontal punching shear side by side, each of
-    // 38 columns ("γiτh+ =    0.09 < fpcd/γb =  739.20") with a blank column
+    // 38 columns ("γiτh+ =    0.09 < fpcd/γb =   739.2") with a blank column
     // inside each rule.
     files.WriteTableForm("VEK_KEKA05.PFM", {"7,2,4,1", "40,40", {
         {"3,@", "$00,@", "1111,@"},
@@ -372,8 +372,10 @@ void WriteHeadTableAllowable(const CReportJob& job, std::size_t c, int row, int 
         s.ValueF(4, "%-1s τ$Sv$Z = %6.3f N/mm$U2$Z", AllowableSign(h.Cases[c].VerticalShearStress, ta),
                  h.Cases[c].VerticalShearStress);
     } else {
-        s.ValueF(1, "τ$Sa$Z = %6.3f N/mm$U2$Z", ta);
-        s.ValueF(3, "%-1s τ$Sv$Z = %6.3f N/mm$U2$Z", AllowableSign(h.Cases[c].VerticalShearStress, ta),
+        // The pull-out shear stress and its allowable value as chapter 7
+        // names them.
+        s.ValueF(1, "τ$Sat$Z = %6.3f N/mm$U2$Z", ta);
+        s.ValueF(3, "%-1s τ$Svt$Z = %6.3f N/mm$U2$Z", AllowableSign(h.Cases[c].VerticalShearStress, ta),
                  h.Cases[c].VerticalShearStress);
     }
     s.ValueF(5, "σ$Sca$Z = %6.3f N/mm$U2$Z", ca);
@@ -419,7 +421,8 @@ void WriteHeadTableLimitState(const CReportJob& job, std::size_t g, int row, int
             continue;
         }
         const double tau = h.HorizontalShearDesign[g][q], limit = h.Groups[g].HorizontalShearStrength;
-        s.ValueF(field, q == 0 ? "γ$Si$Zτ$Sh+$Z = %7.2f %-1s f$Spcd$Z/γ$Sb$Z = %7.2f" : "γ$Si$Zτ$Sh-$Z = %7.2f %-1s f$Spcd$Z/γ$Sb$Z = %7.2f",
+        // fpcd/γb to the 0.1 kN/m² it is rounded to.
+        s.ValueF(field, q == 0 ? "γ$Si$Zτ$Sh+$Z = %7.2f %-1s f$Spcd$Z/γ$Sb$Z = %7.1f" : "γ$Si$Zτ$Sh-$Z = %7.2f %-1s f$Spcd$Z/γ$Sb$Z = %7.1f",
                  tau, Compare(tau, limit), limit);
     }
 }

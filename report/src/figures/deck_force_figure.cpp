@@ -34,20 +34,22 @@ void WriteDeckFrame(FigureFile& file, const std::string& caseName) {
     // The zero line runs along the deck; below the moment axis it would
     // strike through the axes' "0.00".
     file.Line(kDeckZeroX, kLengthStart, kDeckZeroX, 550, 1, 3);
-    // An upright legend box 600 long from `bottom` up: two text lines, a
-    // divider and a sample of the curve's line.
-    auto legend = [&](int bottom, std::string_view name, std::string_view unit, int lineType, int width) {
-        file.Text(390, bottom - 20, 70, 70, 90, name);
-        file.Text(460, bottom - 20, 70, 70, 90, unit);
-        file.Line(320, bottom, 320, bottom - 600, 0, 2);
-        file.Line(460, bottom, 460, bottom - 600, 0, 2);
-        file.Line(320, bottom, 460, bottom, 0, 2);
-        file.Line(320, bottom - 600, 460, bottom - 600, 0, 2);
-        file.Line(320, bottom - 380, 460, bottom - 380, 0, 2);
-        file.Line(390, bottom - 420, 390, bottom - 560, lineType, width);
+    // A legend box read upwards, 1150 long from `bottom` up, left of the
+    // value axes' labels: its text on one line, then a divider and a sample
+    // of the curve's line, each 20 inside the box's rules (two lines of text
+    // across a box this narrow touched them).
+    auto legend = [&](int bottom, std::string_view text, int lineType, int width) {
+        constexpr int left = 320, right = 430, length = 1150;
+        file.Text(right - 20, bottom - 40, 70, 70, 90, text);
+        file.Line(left, bottom, left, bottom - length, 0, 2);
+        file.Line(right, bottom, right, bottom - length, 0, 2);
+        file.Line(left, bottom, right, bottom, 0, 2);
+        file.Line(left, bottom - length, right, bottom - length, 0, 2);
+        file.Line(left, bottom - 780, right, bottom - 780, 0, 2);
+        file.Line((left + right) / 2, bottom - 820, (left + right) / 2, bottom - 1110, lineType, width);
     };
-    legend(5520, "モーメント", " M (kN・m)", 0, 6);
-    legend(6170, " せん断力 ", "  S ( kN )", 1, 2);
+    legend(6170, "せん断力   S (kN)", 1, 2);
+    legend(4990, "モーメント M (kN・m)", 0, 6);
 }
 
 

@@ -28,6 +28,8 @@ constexpr int kHeadLength = 40;
 // this far off both ways keeps its room clear of the node's circle (radius 15).
 constexpr int kNodeLabelGap = 20;
 constexpr int kNodeCircle = 15;  // DrawSupportSymbol's circle of a free node
+// The leader starts clear of a member's line.
+constexpr int kMemberLeaderClearance = 4;
 
 double MaxAbs(double current, double value) { return std::fabs(value) > current ? std::fabs(value) : current; }
 
@@ -61,15 +63,19 @@ private:
     std::vector<LabelSpot> AtNode(std::vector<LabelSpot> spots, int x, int y, int width, int angle) const;
     std::vector<LabelSpot> AtMember(std::vector<LabelSpot> spots, int m, int width, int angle) const;
     // A number with the spots that name its node or member at sight: in a
-    // load figure there alone, or it is left out (the model figure numbers
-    // every node and member); in the model figure those first, then, where
-    // none is clear, the spots about it as before.
+    // load figure there, else on a leader from `point` (its node, or its
+    // member's middle) to a spot further off where it reads clearly (the
+    // loads leave no room by a crowded deck's nodes); in the model figure
+    // those first, then, where none is clear, the spots about it as before.
     void Number(std::vector<LabelSpot> spots, std::vector<LabelSpot> named, std::vector<LabelSpot> turned,
-                std::vector<LabelSpot> turnedNamed, int size, const std::string& label);
+                std::vector<LabelSpot> turnedNamed, int size, const std::string& label, LeaderSpots leader);
     // The rings of spots about a node worth laying out: in a load figure
-    // the first two, as none further names its node (AtNode).
-    int Rings() const { return loads_ ? 2 : 6; }
+    // the first, as none further names its node (AtNode).
+    int Rings() const { return loads_ ? 1 : 6; }
     void DeckNodeCallouts();
+    // In a load figure the deck's nodes, crowded between their loads, take
+    // their spots first, the piles' after them.
+    void DeckNodeNumbersFirst();
     void MemberNumber(int m, const FigureSegment& s);
     void Stroke(int x1, int y1, int x2, int y2, int width) { file_.Line(x1, y1, x2, y2, 0, width); }
 
@@ -94,7 +100,10 @@ void FrameDrawing::Draw(int designCase) {
     // The model figure numbers a crowded deck's nodes in a row above it;
     // the load figures keep that room for the loads.
     loads_ = designCase >= 0;
-    if (designCase < 0) DeckNodeCallouts();
+    if (designCase < 0)
+        DeckNodeCallouts();
+    else
+        DeckNodeNumbersFirst();
     for (std::size_t m = 0; m < g_.Segments.size(); ++m) {
         const FigureSegment& s = g_.Segments[m];
         const int x1 = X(s.Start), y1 = Y(s.Start), x2 = X(s.End), y2 = Y(s.End);
@@ -278,14 +287,25 @@ void FrameDrawing::DeckNodeCallouts() {
     }
 }
 
+void FrameDrawing::DeckNodeNumbersFirst() {
+    for (const FigureSegment& seg : g_.Segments)
+        for (int node : {seg.Start, seg.End}) {
+            const auto k = static_cast<std::size_t>(node);
+            if (numbered_[k] || Y(node) > f_.FrameTopY) continue;
+            NodeNumber(node, X(node), Y(node));
+            numbered_[k] = true;
+        }
+}
+
 // Of `spots`, those where a number `width` long, upright or turned a
 // quarter (`angle` 0 or 90), names the node at (x, y) at sight: its ink
-// within a character and two gaps of the node, and its middle nearer that
-// node by a quarter of a character than any other node. Further off, or
-// as near another node, a number reads as nobody's or as its neighbour's.
+// within a character of the node, and its middle nearer that node by a
+// quarter of a character than any other node. Further off (a number a
+// character and more from its node stood mid-bay), or as near another
+// node, a number reads as nobody's or as its neighbour's.
 std::vector<LabelSpot> FrameDrawing::AtNode(std::vector<LabelSpot> spots, int x, int y, int width, int angle) const {
     const int size = g_.CharSize;
-    const double reach = size + 2 * kNodeLabelGap, apart = size / 4.0;
+    const double reach = size, apart = size / 4.0;
     std::erase_if(spots, [&](const LabelSpot& s) {
         const double x0 = angle == 0 ? s.x : s.x - size, x1 = angle == 0 ? s.x + width : s.x;
         const double y0 = angle == 0 ? s.y - size : s.y - width, y1 = s.y;
@@ -303,6 +323,7 @@ std::vector<LabelSpot> FrameDrawing::AtNode(std::vector<LabelSpot> spots, int x,
         }
         return false;
     });
+    spots.shrink_to_fit();
     return spots;
 }
 
@@ -332,14 +353,20 @@ std::vector<LabelSpot> FrameDrawing::AtMember(std::vector<LabelSpot> spots, int 
         const double nearest = lowest <= 0.0 && highest >= 0.0 ? 0.0 : std::min(std::fabs(lowest), std::fabs(highest));
         return nearest > 2.0 * size;
     });
+    spots.shrink_to_fit();
     return spots;
 }
 
 void FrameDrawing::Number(std::vector<LabelSpot> spots, std::vector<LabelSpot> named, std::vector<LabelSpot> turned,
-                          std::vector<LabelSpot> turnedNamed, int size, const std::string& label) {
-    if (loads_) spots.clear(), turned.clear();
+                          std::vector<LabelSpot> turnedNamed, int size, const std::string& label, LeaderSpots leader) {
+    // Let go of what is not kept: a load figure at the input limits waits
+    // with thousands of numbers.
+    if (loads_)
+        spots = std::vector<LabelSpot>(), turned = std::vector<LabelSpot>();
+    else
+        leader = {};
     file_.ClearLabel(std::move(named), std::move(turnedNamed), size, size, 0, 90, label, std::move(spots),
-                     std::move(turned));
+                     std::move(turned), std::move(leader));
 }
 
 // A node's number beside it, up and to the right where there is room.
@@ -362,7 +389,8 @@ void FrameDrawing::NodeNumber(int node, int x, int y) {
     spots.push_back({x - beside - width, above});
     std::vector<LabelSpot> turned = SpotsAround(x, y, width, size, 90, kNodeLabelGap, Rings());
     std::vector<LabelSpot> named = AtNode(spots, x, y, width, 0), turnedNamed = AtNode(turned, x, y, width, 90);
-    Number(std::move(spots), std::move(named), std::move(turned), std::move(turnedNamed), size, label);
+    Number(std::move(spots), std::move(named), std::move(turned), std::move(turnedNamed), size, label,
+           {x, y, kNodeCircle + 5});
 }
 
 // "(m)" below the middle of a member nearer horizontal, left of the middle
@@ -394,7 +422,8 @@ void FrameDrawing::MemberNumber(int m, const FigureSegment& s) {
     spots.insert(spots.end(), around.begin(), around.end());
     std::vector<LabelSpot> turned = SpotsAround(xm, ym, width, size, 90, kNodeLabelGap);
     std::vector<LabelSpot> named = AtMember(spots, m, width, 0), turnedNamed = AtMember(turned, m, width, 90);
-    Number(std::move(spots), std::move(named), std::move(turned), std::move(turnedNamed), size, label);
+    Number(std::move(spots), std::move(named), std::move(turned), std::move(turnedNamed), size, label,
+           {xm, ym, kMemberLeaderClearance});
 }
 
 }  // namespace

@@ -10,18 +10,14 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 #include "common/format.hpp"
 
 namespace reportfile {
 
-// The decimals of each conversion of a printf format, in argument order:
-// the precision of an "f" conversion, -1 for any other.
-std::vector<int> FixedDecimals(std::string_view format);
-
-// The same for the first N arguments, -1 past the last conversion: what
-// Format asks at every call, without a vector to allocate.
+// The decimals of the conversions of a printf format for its first N
+// arguments, in argument order: the precision of an "f" conversion, -1 for
+// any other and past the last conversion. What Format asks at every call.
 template <std::size_t N>
 std::array<int, N> FixedDecimalsOf(std::string_view format);
 

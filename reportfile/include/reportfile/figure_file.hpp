@@ -23,6 +23,24 @@ struct LabelSpot {
     int x = 0, y = 0;
 };
 
+// A label that reads clearly at none of its own spots may stand off its
+// point, on a leader drawn from the point to it: the point it names and how
+// far from it the leader starts (outside a node's circle, off a member's
+// line); none where `clearance` is 0. Its spots are LeaderSpotsAround().
+struct LeaderSpots {
+    int x = 0, y = 0;
+    int clearance = 0;
+};
+
+// The spots of a label `width` × `height` (upright) on a leader from (x, y):
+// its ink's point nearest (x, y) that far off, from one and a half of its
+// heights out to three, half a height apart, the nearest first; at each
+// distance steeply below to the right and to the left first (loads stand
+// above the point, and a steep leader crosses a band of loads under it
+// between two points), then the diagonals below, beside, straight below and
+// above.
+std::vector<LabelSpot> LeaderSpotsAround(int x, int y, int width, int height);
+
 // The spots about a point for a label `width` × `height` turned by `angle`,
 // nearest first: beside the point along the text's direction (after it,
 // then before it), its upper edge `gap` below the point or its lower edge
@@ -87,12 +105,16 @@ public:
     // least harm among those `spots` that no line crosses, nor another
     // text, inside the frame; else, turned by `turnedAngle`, among such
     // `turnedSpots`; else, where `elseSpots` are given, as Label() places it
-    // among `elseSpots` and `elseTurned`; else it is left out and counted as
-    // OmittedLabels(). For a label that misleads anywhere else, as a node's
-    // number away from its node.
+    // among `elseSpots` and `elseTurned`; else, where `leader` is given (and
+    // the figure has left out fewer than kLeadersAmongOmitted labels), at
+    // the first of its spots that reads clearly whose leader from the point to it
+    // crosses the fewest lines (at most kLeaderCrossings) and no text, the
+    // leader drawn; else it is left out and counted as OmittedLabels(). For
+    // a label that misleads anywhere else, as a node's number away from its
+    // node.
     void ClearLabel(std::vector<LabelSpot> spots, std::vector<LabelSpot> turnedSpots, int cw, int ch, int angle,
                     int turnedAngle, std::string line, std::vector<LabelSpot> elseSpots = {},
-                    std::vector<LabelSpot> elseTurned = {});
+                    std::vector<LabelSpot> elseTurned = {}, LeaderSpots leader = {});
     // Writes the waiting labels in the order they were asked for. Close()
     // does it first.
     void PlaceLabels();
@@ -120,6 +142,7 @@ private:
         // ClearLabel()'s spots, weighed first and taken only where clear.
         std::vector<LabelSpot> clearSpots, clearTurned;
         bool clearFirst = false;
+        LeaderSpots leader;
     };
     // A text's boxes, one per inked line, with the offsets of their corners
     // from the spot: along·a and up·u in x, then in y; and along each box,
@@ -151,6 +174,13 @@ private:
     };
     // Which of them a search seeks.
     enum class Seek { kLeastHarm, kLeastHarmAndClear, kClear };
+    // The rooms of a shape's boxes as offsets from its spot, in whole units,
+    // where it stands on the page's axes (else none); and whether such a
+    // room at `spot` takes in a cell another text inks wholly.
+    static std::vector<std::array<long long, 4>> RoomsOf(const Shape& shape, std::vector<Box>& boxes);
+    bool OverInkedCell(const std::vector<std::array<long long, 4>>& rooms, LabelSpot spot) const;
+    // Whether a line runs through a box's room, as Cost() counts it.
+    bool Crossed(const std::vector<Box>& boxes) const;
     // Costs each spot once, a spot over another text at once as such where
     // `stopOverText`.
     void Weigh(const std::vector<LabelSpot>& spots, const Shape& shape, bool stopOverText, Seek seek, Choice& choice,
@@ -159,6 +189,10 @@ private:
                     Choice& choice, std::vector<Box>& boxes, std::vector<Box>& minus) const;
     // Its lines at `spot`, turned by `angle`.
     void WriteLabel(const Waiting& w, LabelSpot spot, int angle);
+    // The spot of w.leader where w reads clearly on the leader of fewest
+    // crossings, with the leader's ends; false where there is none.
+    bool ChooseLeaderSpot(const Waiting& w, LabelSpot& spot, std::array<double, 4>& leader, std::vector<Box>& boxes,
+                          std::vector<Box>& minus) const;
     // Counts `w` as left out.
     void Omit(const Waiting& w);
     void AddText(const Box& b);
@@ -257,5 +291,10 @@ std::string OmittedLabelsNote(std::size_t count);
 // numbers side by side do not read as one.
 inline constexpr int kLabelGap = 8;
 inline constexpr int kLabelApart = 35;
+// The lines a leader may cross (a load's line between a node and the free
+// room beyond it); a spot whose leader crosses none comes first.
+inline constexpr int kLeaderCrossings = 3;
+// Leaders are sought until a figure has left out this many labels.
+inline constexpr std::size_t kLeadersAmongOmitted = 100;
 
 }  // namespace reportfile

@@ -143,7 +143,6 @@ public:
     ReportFiles(std::filesystem::path folder, RunStamp stamp, ValueRounding rounding = {});
 
     const std::filesystem::path& Folder() const { return folder_; }
-    const RunStamp& Stamp() const { return stamp_; }
 
     ChapterScript OpenScript(std::string_view name, std::string_view title) const;
     // Text form: its name, the number of lines, the lines. A few forms

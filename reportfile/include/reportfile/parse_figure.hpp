@@ -3,7 +3,9 @@
 // drawing units (x to the right, y down the page): "L" lines, "K" texts with
 // their text line, "P" arcs, "A" circles and "#" comments.
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -56,6 +58,8 @@ struct Figure {
 
 // Parses the lines of figure file `file`; a record it cannot read is left
 // out and reported, the others are drawn.
+Figure ParseFigure(const std::string& file, std::span<const std::string_view> lines);
+// The same of lines held as strings.
 Figure ParseFigure(const std::string& file, const std::vector<std::string>& lines);
 
 }  // namespace reportfile

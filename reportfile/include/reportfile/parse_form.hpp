@@ -3,6 +3,7 @@
 // form (column widths in columns, and per row the alignment, text and rule
 // codes of each cell).
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,8 @@ struct Form {
 
 // Parses the lines of form file `file`. What it cannot read becomes a
 // problem at its place; the rest of the form is kept.
+Form ParseForm(const std::string& file, std::span<const std::string_view> lines);
+// The same of lines held as strings.
 Form ParseForm(const std::string& file, const std::vector<std::string>& lines);
 
 // Replaces each field "$NN" (with its "^"s) by its value; a field without a

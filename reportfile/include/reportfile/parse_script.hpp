@@ -4,7 +4,9 @@
 // repeated headers, keep-together counts — with each placement's values.
 
 #include <map>
+#include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -84,6 +86,8 @@ struct ParsedScript {
 
 // Parses the lines of script `name`. Lines it cannot read become Unreadable
 // records; nothing is dropped silently.
+ParsedScript ParseScript(const std::string& name, std::span<const std::string_view> lines);
+// The same of lines held as strings.
 ParsedScript ParseScript(const std::string& name, const std::vector<std::string>& lines);
 
 DateTitle ParseDateTitle(const std::string& line);

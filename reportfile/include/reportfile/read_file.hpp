@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,5 +39,21 @@ bool IsPlainFileName(std::string_view name);
 // ファイルではありません（フォルダ）", …).
 bool ReadReportFile(const std::filesystem::path& path, std::vector<std::string>& lines,
                     std::vector<Diagnostic>& problems, std::string* why = nullptr);
+
+// A report file's lines in UTF-8, each a view into the one text the file
+// was decoded into: no string a line. The text stays where it is (neither
+// copied nor moved), so that the views stand.
+struct ReportLines {
+    ReportLines() = default;
+    ReportLines(const ReportLines&) = delete;
+    ReportLines& operator=(const ReportLines&) = delete;
+
+    std::string text;
+    std::vector<std::string_view> lines;
+};
+
+// ReadReportFile into views of one text.
+bool ReadReportFile(const std::filesystem::path& path, ReportLines& lines, std::vector<Diagnostic>& problems,
+                    std::string* why = nullptr);
 
 }  // namespace reportfile

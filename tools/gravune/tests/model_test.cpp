@@ -15,9 +15,12 @@
 #include "bents.hpp"
 #include "builder/model_in_memory.hpp"
 #include "common/text_file.hpp"
+#include "exchange/control_files.hpp"
 #include "gravune/bent.hpp"
 #include "gravune/deck_weights.hpp"
 #include "program_folder.hpp"
+#include "project/catalogs.hpp"
+#include "project/project_file.hpp"
 
 namespace fs = std::filesystem;
 
@@ -50,7 +53,9 @@ std::string InMemory(const fs::path& dir) {
     return exchange::FrameInputText(model);
 }
 
+// Brannet's run, dated as Harlune dates every run.
 int RunBrannet(const fs::path& dir) {
+    EXPECT_TRUE(exchange::WriteTimeDate(dir, {26, 12, 1, 9, 5, 33, true}));
     const std::string command = "cd '" + dir.string() + "' && '" VEK_PROGRAM_DIR "/brannet' 2>/dev/null";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -97,14 +102,17 @@ TEST(GravuneModel, LumpedSelfWeightIsTheFramesDeadLoad) {
             SCOPED_TRACE(std::string(example) + " direction " + direction);
             const fs::path dir = fixture::TempFolder(std::string("dead_") + example + direction);
             CopyInstallation(dir);
-            std::vector<std::string> lines;
-            ASSERT_TRUE(common::ReadTextLines(fs::path(VEK_PROGRAM_DIR) / "examples" / example, lines));
-            for (std::string& line : lines)
-                if (line.find("$計算方向") != std::string::npos)
-                    line.replace(10, 1, direction);
-                else if (line.find("$連接版の結合条件（海側）") != std::string::npos)
-                    line.replace(10, 1, "3");
-            ASSERT_TRUE(common::WriteTextLines(dir / "VEK_WIN.CAL", lines));
+            // The direction decides which lines the file holds (the pile
+            // counts of the one or the other direction): written anew.
+            harlune::Project_Data data;
+            harlune::Read_Info info;
+            ASSERT_TRUE(harlune::Read_Project_File(fs::path(VEK_PROGRAM_DIR) / "examples" / example, data, 32767, &info));
+            data.basic.calc_direction = static_cast<std::int16_t>(direction[0] - '0');
+            data.geometry.joints[0] = 3;
+            harlune::Catalogs catalogs;
+            ASSERT_TRUE(harlune::Load_Catalogs(dir, catalogs));
+            const auto written = harlune::Write_Project_File(dir / "VEK_WIN.CAL", data, catalogs, info.version);
+            ASSERT_TRUE(written) << written.message;
             const gravune::Bent bent(dir);
             double lumped = 0.0;
             for (const gravune::DeckNode& n : gravune::DeckNodes(bent.Job())) lumped += n.weight;

@@ -9,6 +9,8 @@
 // disk writes in a fraction of that.
 #include <zlib.h>
 
+#include "adler32.hpp"
+
 namespace {
 
 constexpr int kPdfCompressionLevel = 1;
@@ -20,3 +22,12 @@ extern "C" int deflateInit_(z_streamp stream, int level, const char* version, in
     // zlib's own deflateInit_ with its default window and memory level.
     return deflateInit2_(stream, level, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY, version, streamSize);
 }
+
+// zlib checksums every byte it compresses; the same sum, sixteen bytes at a
+// time (adler32.hpp).
+extern "C" uLong adler32_z(uLong adler, const Bytef* buf, z_size_t len) {
+    if (!buf) return 1;
+    return lintove::Adler32(static_cast<std::uint32_t>(adler), buf, len);
+}
+
+extern "C" uLong adler32(uLong adler, const Bytef* buf, uInt len) { return adler32_z(adler, buf, len); }

@@ -33,6 +33,7 @@
 #include "common/text_file.hpp"
 #include "lintove/layout.hpp"
 #include "paint.hpp"
+#include "qtcommon/runtime_folder.hpp"
 #include "qtcommon/translations.hpp"
 #include "reportfile/whole_report.hpp"
 #include "viewer_window.hpp"
@@ -120,6 +121,8 @@ std::optional<QPoint> CentreOf(int argc, char** argv) {
 }
 
 int ShowWindow(int& argc, char** argv, common::FileLock& lock, const common::ReadDigests& read) {
+    // A runtime folder for the toolkit, as Harlune names one.
+    qtcommon::UsePrivateRuntimeFolder();
     QApplication app(argc, argv);
     // The print and file dialogs speak Japanese, as Harlune's do.
     qtcommon::LoadJapaneseTranslations();

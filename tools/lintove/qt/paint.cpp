@@ -26,6 +26,7 @@
 #include "common/processors.hpp"
 #include "common/task_pool.hpp"
 #include "lintove/pdf_join.hpp"
+#include "pdf_sheets.hpp"
 
 namespace lintove {
 
@@ -54,7 +55,7 @@ public:
     // (clip included) again for every text. The caller sets the page's
     // transform back before it draws anything else.
     void Draw(QPainter& painter, const QTransform& page, const TextItem& t) {
-        if (t.characters.empty() || t.em <= 0 || t.fullWidth <= 0) return;
+        if (t.Size() == 0 || t.em <= 0 || t.fullWidth <= 0) return;
         const QPointF origin = SetUp(painter, page, t);
         DrawCharacters(painter, t, origin, 0);
         if (t.bold) DrawCharacters(painter, t, origin, kBoldOffset / frame_.sx);
@@ -64,6 +65,9 @@ public:
     // its own.
     void Forget() { frame_.set = false; }
 
+    // Sheets written as a PDF take each glyph run's glyphs from here.
+    void PaintOn(QPaintDevice* device) { sheets_ = dynamic_cast<PdfSheets*>(device); }
+
     // Texts that follow one another along a line in one size and ink (a
     // table row's cells), each starting past the last one's characters, are
     // drawn as one glyph run: the PDF writer's work is per run. Returns the
@@ -72,27 +76,32 @@ public:
     std::size_t DrawRow(QPainter& painter, const QTransform& page, const std::vector<const Item*>& items,
                         std::size_t at) {
         const auto& first = std::get<TextItem>(*items[at]);
+        // Each text's glyphs are taken as it joins the row.
+        QVector<quint32>& indexes = indexes_;
+        indexes.clear();
         if (!Plain(first)) return at;
         std::size_t end = at + 1;
         for (const TextItem* last = &first; end < items.size(); ++end) {
             const auto* t = std::get_if<TextItem>(items[end]);
-            if (!t || !Plain(*t) || t->bottom != first.bottom || t->em != first.em ||
-                t->fullWidth != first.fullWidth || t->ink != first.ink ||
-                t->x < last->x + last->offsets.back() + last->fullWidth)
+            if (!t || t->bottom != first.bottom || t->em != first.em || t->fullWidth != first.fullWidth ||
+                t->ink != first.ink || t->x < last->x + last->offsets.back() + last->fullWidth)
                 break;
+            const qsizetype before = indexes.size();
+            if (!Plain(*t)) {
+                indexes.resize(before);
+                break;
+            }
             last = t;
         }
         if (end == at + 1) return at;
         const QPointF origin = SetUp(painter, page, first);
         const double sx = frame_.sx;
-        QVector<quint32> indexes;
-        QVector<QPointF> positions;
+        QVector<QPointF>& positions = positions_;
+        positions.clear();
         for (std::size_t k = at; k < end; ++k) {
             const auto& t = std::get<TextItem>(*items[k]);
-            for (std::size_t c = 0; c < t.characters.size(); ++c) {
-                indexes.push_back(GlyphOf(t.characters[c]));
+            for (std::size_t c = 0; c < t.Size(); ++c)
                 positions.push_back(origin + QPointF((t.x - first.x + t.offsets[c]) / sx, -descent_));
-            }
         }
         DrawRun(painter, indexes, positions);
         return end;
@@ -122,7 +131,10 @@ private:
         return QPointF(0, 0);
     }
 
+    // The run's glyph lists are the painter's own, reused from run to run:
+    // a run holds them only while it is drawn.
     void DrawRun(QPainter& painter, const QVector<quint32>& indexes, const QVector<QPointF>& positions) const {
+        if (sheets_) sheets_->NextGlyphRun(raw_, indexes.constData(), positions.constData(), indexes.size());
         QGlyphRun run;
         run.setRawFont(raw_);
         run.setGlyphIndexes(indexes);
@@ -131,31 +143,34 @@ private:
     }
 
     // A text a row may take: not one drawn alone, upright, not bold, every
-    // character in the face.
+    // character in the face; its glyphs are added to the run's.
     bool Plain(const TextItem& t) {
-        if (t.alone || t.characters.empty() || t.em <= 0 || t.fullWidth <= 0 || t.angle != 0 || t.bold)
-            return false;
-        for (const std::string& c : t.characters)
-            if (GlyphOf(c) == 0) return false;
+        if (t.alone || t.Size() == 0 || t.em <= 0 || t.fullWidth <= 0 || t.angle != 0 || t.bold) return false;
+        for (std::size_t c = 0; c < t.Size(); ++c) {
+            const quint32 glyph = GlyphOf(t.Character(c));
+            if (glyph == 0) return false;
+            indexes_.push_back(glyph);
+        }
         return true;
     }
 
     // One glyph run for the characters the face has; any other character is
     // drawn on its own through Qt's font fallback, at its own column.
     void DrawCharacters(QPainter& painter, const TextItem& t, QPointF origin, double shift) {
-        QVector<quint32> indexes;
-        QVector<QPointF> positions;
+        QVector<quint32>& indexes = indexes_;
+        QVector<QPointF>& positions = positions_;
+        indexes.clear();
+        positions.clear();
         const double baseline = -descent_;
-        indexes.reserve(static_cast<qsizetype>(t.characters.size()));
-        positions.reserve(static_cast<qsizetype>(t.characters.size()));
-        for (std::size_t k = 0; k < t.characters.size(); ++k) {
+        for (std::size_t k = 0; k < t.Size(); ++k) {
             const QPointF at = origin + QPointF(t.offsets[k] / frame_.sx + shift, baseline);
-            if (const quint32 glyph = GlyphOf(t.characters[k])) {
+            const std::string_view character = t.Character(k);
+            if (const quint32 glyph = GlyphOf(character)) {
                 indexes.push_back(glyph);
                 positions.push_back(at);
             } else {
                 painter.setFont(font_);
-                painter.drawText(at, QString::fromStdString(t.characters[k]));
+                painter.drawText(at, QString::fromUtf8(character.data(), static_cast<qsizetype>(character.size())));
             }
         }
         if (!indexes.isEmpty()) DrawRun(painter, indexes, positions);
@@ -166,23 +181,29 @@ private:
     // one the report's code page has) is found by its bytes as a number: its
     // text hashed again for every glyph drawn cost the painter a tenth of
     // its time.
-    quint32 GlyphOf(const std::string& character) {
+    quint32 GlyphOf(std::string_view character) {
         if (character.size() <= 3) {
             std::uint32_t code = static_cast<std::uint32_t>(character.size()) << 24;
             for (std::size_t k = 0; k < character.size(); ++k)
                 code |= std::uint32_t(static_cast<unsigned char>(character[k])) << (8 * k);
+            // The characters of a page are few: most are found in a small
+            // table before the map.
+            Recent& recent = recent_[(code ^ (code >> 11)) % std::size(recent_)];
+            if (recent.code == code) return recent.glyph;
             auto [it, added] = glyphOfCode_.try_emplace(code, 0);
             if (added) it->second = LookUp(character);
+            recent = {code, it->second};
             return it->second;
         }
-        auto [it, added] = glyphOf_.try_emplace(character, 0);
+        auto [it, added] = glyphOf_.try_emplace(std::string(character), 0);
         if (added) it->second = LookUp(character);
         return it->second;
     }
 
-    quint32 LookUp(const std::string& character) const {
+    quint32 LookUp(std::string_view character) const {
         if (!raw_.isValid()) return 0;
-        const QList<quint32> found = raw_.glyphIndexesForString(QString::fromStdString(character));
+        const QList<quint32> found = raw_.glyphIndexesForString(
+            QString::fromUtf8(character.data(), static_cast<qsizetype>(character.size())));
         return found.size() == 1 ? found[0] : 0;
     }
 
@@ -196,6 +217,14 @@ private:
     } frame_;
     std::unordered_map<std::uint32_t, quint32> glyphOfCode_;
     std::unordered_map<std::string, quint32> glyphOf_;
+    struct Recent {
+        std::uint32_t code = 0;  // no character's: its size is in the top byte
+        quint32 glyph = 0;
+    };
+    Recent recent_[1024];
+    QVector<quint32> indexes_;
+    QVector<QPointF> positions_;
+    PdfSheets* sheets_ = nullptr;
 };
 
 QPen PenOf(const LineItem& l) {
@@ -297,6 +326,7 @@ void PaintWith(QPainter& painter, Glyphs& glyphs, const Page& page, const QRectF
             if (std::holds_alternative<TextItem>(item)) order.push_back(&item);
     const QTransform pageTransform = painter.worldTransform();
     glyphs.Forget();
+    glyphs.PaintOn(painter.device());
     bool onPage = true;
     for (std::size_t k = 0; k < order.size();) {
         if (const auto* t = std::get_if<TextItem>(order[k])) {
@@ -353,7 +383,9 @@ constexpr const char* kRunsFolderKind = "runs";
 // to the device's sheet when that differs.
 class SheetPainter {
 public:
-    explicit SheetPainter(QPagedPaintDevice& device) : device_(device) {}
+    explicit SheetPainter(QPagedPaintDevice& device)
+        : device_(device), newPage_([&device] { return device.newPage(); }) {}
+    explicit SheetPainter(PdfSheets& sheets) : device_(sheets), newPage_([&sheets] { return sheets.newPage(); }) {}
 
     bool Begin(QString* error) {
         if (!painter_.begin(&device_)) {
@@ -369,7 +401,7 @@ public:
     }
 
     bool Paint(const Page& page, QString* error) {
-        if (painted_ > 0 && !device_.newPage()) {
+        if (painted_ > 0 && !newPage_()) {
             if (error) *error = QStringLiteral("次のページに進めません");
             return false;
         }
@@ -387,7 +419,8 @@ public:
     }
 
 private:
-    QPagedPaintDevice& device_;
+    QPaintDevice& device_;
+    std::function<bool()> newPage_;
     QPainter painter_;
     Glyphs glyphs_;
     QRectF paper_;
@@ -455,14 +488,43 @@ private:
     bool done_ = false;
 };
 
+const QString kCreator = QStringLiteral("Lintove");
+
 void SetUpPdf(QPdfWriter& writer, const std::string& title) {
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageOrientation(QPageLayout::Portrait);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setResolution(600);
     writer.setTitle(QString::fromStdString(title));
-    writer.setCreator(QStringLiteral("Lintove"));
+    writer.setCreator(kCreator);
 }
+
+// A PDF written on `out`: by PdfSheets, the toolkit's writer's bytes at a
+// fraction of its cost, or by the toolkit's writer itself (`toolkit`), as
+// where the sheets drew what PdfSheets does not write (Missed).
+class PdfWriting {
+public:
+    PdfWriting(QIODevice& out, const std::string& title, bool toolkit) {
+        if (toolkit) {
+            writer_.emplace(&out);
+            SetUpPdf(*writer_, title);
+            sheets_.emplace(*writer_);
+        } else {
+            pdf_.emplace(out, QString::fromStdString(title), kCreator);
+            sheets_.emplace(*pdf_);
+        }
+    }
+
+    SheetPainter& Sheets() { return *sheets_; }
+    // What was written is not the toolkit's writer's PDF: write it again with
+    // that writer.
+    bool Missed() const { return pdf_ && pdf_->Failed(); }
+
+private:
+    std::optional<QPdfWriter> writer_;
+    std::optional<PdfSheets> pdf_;
+    std::optional<SheetPainter> sheets_;
+};
 
 // The PDF on its way to its file: written as every result is
 // (common::ResultFile), so that it gets the mode a result gets and a
@@ -503,36 +565,43 @@ private:
 template <class PaintSheets>
 bool WritePdfOf(const std::string& title, const QString& path, QString* error, PaintSheets paint,
                 const std::function<bool()>& mayWrite = {}) {
-    PdfFile file(path);
-    if (!file.Create()) {
-        if (error) *error = file.Error();
-        return false;
-    }
-    DatedPdf dated(file);
-    {
-        QPdfWriter writer(&dated);
-        SetUpPdf(writer, title);
-        SheetPainter sheets(writer);
-        if (!sheets.Begin(error) || !paint(sheets) || !sheets.End(error)) {
-            // A file that would take no more says why; the painter cannot.
-            if (error && file.Failed()) *error = file.FolderFull(path);
+    for (const bool toolkit : {false, true}) {
+        PdfFile file(path);
+        if (!file.Create()) {
+            if (error) *error = file.Error();
+            return false;
+        }
+        DatedPdf dated(file);
+        {
+            PdfWriting writing(dated, title, toolkit);
+            SheetPainter& sheets = writing.Sheets();
+            const bool painted = sheets.Begin(error) && paint(sheets) && sheets.End(error);
+            if (writing.Missed() && !file.Failed()) {
+                file.Cancel();
+                continue;
+            }
+            if (!painted) {
+                // A file that would take no more says why; the painter cannot.
+                if (error && file.Failed()) *error = file.FolderFull(path);
+                file.Cancel();
+                return false;
+            }
+        }
+        if (mayWrite && !mayWrite()) {
             file.Cancel();
             return false;
         }
+        if (!dated.Finish()) {
+            if (error) *error = file.FolderFull(path);
+            return false;
+        }
+        if (!file.Commit()) {
+            if (error) *error = file.Error();
+            return false;
+        }
+        return true;
     }
-    if (mayWrite && !mayWrite()) {
-        file.Cancel();
-        return false;
-    }
-    if (!dated.Finish()) {
-        if (error) *error = file.FolderFull(path);
-        return false;
-    }
-    if (!file.Commit()) {
-        if (error) *error = file.Error();
-        return false;
-    }
-    return true;
+    return false;
 }
 
 }  // namespace
@@ -572,30 +641,38 @@ RunWritten WriteRun(const std::filesystem::path& folder, const Report& counted, 
     using Outcome = RunWritten::Outcome;
     RunWritten r;
     if (failed) return r;
-    PdfFile file(path);
-    if (!file.Create()) {
-        r.outcome = Outcome::NotOpened;
+    for (const bool toolkit : {false, true}) {
+        PdfFile file(path);
+        if (!file.Create()) {
+            r.outcome = Outcome::NotOpened;
+            return r;
+        }
+        PdfWriting writing(file, counted.project, toolkit);
+        SheetPainter& sheets = writing.Sheets();
+        if (!sheets.Begin(&r.error)) {
+            r.outcome = Outcome::NotOpened;
+            return r;
+        }
+        bool painted = true;
+        const bool laid = LayPages(folder, counted, run, [&](const Page& page) {
+            painted = sheets.Paint(page, &r.error);
+            return painted && !failed && !writing.Missed();
+        });
+        if (!sheets.End(painted ? &r.error : nullptr)) painted = false;
+        if (writing.Missed() && !file.Failed() && !failed) {
+            file.Cancel();
+            r.error.clear();
+            continue;
+        }
+        // A full folder: the painter cannot tell, the file can.
+        if (file.Failed() || !file.Commit()) {
+            painted = false;
+            r.error = file.FolderFull(pdf);
+        }
+        r.outcome =
+            !painted ? Outcome::PaintFailed : laid ? Outcome::Written : failed ? Outcome::Stopped : Outcome::Changed;
         return r;
     }
-    QPdfWriter writer(&file);
-    SetUpPdf(writer, counted.project);
-    SheetPainter sheets(writer);
-    if (!sheets.Begin(&r.error)) {
-        r.outcome = Outcome::NotOpened;
-        return r;
-    }
-    bool painted = true;
-    const bool laid = LayPages(folder, counted, run, [&](const Page& page) {
-        painted = sheets.Paint(page, &r.error);
-        return painted && !failed;
-    });
-    if (!sheets.End(painted ? &r.error : nullptr)) painted = false;
-    // A full folder: the painter cannot tell, the file can.
-    if (file.Failed() || !file.Commit()) {
-        painted = false;
-        r.error = file.FolderFull(pdf);
-    }
-    r.outcome = !painted ? Outcome::PaintFailed : laid ? Outcome::Written : failed ? Outcome::Stopped : Outcome::Changed;
     return r;
 }
 

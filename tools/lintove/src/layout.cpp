@@ -54,9 +54,9 @@ std::shared_ptr<const ReadScript> ReadScriptFile(const fs::path& path, const std
     auto fresh = std::make_shared<ReadScript>();
     // Stamped before it is read: a file changed meanwhile is read again.
     fresh->stamp = StampOf(path);
-    std::vector<std::string> lines;
+    ReportLines lines;
     fresh->read = ReadReportFile(path, lines, fresh->problems, &fresh->why);
-    fresh->script = ParseScript(name, lines);
+    fresh->script = ParseScript(name, lines.lines);
     return fresh;
 }
 
@@ -154,7 +154,7 @@ Unit MarkerUnit(const Diagnostic& d) {
     m.y = 5;
     m.w = std::min(kBodyWidth, (VisibleWidth(text) + 2) * kColumnUnits * 0.7);
     m.h = kLineUnits - 10;
-    u.items.push_back(m);
+    u.items.emplace_back(std::in_place_type<MarkerItem>, m);
     // The note ends with its frame, at the body's width at most.
     AppendText(u.items, m.x + 20, m.y + m.h - 18, 0.7 * kGridEm, 0.7 * kGridFullWidth, 0,
                CutToColumns(text, static_cast<int>(kBodyWidth / (0.7 * kColumnUnits))), false, Ink::Marker);
@@ -183,16 +183,20 @@ void DrawAlone(std::vector<Item>& items, std::size_t from) {
         if (auto* text = std::get_if<TextItem>(&items[k])) text->alone = true;
 }
 
-void AppendFigure(std::vector<Item>& items, const Figure& fig) {
+// A figure's records as items, each handed to `take` in turn.
+template <class Take>
+void EachFigureItem(const Figure& fig, Take take) {
+    std::vector<Item> texts;
     for (const auto& record : fig.records) {
         if (const auto* l = std::get_if<FigureLine>(&record)) {
-            items.push_back(LineItem{double(l->x1), double(l->y1), double(l->x2), double(l->y2), l->type,
-                                     PenWidthOf(l->width), Ink::Black});
+            take(LineItem{double(l->x1), double(l->y1), double(l->x2), double(l->y2), l->type, PenWidthOf(l->width),
+                          Ink::Black});
         } else if (const auto* t = std::get_if<FigureText>(&record)) {
             if (t->cw > 0 && t->ch > 0) {
-                const std::size_t from = items.size();
-                AppendText(items, t->x, t->y, t->ch, t->cw, t->angle, t->text);
-                DrawAlone(items, from);
+                texts.clear();
+                AppendText(texts, t->x, t->y, t->ch, t->cw, t->angle, t->text);
+                DrawAlone(texts, 0);
+                for (Item& item : texts) take(std::move(item));
             }
         } else if (const auto* a = std::get_if<FigureArc>(&record)) {
             // The radius is the start point's distance; the end point gives
@@ -204,10 +208,9 @@ void AppendFigure(std::vector<Item>& items, const Figure& fig) {
             const double end = std::atan2(-(a->y3 - cy), a->x3 - cx) * 180.0 / std::numbers::pi;
             double span = std::fmod(end - start + 720.0, 360.0);
             if (span == 0) span = 360;
-            items.push_back(ArcItem{cx, cy, r, start, span, PenWidthOf(a->width)});
+            take(ArcItem{cx, cy, r, start, span, PenWidthOf(a->width)});
         } else if (const auto* c = std::get_if<FigureCircle>(&record)) {
-            if (c->r > 0)
-                items.push_back(ArcItem{double(c->x), double(c->y), double(c->r), 0, 360, PenWidthOf(c->width)});
+            if (c->r > 0) take(ArcItem{double(c->x), double(c->y), double(c->r), 0, 360, PenWidthOf(c->width)});
         }
     }
 }
@@ -401,13 +404,13 @@ private:
         Block block;
         if (!p.form.empty()) {
             if (const Form* form = LoadForm(script.name, p.line, p.form))
-                block = FormBlock(*form, p.values, script.name, p.line);
+                block = FormBlock(*form, p.values, script.name, p.line, measure_ && p.figure.empty());
             else
                 block = Block{{MarkerUnit(lastMissing_)}, false, {}};
         }
         if (!p.figure.empty()) {
             if (const Figure* fig = LoadFigure(script.name, p.line, p.figure))
-                block = WithFigure(std::move(block), *fig);
+                block = WithFigure(std::move(block), *fig, measure_);
             else
                 block.units.push_back(MarkerUnit(lastMissing_));
         }
@@ -415,12 +418,13 @@ private:
     }
 
     // The figure is drawn over the form it belongs to, from the top-left of
-    // the form's block, and the two stay together on one page.
-    static Block WithFigure(Block form, const Figure& fig) {
+    // the form's block, and the two stay together on one page. Measured only,
+    // the figure takes its room without its items being kept.
+    static Block WithFigure(Block form, const Figure& fig, bool measured) {
         Unit together;
         for (const auto& u : form.units) together.inked = together.inked || u.inked;
         double y = 0;
-        std::size_t count = fig.records.size();
+        std::size_t count = measured ? 0 : fig.records.size();
         for (const auto& u : form.units) count += u.items.size();
         together.items.reserve(count);
         for (auto& u : form.units) {
@@ -430,9 +434,15 @@ private:
             }
             y += u.height;
         }
-        AppendFigure(together.items, fig);
         double low = 0;
         for (const auto& item : together.items) low = std::max(low, LowestOf(item));
+        EachFigureItem(fig, [&](Item&& item) {
+            low = std::max(low, LowestOf(item));
+            if (measured)
+                together.inked = true;
+            else
+                together.items.push_back(std::move(item));
+        });
         together.height = std::max({y, std::ceil(low / kLineUnits) * kLineUnits, double(kLineUnits)});
         if (!fig.problems.empty()) {
             Unit marker = MarkerUnit(fig.problems.front());
@@ -444,8 +454,12 @@ private:
     // A placement's form as units: a text form's lines, or a table's rows.
     // A table's value too wide for its cell is told under the table, with
     // the placement's script and line (`script` empty: a repeated header's
-    // copy, told where it was placed, its marker naming the form).
-    Block FormBlock(const Form& form, const FieldValues& values, const std::string& script, std::size_t line) {
+    // copy, told where it was placed, its marker naming the form). Measured
+    // only, its texts are not set: the units keep their heights and whether
+    // they are inked (a figure, which takes the room its form's texts reach,
+    // wants them set).
+    Block FormBlock(const Form& form, const FieldValues& values, const std::string& script, std::size_t line,
+                    bool measured) {
         Block block;
         std::size_t problem = 0;
         auto markersAt = [&](std::size_t at) {
@@ -457,7 +471,10 @@ private:
                 markersAt(i);
                 Unit u;
                 const std::string line = FillFields(form.lines[i], values, true);
-                AppendGridText(u.items, 0, 0, line);
+                if (measured)
+                    u.inked = GridTextInks(0, line);
+                else
+                    AppendGridText(u.items, 0, 0, line);
                 u.indent = IndentOf(line);
                 block.units.push_back(std::move(u));
             }
@@ -467,7 +484,7 @@ private:
             std::vector<PlacedCell> unfit;
             for (std::size_t i = 0; i < form.rows.size(); ++i) {
                 markersAt(i);
-                block.units.push_back(TableRowUnit(form, form.rows[i], values, measure_, unfit));
+                block.units.push_back(TableRowUnit(form, form.rows[i], values, measured, unfit));
             }
             for (const PlacedCell& cell : unfit) {
                 const std::string why = "様式 " + form.name + " の欄（" + std::to_string(cell.width) +
@@ -531,13 +548,24 @@ private:
     static Unit TableRowUnit(const Form& form, const TableRow& row, const FieldValues& values, bool measure,
                              std::vector<PlacedCell>& unfit) {
         Unit u;
-        std::set<int> verticals;
+        // A rule between two cells is drawn once; a row has a few. Measured
+        // only, a rule inks the row.
+        std::vector<int> verticals;
         auto vertical = [&](int column) {
-            if (!verticals.insert(column).second) return;
+            if (measure) {
+                u.inked = true;
+                return;
+            }
+            if (std::find(verticals.begin(), verticals.end(), column) != verticals.end()) return;
+            verticals.push_back(column);
             const double x = column * kColumnUnits;
             u.items.push_back(LineItem{x, 0, x, kLineUnits, 0, kRulePen, Ink::Black});
         };
         auto horizontal = [&](int from, int to, double y) {
+            if (measure) {
+                u.inked = true;
+                return;
+            }
             u.items.push_back(
                 LineItem{from * double(kColumnUnits), y, to * double(kColumnUnits), y, 0, kRulePen, Ink::Black});
         };
@@ -694,7 +722,7 @@ private:
         if (!header_) return nullptr;
         if (!headerBlock_) {
             const Form* form = LoadForm("", header_->line, header_->form);
-            headerBlock_ = form ? FormBlock(*form, header_->values, "", header_->line) : Block{};
+            headerBlock_ = form ? FormBlock(*form, header_->values, "", header_->line, measure_) : Block{};
         }
         return &*headerBlock_;
     }
@@ -716,9 +744,9 @@ private:
             figure_.reset();
             figureKey_ = key;
             const bool first = figuresRead_.insert(key).second;
-            std::vector<std::string> lines;
+            ReportLines lines;
             if (auto found = Open(name, lines, first)) {
-                figure_ = ParseFigure(*found, lines);
+                figure_ = ParseFigure(*found, lines.lines);
                 if (first)
                     for (const auto& p : figure_->problems) Note(p);
             }
@@ -737,8 +765,8 @@ private:
         auto it = cache.find(key);
         if (it == cache.end()) {
             std::optional<T> parsed;
-            std::vector<std::string> lines;
-            if (auto found = Open(name, lines)) parsed = parse(*found, lines);
+            ReportLines lines;
+            if (auto found = Open(name, lines)) parsed = parse(*found, lines.lines);
             it = cache.emplace(key, std::move(parsed)).first;
         }
         if (!it->second) Missing(script, line, Unread(kind, name));
@@ -770,7 +798,7 @@ private:
     }
 
     // The file's name when it can be read.
-    std::optional<std::string> Open(const std::string& name, std::vector<std::string>& lines, bool note = true) {
+    std::optional<std::string> Open(const std::string& name, ReportLines& lines, bool note = true) {
         if (!IsPlainFileName(name)) return std::nullopt;
         // By the exact name the script gives: the record vouches for no other.
         const fs::path path = folder_ / name;

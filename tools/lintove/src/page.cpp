@@ -16,12 +16,6 @@ constexpr double kSubDrop = 0.08;
 
 }  // namespace
 
-std::string TextItem::Text() const {
-    std::string s;
-    for (const auto& c : characters) s += c;
-    return s;
-}
-
 double PenWidthOf(int code) {
     if (code < 1) code = 1;
     if (code > 9) code = 9;
@@ -55,11 +49,14 @@ void AppendInsetText(std::vector<Item>& items, double x, double bottom, double e
     Script runScript = Script::Normal;
     double runStart = 0;
     double along = 0;
-    // Characters a run may still take: a run is sized once, so a page keeps
-    // no spare room in its texts.
-    std::size_t left = 0;
+    // Characters (and their bytes) a run may still take: a run is sized
+    // once, so a page keeps no spare room in its texts.
+    std::size_t left = 0, leftBytes = 0;
     WalkCharacters(text, [&](std::string_view ch, Script) {
-        left += Blank(ch) ? 0 : 1;
+        if (!Blank(ch)) {
+            ++left;
+            leftBytes += ch.size();
+        }
         return true;
     });
     WalkCharacters(text, [&](std::string_view ch, Script script) {
@@ -82,15 +79,18 @@ void AppendInsetText(std::vector<Item>& items, double x, double bottom, double e
             t.ink = ink;
             items.push_back(std::move(t));
             run = &std::get<TextItem>(items.back());
-            run->characters.reserve(left);
+            run->text.reserve(leftBytes);
+            run->ends.reserve(left);
             run->offsets.reserve(left);
             runScript = script;
             runStart = along;
         }
         --left;
+        leftBytes -= ch.size();
         run->offsets.push_back(inset == 0 ? along - runStart
                                           : along - runStart + inset * columns * run->fullWidth / 4);
-        run->characters.emplace_back(ch);
+        run->text.append(ch);
+        run->ends.push_back(static_cast<std::uint32_t>(run->text.size()));
         along += step;
         return true;
     });

@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "common/file_access.hpp"
@@ -232,21 +233,27 @@ namespace {
 
 using Part = PdfPart;
 
-Part ReadPart(const fs::path& path) {
-    Part p;
-    p.bytes = ReadBytes(path);
-    const std::string_view s = p.bytes;
+// A file's cross-reference table: where it stands, the offset and number of
+// each object in use in file order, and the trailer's value.
+struct Xref {
+    std::size_t table = 0;
+    std::vector<std::pair<std::size_t, std::size_t>> used;  // offset, number
+    Value trailer;
+};
+
+Xref XrefOf(std::string_view s) {
     if (!s.starts_with("%PDF-")) throw Failure{"PDF ではありません"};
 
     const std::size_t startxref = s.rfind("startxref");
     if (startxref == std::string_view::npos) throw Failure{"相互参照表の位置がありません"};
     Lexer tail(s, startxref + 9);
-    const std::size_t table = NumberOf(s, tail.Next());
-    if (s.substr(table, 4) != "xref") throw Failure{"相互参照表がありません"};
+    Xref x;
+    x.table = NumberOf(s, tail.Next());
+    if (s.substr(x.table, 4) != "xref") throw Failure{"相互参照表がありません"};
 
     // The table: sections of "first count", then entries "offset gen n|f".
-    Lexer lex(s, table + 4);
-    std::vector<std::pair<std::size_t, std::size_t>> used;  // offset, number
+    Lexer lex(s, x.table + 4);
+    auto& used = x.used;
     for (Token t = lex.Next(); !(t.kind == Kind::Keyword && s.substr(t.from, t.to - t.from) == "trailer");
          t = lex.Next()) {
         if (t.kind != Kind::Integer) throw Failure{"相互参照表が読めません"};
@@ -262,16 +269,17 @@ Part ReadPart(const fs::path& path) {
                 throw Failure{"相互参照表が読めません"};
         }
     }
-    const Value trailerValue = ReadValue(s, lex.At());
-    const auto trailer = DictOf(s, trailerValue);
-    const auto root = trailer.find("/Root"), info = trailer.find("/Info");
-    if (root == trailer.end()) throw Failure{"文書カタログがありません"};
-    if (info != trailer.end()) p.info = ReferenceOf(s, info->second);
-    for (const auto& [key, value] : trailer)
-        if (key != "/Root" && key != "/Info" && key != "/Size") throw Failure{"末尾に " + key + " があります"};
-
+    x.trailer = ReadValue(s, lex.At());
     std::sort(used.begin(), used.end());
-    std::map<std::size_t, std::size_t> index;  // number to position in objects
+    return x;
+}
+
+// The objects the table lists, in file order.
+std::vector<Object> ObjectsOf(std::string_view s, const Xref& x) {
+    const auto& used = x.used;
+    const std::size_t table = x.table;
+    std::vector<Object> objects;
+    std::set<std::size_t> seen;
     for (std::size_t k = 0; k < used.size(); ++k) {
         Object o;
         o.number = used[k].second;
@@ -284,10 +292,28 @@ Part ReadPart(const fs::path& path) {
             s.substr(obj.from, obj.to - obj.from) != "obj")
             throw Failure{"オブジェクト " + std::to_string(o.number) + " の見出しが正しくありません"};
         o.value = ReadValue(s, obj.to);
-        if (!index.emplace(o.number, p.objects.size()).second) throw Failure{"同じ番号のオブジェクトがあります"};
-        p.objects.push_back(std::move(o));
+        if (!seen.insert(o.number).second) throw Failure{"同じ番号のオブジェクトがあります"};
+        objects.push_back(std::move(o));
     }
-    p.headerEnd = used.empty() ? 0 : used.front().first;
+    return objects;
+}
+
+Part ReadPart(const fs::path& path) {
+    Part p;
+    p.bytes = ReadBytes(path);
+    const std::string_view s = p.bytes;
+    const Xref x = XrefOf(s);
+    const auto trailer = DictOf(s, x.trailer);
+    const auto root = trailer.find("/Root"), info = trailer.find("/Info");
+    if (root == trailer.end()) throw Failure{"文書カタログがありません"};
+    if (info != trailer.end()) p.info = ReferenceOf(s, info->second);
+    for (const auto& [key, value] : trailer)
+        if (key != "/Root" && key != "/Info" && key != "/Size") throw Failure{"末尾に " + key + " があります"};
+
+    p.objects = ObjectsOf(s, x);
+    std::map<std::size_t, std::size_t> index;  // number to position in objects
+    for (std::size_t k = 0; k < p.objects.size(); ++k) index.emplace(p.objects[k].number, k);
+    p.headerEnd = p.objects.empty() ? 0 : p.objects.front().at;
 
     auto object = [&](std::size_t number) -> const Object& {
         const auto it = index.find(number);
@@ -411,6 +437,23 @@ std::shared_ptr<const PdfPart> ReadPdfPart(const fs::path& part, std::string* wh
     } catch (const Failure& f) {
         if (why) *why = part.filename().string() + ": " + f.why;
         return nullptr;
+    }
+}
+
+std::optional<std::vector<PdfObjectText>> PdfObjectsOf(std::string_view pdf, std::string* why) {
+    try {
+        std::vector<PdfObjectText> texts;
+        for (const Object& o : ObjectsOf(pdf, XrefOf(pdf))) {
+            PdfObjectText t;
+            t.number = o.number;
+            t.text = pdf.substr(o.value.from, o.end - o.value.from);
+            for (const Token& r : o.value.references) t.references.emplace_back(r.from - o.value.from, NumberOf(pdf, r));
+            texts.push_back(std::move(t));
+        }
+        return texts;
+    } catch (const Failure& f) {
+        if (why) *why = f.why;
+        return std::nullopt;
     }
 }
 

@@ -32,6 +32,7 @@
 #include "common/format.hpp"
 #include "common/run_record.hpp"
 #include "common/text_file.hpp"
+#include "exchange/control_files.hpp"
 #include "fixture.hpp"
 #include "lintove/file_records.hpp"
 #include "lintove/layout.hpp"
@@ -400,10 +401,10 @@ std::vector<std::string> GlyphsOnRules(const Page& page) {
     for (const TextItem* t : texts) {
         const double line = std::floor((t->bottom - 1) / kLineUnits);
         const bool inTable = crossed((line + 0.5) * kLineUnits);
-        for (std::size_t k = 0; k < t->characters.size(); ++k) {
-            if (t->characters[k] == " " || t->characters[k] == "　") continue;
+        for (std::size_t k = 0; k < t->Size(); ++k) {
+            if (t->Character(k) == " " || t->Character(k) == "　") continue;
             const double left = t->x + t->offsets[k];
-            const double right = left + ColumnsOf(t->characters[k]) * t->fullWidth / 2;
+            const double right = left + ColumnsOf(t->Character(k)) * t->fullWidth / 2;
             const auto beside = [&](const LineItem* r) {
                 const double clear = kColumnUnits / 4.0 + r->width / 2;
                 return std::min(r->y1, r->y2) < t->bottom && t->bottom - t->em < std::max(r->y1, r->y2) &&

@@ -7,6 +7,7 @@
 
 #include "common/run_record.hpp"
 #include "common/text_file.hpp"
+#include "exchange/control_files.hpp"
 #include "pdf_tools.hpp"
 #include "program_folder.hpp"
 #include "shared_chain.hpp"
@@ -270,12 +271,15 @@ void WriteRunFiles(const std::filesystem::path& folder, const std::string& examp
     const std::pair<const char*, std::vector<std::string>> files[] = {
         {"CAL_DATA", {example, ""}},
         {"TIMEDATE", {"26/12/01", time}},
-        {"KJ_Name", {"          0", "常時", "地震時", "クレーン設置時", "クレーン設置＋地震時", "牽引時", "接岸時", ""}},
     };
     for (const auto& [name, lines] : files) {
         std::string error;
         ASSERT_TRUE(common::WriteTextLines(folder / name, lines, &error)) << name << ": " << error;
     }
+    std::string error;
+    ASSERT_TRUE(exchange::WriteKjName(
+        folder, {0, {"常時", "地震時", "クレーン設置時", "クレーン設置＋地震時", "牽引時", "接岸時", ""}}, &error))
+        << error;
 }
 
 std::filesystem::path WholeChain(const std::string& example) {

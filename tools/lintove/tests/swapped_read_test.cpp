@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -22,6 +23,7 @@
 
 #include "common/file_lock.hpp"
 #include "common/run_record.hpp"
+#include "exchange/control_files.hpp"
 #include "fixture.hpp"
 #include "pdf_tools.hpp"
 #include "program_folder.hpp"
@@ -264,6 +266,58 @@ TEST(SwappedRead, EachProgramRefusesByNameWhateverReadMetTheChange) {
     const std::vector<Absence> absences = AbsencesBeside(r.path());
     const fs::path log = r.path().parent_path() / (r.path().filename().string() + ".opens");
     ExpectEachOpenRefused(r.path(), common::RunRecordName("qantor"), absences[0], Outcome(r.path(), "lintove"), log);
+    fs::remove(log);
+    fs::remove(absences[1].with);
+}
+
+// Every file a program of the chain reads (the files its record lists as
+// read, the run's identity, the records it takes the files before it by),
+// at each of its opens, finds nothing or a folder for that open alone: the
+// program refuses naming the file and leaves no record of its run, whichever
+// it found, as for other bytes above. The limit-state example is studied
+// along the face line, where Brannet reads CAL_RC_HH and Qantor h_kaju.csv;
+// KEK_FLG and KJ_Name are there to be read.
+TEST(SwappedRead, EachProgramRefusesAFileGoneOrAFolderForOneOpen) {
+    TempFolder f("absent_open");
+    vek::testing::CopyProgramFolder(kProgramDir, f.path(), vek::testing::Programs::Left);
+    fs::copy_file(f.path() / "examples" / "rc_pier_limit_state.vek", f.path() / "VEK_WIN.CAL");
+    f.Write("CAL_DATA", {"rc_pier_limit_state", f.path().string() + "/"});
+    f.Write("TIMEDATE", {"26/12/01", "09:05:33"});
+    f.Write("KEK_FLG", {"$ 安全率なしの様式", "0"});
+    ASSERT_TRUE(exchange::WriteKjName(f.path(), {1, {"永続", "地震", "", "", "", "", ""}}));
+    const std::vector<std::string> chain = {"tismol", "brannet", "velmik", "qantor"};
+    std::string err;
+    for (const std::string& program : chain) {
+        ASSERT_EQ(RunSwapped(f.path(), program, {}, &err), 0) << program << ": " << err;
+    }
+    // The name as the message gives it, in any case (the report says SHGN.CSV).
+    const auto names = [](std::string text, std::string name) {
+        for (std::string* t : {&text, &name})
+            for (char& c : *t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text.find(name) != std::string::npos;
+    };
+    const fs::path log = f.path().parent_path() / (f.path().filename().string() + ".opens");
+    const std::vector<Absence> absences = AbsencesBeside(f.path());
+    for (const std::string& program : chain)
+        for (const std::string& name : FilesReadBy(f.path(), program)) {
+            fs::remove(log);
+            ASSERT_EQ(RunSwapped(f.path(), program, {name, absences[0].with, 0, log}, &err), 0) << err;
+            const long opens = LinesOf(log);
+            ASSERT_GE(opens, 1) << program << " reading " << name;
+            for (const Absence& absence : absences)
+                for (long at = 1; at <= opens; ++at) {
+                    SCOPED_TRACE(program + " reading " + name + " finding " + absence.what + " at open " +
+                                 std::to_string(at) + " of " + std::to_string(opens));
+                    EXPECT_EQ(RunSwapped(f.path(), program, {name, absence.with, at, log}, &err), 1);
+                    EXPECT_TRUE(names(err, name)) << err;
+                    EXPECT_FALSE(fs::exists(f.path() / common::RunRecordName(program)));
+                    // Its whole run again; Qantor's refusal may take the check list with it.
+                    if (program == "qantor") {
+                        ASSERT_EQ(RunSwapped(f.path(), "tismol", {}, &err), 0) << err;
+                    }
+                    ASSERT_EQ(RunSwapped(f.path(), program, {}, &err), 0) << err;
+                }
+        }
     fs::remove(log);
     fs::remove(absences[1].with);
 }

@@ -71,7 +71,8 @@ public:
     std::int16_t Pile_Reload_Flg = 0;
     std::int16_t Case_Loaded_Flg = 0;
     // The values of the file last read that the input table does not take
-    // (out of range, a relation broken), named with their place and line:
+    // (out of range, a relation broken, a 0 Listed_At_Open names), with
+    // their place and line:
     // Open lists them and the pages mark their boxes; the run judges the
     // project afresh.
     std::vector<Input_Finding> Out_Of_Range;

@@ -73,10 +73,11 @@ class FlexGrid : public Control {
   // The user chooses a cell: outside the fixed rows and columns it becomes
   // current, a fixed one is chosen alone.
   void Choose(int r, int c);
-  // A key typed on the fixed cell chosen reaches no cell: it is raised as
-  // that cell's ValidateEdit with `cancel` true, so that the page can say
-  // why nothing is taken.
-  void RefuseFixedEntry(const std::string& typed);
+  // A key typed on the cell chosen that takes no typing (a fixed cell, or
+  // any cell of a grid whose code takes no keys: its values are entered
+  // elsewhere) reaches no cell: it is raised as that cell's ValidateEdit
+  // with `cancel` true, so that the page can say why nothing is taken.
+  void RefuseEntry(const std::string& typed);
 
   double ColWidth(int c) const;
   void SetColWidth(int c, double twips);

@@ -296,7 +296,8 @@ class ZebDelegate : public CellDelegate {
       auto* box = new QComboBox(parent);
       for (const auto& item : grid->ColList(index.column())) box->addItem(Q(item));
       // Only a choice is an entry: a list opened and left keeps the cell's
-      // text, even one it does not offer (the box then shows its first item).
+      // text, even one it does not offer (the box then shows none, so that
+      // its first item is a choice to make, never one it seems to hold).
       QObject::connect(box, &QComboBox::currentTextChanged, box, [view, grid, box](const QString& t) {
         box->setProperty("vekChosen", true);
         if (view->runtime().IsAlive(grid)) view->input().CellEditText(*grid, t.toStdString());
@@ -335,7 +336,7 @@ class ZebDelegate : public CellDelegate {
     QString text = index.data().toString();
     if (auto* box = qobject_cast<QComboBox*>(editor)) {
       QSignalBlocker block(box);
-      box->setCurrentText(text);
+      box->setCurrentIndex(box->findText(text));
     } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
       line->setText(text);
       line->selectAll();
@@ -346,6 +347,10 @@ class ZebDelegate : public CellDelegate {
   // next box. The model acts after this event: a refusal brings a message,
   // and closing the editor deletes it.
   bool eventFilter(QObject* editor, QEvent* event) override {
+    // A dropped list's own view is watched for its keys alone: it is no
+    // editor of the table, which the delegate would commit and close when
+    // it hides (Qt then says so on standard error).
+    if (editor->property("vekListOf").isValid() && event->type() != QEvent::KeyPress) return false;
     if (event->type() == QEvent::KeyPress && grid_ && view_.runtime().IsAlive(grid_)) {
       auto* ke = static_cast<QKeyEvent*>(event);
       // A key typed on an open list, closed or dropped down, is a choice

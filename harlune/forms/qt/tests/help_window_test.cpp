@@ -1,7 +1,8 @@
 // The help window: the installation's CP932 pages shown without a browser,
 // links followed inside it, and usable over a modal window; a link or an
 // image that names what is no page of the help folder is not followed, and
-// the window says why.
+// the window says why; any page the user writes is shown, or refused with
+// its reason, within seconds and a bounded memory.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,16 +16,24 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "artifacts.hpp"
 #include "common/text_file.hpp"
 #include "forms/testing.hpp"
+#include "forms_qt/help_page.hpp"
 #include "forms_qt/help_window.hpp"
 #include "forms_qt/view.hpp"
 
@@ -36,6 +45,12 @@ void WriteCp932(const fs::path& file, const std::string& utf8) {
   std::string bytes;
   ASSERT_TRUE(common::Utf8ToCp932(utf8, bytes));
   std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// What the window draws for an image it does not show: a small grey frame.
+bool IsPlaceholder(const QVariant& resource) {
+  const QImage image = resource.value<QPixmap>().toImage();
+  return image.size() == QSize(16, 16) && image.pixelColor(0, 0) == QColor(0x80, 0x80, 0x80);
 }
 
 TEST(HelpWindow, ShowsCp932PagesFollowsTheirLinksAndOpensOverAModalWindow) {
@@ -78,6 +93,11 @@ TEST(HelpWindow, ShowsCp932PagesFollowsTheirLinksAndOpensOverAModalWindow) {
   EXPECT_EQ(help.Window(), nullptr);
   ASSERT_TRUE(help.Show(dir / "他外力.htm"));
 
+  // Every page of the installation is well within the window's bounds.
+  for (const fs::directory_entry& entry : fs::directory_iterator(HELP_PAGE_DIR)) {
+    ASSERT_TRUE(help.Show(entry.path())) << entry.path();
+    EXPECT_FALSE(help.Window()->toPlainText().contains(QStringLiteral("表示できません"))) << entry.path();
+  }
   // A page of the installation, as the engineer sees it.
   ASSERT_TRUE(help.Show(fs::path(HELP_PAGE_DIR) / "他外力.htm"));
   QApplication::processEvents();
@@ -149,9 +169,10 @@ TEST(HelpWindow, FollowsNothingButThePagesOfItsFolder) {
     const QVariant shown = window->document()->resource(QTextDocument::ImageResource,
                                                         QUrl(QString::fromStdString(image)));
     const QImage pixels = shown.value<QPixmap>().toImage();
-    EXPECT_EQ(!pixels.isNull() && pixels.size() == QSize(8, 8) && pixels.pixelColor(4, 4) == Qt::red,
-              image == "ok.png" || image == embedded)
-        << image << " " << shown.typeName();
+    if (image == "ok.png" || image == embedded)
+      EXPECT_TRUE(pixels.size() == QSize(8, 8) && pixels.pixelColor(4, 4) == Qt::red) << image;
+    else
+      EXPECT_TRUE(IsPlaceholder(shown)) << image << " " << shown.typeName();
   }
   SaveArtifact(window->grab().toImage(), "help_window_hostile_page.png");
 
@@ -170,7 +191,7 @@ TEST(HelpWindow, FollowsNothingButThePagesOfItsFolder) {
       {"file:///etc/passwd", "ヘルプのページでもウェブのアドレスでもありません", "集中荷重"},
       {"folder.htm", (dir / "folder.htm").string() + " は通常のファイルではありません（フォルダ）", "集中荷重"},
       {"fifo.htm", (dir / "fifo.htm").string() + " は通常のファイルではありません（名前付きパイプ）", "集中荷重"},
-      {"huge.htm", (dir / "huge.htm").string() + " が大きすぎます（314572800 バイト、上限 16777216 バイト）",
+      {"huge.htm", (dir / "huge.htm").string() + " が大きすぎます（314572800 バイト、上限 524288 バイト）",
        "集中荷重"},
       {"loop.htm", "loop.htm をたどれません: ファイルの場所にリンクがあります", "集中荷重"},
       {"ない.htm", (dir / "ない.htm").string() + " を開けません: ファイルまたはフォルダがありません", "集中荷重"},
@@ -220,6 +241,224 @@ TEST(HelpWindow, FollowsNothingButThePagesOfItsFolder) {
   emit shown.Window()->anchorClicked(QUrl(QStringLiteral("../VEK_WIN.CAL")));
   EXPECT_TRUE(text.contains(QStringLiteral("の外を指しています"))) << text.toStdString();
   fs::remove_all(top);
+}
+
+int CountPixels(const QImage& shot, QRgb colour) {
+  int n = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) n += shot.pixel(x, y) == colour;
+  return n;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Opens the FIFOs for writing once `after` has passed, so that a reader
+// waiting on one ends and a fault fails the test instead of hanging it.
+class FifoRelease {
+ public:
+  FifoRelease(std::vector<fs::path> fifos, std::chrono::seconds after)
+      : thread_([this, fifos = std::move(fifos), after] {
+          const auto start = std::chrono::steady_clock::now();
+          while (!done_ && std::chrono::steady_clock::now() - start < after)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+          while (!done_) {
+            for (const fs::path& fifo : fifos)
+              if (const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+          }
+        }) {}
+  ~FifoRelease() {
+    done_ = true;
+    thread_.join();
+  }
+
+ private:
+  std::atomic<bool> done_{false};
+  std::thread thread_;
+};
+
+// A page of the user's may name an image anywhere. Refused by the window,
+// the toolkit would read it itself by the name the page gives (from the
+// program's working folder for a relative one), and wait for good on a FIFO:
+// each is drawn as a placeholder instead, and the page comes at once.
+TEST(HelpWindow, ShowsNoImageFromOutsideItsFolderAndWaitsOnNone) {
+  const fs::path top = fs::temp_directory_path() / ("help_images_" + std::to_string(::getpid()));
+  const fs::path dir = top / "a" / "help";
+  fs::create_directories(dir);
+  const QRgb outsideColour = qRgb(255, 0, 0), insideColour = qRgb(0, 160, 0);
+  for (const auto& [file, colour] : {std::pair{top / "outside.png", outsideColour}, {dir / "ok.png", insideColour}}) {
+    QImage dot(8, 8, QImage::Format_RGB32);
+    dot.fill(colour);
+    ASSERT_TRUE(dot.save(QString::fromStdString(file.string()), "PNG"));
+  }
+  std::ofstream(top / "outside.css") << "p { background-color: #ff0000 }";
+  std::ofstream(dir / "notes.htm") << "<p>no image</p>";
+  fs::create_directory(dir / "folder.png");
+  for (const char* name : {"fifo.htm", "fifo.png"}) ASSERT_EQ(::mkfifo((dir / name).c_str(), 0600), 0);
+
+  const std::string outside = (top / "outside.png").string();
+  const std::string images[] = {outside,     "../../outside.png", "file://" + outside, "fifo.htm",
+                                "fifo.png",  "folder.png",        "notes.htm",         "data:image/png;base64,!!",
+                                "ok.png",    "ok.png?1"};
+  std::string page = "<html><head><title>画像</title><link rel=\"stylesheet\" href=\"" + (top / "outside.css").string() +
+                     "\"></head><body background=\"" + outside + "\"><p>画像の表示</p>";
+  for (const std::string& image : images) page += "<img src=\"" + image + "\"> ";
+  page += "<table background=\"../../outside.png\"><tr><td>表</td></tr></table>"
+          "<p style=\"background-image: url(" + outside + ")\">背景</p></body></html>";
+  WriteCp932(dir / "画像.htm", page);
+
+  // Where a bare name would be looked up.
+  const fs::path working = fs::current_path();
+  fs::current_path(dir);
+  forms::testing::ScriptedMessageBoxes boxes;
+  forms_qt::QtHelpWindow help(boxes);
+  QImage shot;
+  double seconds = 0;
+  {
+    FifoRelease release({dir / "fifo.htm", dir / "fifo.png"}, std::chrono::seconds(30));
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(help.Show(dir / "画像.htm"));
+    QApplication::processEvents();
+    shot = help.Window()->grab().toImage();
+    seconds = SecondsSince(start);
+  }
+  fs::current_path(working);
+  EXPECT_LT(seconds, 5.0);
+  EXPECT_EQ(CountPixels(shot, outsideColour), 0);
+  EXPECT_GE(CountPixels(shot, insideColour), 64);
+  for (const std::string& image : images) {
+    const QVariant shown =
+        help.Window()->document()->resource(QTextDocument::ImageResource, QUrl(QString::fromStdString(image)));
+    EXPECT_EQ(IsPlaceholder(shown), image.rfind("ok.png", 0) != 0) << image;
+  }
+  SaveArtifact(shot, "help_window_image_placeholders.png");
+  EXPECT_TRUE(boxes.Log().empty());
+  fs::remove_all(top);
+}
+
+// Linked with the address sanitizer (the tests themselves are built without
+// it), which keeps freed memory aside for a while and shadows all of it.
+extern "C" int __asan_address_is_poisoned(const volatile void*) __attribute__((weak));
+bool Sanitized() { return __asan_address_is_poisoned != nullptr; }
+
+std::int64_t StatusKilobytes(const std::string& key) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind(key + ":", 0) == 0) return std::stoll(line.substr(key.size() + 1));
+  return -1;
+}
+
+// Whatever a page holds, the window shows it or says why not within
+// seconds, and within a bounded memory: a page is measured before the
+// toolkit reads or lays it out (neither of which can be stopped once
+// begun), and all it reads is bounded together, each file read once.
+TEST(HelpWindow, ShowsAnyPageOrSaysWhyNotWithinSecondsAndBoundedMemory) {
+  const fs::path dir = fs::temp_directory_path() / ("help_bounds_" + std::to_string(::getpid())) / "help";
+  fs::create_directories(dir);
+  std::ofstream(dir / "big15.htm") << std::string(15u << 20, 'x');
+  const auto repeat = [](const std::string& text, int n) {
+    std::string all;
+    for (int i = 0; i < n; ++i) all += text;
+    return all;
+  };
+  const auto tables = [&](int levels, const std::string& inside) {
+    return repeat("<table border=1><tr><td>段</td><td>", levels) + inside + repeat("</td></tr></table>", levels);
+  };
+  const auto images = [](int n) {
+    std::string all;
+    for (int i = 0; i < n; ++i) all += "<img src=\"big15.htm?" + std::to_string(i) + "\">";
+    return all;
+  };
+  std::string rules;
+  for (int i = 0; i < 200; ++i) rules += "b" + std::to_string(i) + " i { color: red } ";
+  std::string many;
+  for (int i = 0; i < 1000; ++i) many += "b" + std::to_string(i) + " i { color: red } ";
+  const struct Case {
+    const char* name;
+    std::string body;
+    const char* says;  // why it is not shown; none: shown
+  } cases[] = {
+      {"画像400", "<p>同じファイルの画像</p>" + images(400), nullptr},
+      {"画像3000", images(3000), "画像が 1000 個を超えています"},
+      {"名前2000", repeat("<a name=\"a\">名前</a>", 2000), "名前（name、id）の付いたタグが 1000 個を超えています"},
+      {"項目6000", "<ol>" + repeat("<li>項目", 6000) + "</ol>", "箇条書きの項目が 2000 個を超えています"},
+      {"浮動2000", repeat("<table style=\"float: left\"><tr><td>箱</td></tr></table>", 2000), "表示に時間がかかりすぎます"},
+      {"表50", tables(50, "奥"), "タグの入れ子が 64 段を超えています"},
+      {"リスト50000", repeat("<ul><li>", 50000), "タグの入れ子が 64 段を超えています"},
+      {"表20", tables(20, "奥"), "表の入れ子 20 段"},
+      {"単語", std::string(200000, 'w'), "表示に時間がかかりすぎます"},
+      {"スタイル", "<style>" + rules + "</style>" + repeat("<i>", 60) + "奥", "スタイルの規則が多すぎます"},
+      {"タグ", repeat("<b>太字</b>", 20000), "タグが 10000 個を超えています"},
+      // As much as the bounds let through.
+      {"表10", tables(10, repeat("<p>いちばん奥の段落</p>", 2)), nullptr},
+      {"セル", "<table border=1>" + repeat("<tr>" + repeat("<td>セル</td>", 5) + "</tr>", 700) + "</table>", nullptr},
+      {"単語40000", std::string(40000, 'w'), nullptr},
+      {"項目2000", "<ol>" + repeat("<li>項目", 2000) + "</ol>", nullptr},
+      {"スタイル20", "<style>" + rules.substr(0, 500) + "</style>" + repeat("<i>", 60) + "奥", nullptr},
+      {"スタイル1000", "<style>" + many + "</style>" + repeat("<i>", 18) + "奥", nullptr},
+  };
+  for (const Case& c : cases) WriteCp932(dir / (std::string(c.name) + ".htm"), "<html><body>" + c.body + "</body></html>");
+
+  forms::testing::ScriptedMessageBoxes boxes;
+  boxes.answer = [](const forms::MessageBoxRequest&) { return vbOK; };
+  forms_qt::QtHelpWindow help(boxes);
+  // The peak from here on.
+  std::ofstream("/proc/self/clear_refs") << "5";
+  const std::int64_t before = StatusKilobytes("VmRSS");
+  for (const Case& c : cases) {
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(help.Show(dir / (std::string(c.name) + ".htm"))) << c.name;
+    QApplication::processEvents();
+    const QImage shot = help.Window()->grab().toImage();
+    // Well within on a busy machine of two cores, under the sanitizers too.
+    EXPECT_LT(SecondsSince(start), 10.0) << c.name;
+    const QString text = help.Window()->toPlainText();
+    if (!c.says) {
+      EXPECT_FALSE(text.contains(QStringLiteral("表示できません"))) << c.name;
+      continue;
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("このページは表示できません"))) << c.name;
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << c.name << ": " << text.toStdString();
+    if (std::string(c.name) == "表50") SaveArtifact(shot, "help_window_deep_page_refused.png");
+  }
+  // Each image file read once, the pages within their bounds: what the
+  // window took at most, with room for the toolkit's own (the 400 images
+  // of one file took gigabytes when each was read on its own).
+  EXPECT_LT(StatusKilobytes("VmHWM") - before, (Sanitized() ? 1536 : 512) << 10);
+  EXPECT_TRUE(boxes.Log().empty());
+
+  // Followed by a link, the page stays and a message says why.
+  ASSERT_TRUE(help.Show(dir / "画像400.htm"));
+  emit help.Window()->anchorClicked(QUrl(QStringLiteral("表50.htm")));
+  ASSERT_EQ(boxes.Log().size(), 1u);
+  EXPECT_NE(boxes.Log().front().text.find("タグの入れ子が 64 段を超えています"), std::string::npos);
+  EXPECT_TRUE(help.Window()->toPlainText().contains(QStringLiteral("同じファイルの画像")));
+  fs::remove_all(dir.parent_path());
+}
+
+// How the toolkit's reader nests the tags, counted as it does: the ends it
+// leaves out closed as it closes them, and never less deep than it nests.
+TEST(HelpWindow, MeasuresTheNestingOfTagsAsTheToolkitReadsThem) {
+  const struct Case {
+    const char* html;
+    int nesting;
+  } cases[] = {
+      {"<p>a<p>b<p>c", 1},                                      // a paragraph ends the one before
+      {"<ul><li>a<li>b<li>c</ul>", 2},                           // so does an item
+      {"<table><tr><td>a<td>b<tr><td>c</table><p>d", 3},         // and a cell, a row
+      {"<dl><dt>a<dd>b<dt>c<dd>d</dl>", 3},                      // a term's description within it
+      {"<p><b>a<p><b>b<p><i>c", 2},                              // a paragraph ends what its last left open
+      {"<td>a</tr><td>b</tr><td>c", 5},                          // a cell alone gets a table and a row
+      {"<b>a</b><i>b</i>< br>c</br></>", 1},                     // closed, empty and unnamed tags
+      {"<a title='</a>'><a title=\"</a>\"><b>", 3},              // a quoted value ends nothing
+      {"<!-- <ul><ul> --><?xml?><p>", 2},                        // a comment is skipped, <?xml?> stays open
+      {"<t&#100;><t&#100;>", 6},                                 // a name it decodes may be anything
+      {"<style>b { display: block }</style><p><b>a<p><b>b", 4},  // a style may make a block of an inline
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(forms_qt::MeasureHelpMarkup(QString::fromUtf8(c.html), 100, 100).nesting, c.nesting) << c.html;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ using reportfile::Describe;
 using reportfile::Diagnostic;
 using reportfile::IsPlainFileName;
 using reportfile::ReadReportFile;
+using reportfile::ReportLines;
 using reportfile::ReportScripts;
 
 using reportfile::ColumnsOf;

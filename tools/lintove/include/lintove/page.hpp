@@ -4,6 +4,7 @@
 // alike. The body is a grid of 90 half-width columns of 50 units and 64 lines
 // of 100 units on A4 portrait; page headers and footers lie outside it.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -55,10 +56,18 @@ struct TextItem {
     // in another order on a page of turned figure texts when they come as
     // one run).
     bool alone = false;
-    std::vector<std::string> characters;
+    // The characters' UTF-8 bytes one after another, character k's ending
+    // at ends[k] (one string for the run, not one a character).
+    std::string text;
+    std::vector<std::uint32_t> ends;
     std::vector<double> offsets;
 
-    std::string Text() const;
+    std::size_t Size() const { return ends.size(); }
+    std::string_view Character(std::size_t k) const {
+        const std::uint32_t from = k == 0 ? 0 : ends[k - 1];
+        return std::string_view(text).substr(from, ends[k] - from);
+    }
+    const std::string& Text() const { return text; }
     bool operator==(const TextItem&) const = default;
 };
 

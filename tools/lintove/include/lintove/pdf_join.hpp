@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,5 +35,20 @@ std::shared_ptr<const PdfPart> ReadPdfPart(const std::filesystem::path& part, st
 bool JoinPdfParts(const std::vector<std::filesystem::path>& parts,
                   const std::function<std::shared_ptr<const PdfPart>(std::size_t)>& next,
                   const std::function<bool(std::string_view)>& write, std::string* why);
+
+// An object of a PDF file: its number, and its text from its value to where
+// the next object or the cross-reference table begins ("endobj" and a
+// stream's bytes included), with the object numbers its references name,
+// each as where the number stands in the text and the number.
+struct PdfObjectText {
+    std::size_t number = 0;
+    std::string_view text;
+    std::vector<std::pair<std::size_t, std::size_t>> references;  // offset in `text`, object number
+};
+
+// The objects of the PDF file held in `pdf`, in file order, as its
+// cross-reference table lists them; none, with the reason in `why`, when it
+// is not such a file.
+std::optional<std::vector<PdfObjectText>> PdfObjectsOf(std::string_view pdf, std::string* why);
 
 }  // namespace lintove

@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
-#include <QVariant>
 
 #include <cstdint>
 #include <filesystem>
@@ -14,13 +13,35 @@
 
 #include "forms/services.hpp"
 
+class QTextDocument;
+
 namespace forms_qt {
 
+// The help folder is the user's to change, so a page there may be anything.
+// The window reads nothing outside the folder, never waits on what is no
+// regular file, and shows a page only within the bounds below, so that it
+// comes back within seconds and within a bounded memory whatever the page.
 class QtHelpWindow : public forms::HelpService {
  public:
-  // A page or an image larger than this is not shown: help pages are a few
-  // kilobytes, and a window given hundreds of megabytes would not come back.
-  static constexpr std::uintmax_t kFileBytes = 16u << 20;
+  // The page itself: help pages are a few kilobytes.
+  static constexpr std::uintmax_t kPageBytes = 512u << 10;
+  // All a page reads: itself, its images and its style sheets, each file
+  // once however many times and by whatever address the page names it.
+  static constexpr std::uintmax_t kPageReadBytes = 16u << 20;
+  // Its images all told, as pixels in memory.
+  static constexpr std::int64_t kImageBytes = 64ll << 20;
+  // Its elements, how deep they nest, its images, named places and list items.
+  static constexpr std::int64_t kElements = 10000;
+  static constexpr int kNesting = 64;
+  static constexpr std::int64_t kImages = 1000;
+  static constexpr std::int64_t kAnchors = 1000;
+  static constexpr std::int64_t kListItems = 2000;
+  // Style selectors times the sum of the elements' depths squared: what
+  // matching the selectors to the elements costs the reader.
+  static constexpr std::int64_t kStyleWork = 4'000'000;
+  // The layout's work (HelpLayout::weight): about 4 000 table cells,
+  // tables 10 levels deep, or a word of 45 000 letters.
+  static constexpr double kLayoutWeight = 8192;
 
   // `boxes` says why a link cannot be followed.
   explicit QtHelpWindow(forms::MessageBoxService& boxes) : boxes_(boxes) {}
@@ -30,8 +51,9 @@ class QtHelpWindow : public forms::HelpService {
 
   // One window for every page: a second page replaces the first and the
   // window comes to the front. Its folder is the help folder: links to
-  // other pages there open in the window, and its pages' images are shown;
-  // nothing outside it is read.
+  // other pages there open in the window, and its pages' images are shown.
+  // False when the page cannot be read; a page past the bounds is not
+  // shown, and the window says why in its place.
   bool Show(const std::filesystem::path& page) override;
   // The window, once a page was shown (for the tests' screenshots).
   QTextBrowser* Window() const { return browser_; }
@@ -39,21 +61,18 @@ class QtHelpWindow : public forms::HelpService {
   void Follow(const QUrl& url);
 
  private:
-  // Shows a page read as the batch programs read their inputs (a regular
-  // file, within kFileBytes, never waiting on a pipe).
-  void Display(const std::filesystem::path& page, const QString& html);
-  // The file a link or an image names, inside the help folder; none with `why`.
-  std::optional<std::filesystem::path> Resolve(const QUrl& url, std::string& why) const;
-  // An image or a style sheet of the page; an empty one when it cannot be
-  // read, so that the toolkit does not read it itself. One within the page
-  // (a data: address) is left to the toolkit, which reads no file for it.
-  QVariant Resource(int type, const QUrl& name) const;
+  // The page's text (`bytes` read), measured and read into a document of
+  // its own; none with `why` when it is past the bounds.
+  QTextDocument* Load(const std::filesystem::path& page, const QString& html, std::uintmax_t bytes, std::string& why);
+  // A page of the window's own saying why `page` is not shown.
+  QTextDocument* Notice(const std::filesystem::path& page, const std::string& why);
+  void Display(QTextDocument* document);
   void Refuse(const QUrl& url, const std::string& why);
 
   forms::MessageBoxService& boxes_;
   QPointer<QTextBrowser> browser_;
   std::filesystem::path folder_;  // canonical
-  std::filesystem::path page_;
+  std::filesystem::path page_;    // the page shown, which its links start from
 };
 
 }  // namespace forms_qt

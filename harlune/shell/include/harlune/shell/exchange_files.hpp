@@ -51,7 +51,7 @@ bool Write_TimeDate(const std::filesystem::path& folder, const std::tm& local, s
 // file is missing or not in that form.
 std::optional<std::tm> Read_TimeDate(const std::filesystem::path& folder);
 
-// KJ_Name: the rename flag right-aligned in 11 characters, then seven names.
+// KJ_Name (exchange::WriteKjName): the rename flag, then the seven names.
 bool Write_KJ_Name(const std::filesystem::path& folder, int renameFlag,
                    const std::array<std::string, 7>& names, std::string* error = nullptr);
 

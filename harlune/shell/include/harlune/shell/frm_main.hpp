@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "forms/forms.hpp"
 #include "harlune/project_session.hpp"
@@ -308,6 +309,9 @@ private:
     std::unique_ptr<frmSplash> splash_;
     std::unique_ptr<frmProgress> progress_;
     std::string startup_error_;
+    // What the start read and the user is to be told (a switch file short
+    // of its switches): shown once the main window stands.
+    std::vector<std::string> startup_warnings_;
     bool end_requested_ = false;
     bool loading_ = false;
     // The project came from an import: the first save asks before it

@@ -2,8 +2,12 @@
 // The pile-layout plan of the basic page (Pic_bm1(2)): block and connecting
 // slab to scale, the receiving beams of a PC pier, one mark per pile, the
 // overall dimensions, the two spacing chains and the corner marks, with the
-// selected pile line in cyan. The scale and extents of the last plan drawn
-// are kept for the pile drawings and the selection that follow it.
+// selected pile line in cyan. No label lies on a pile's mark, which may stand
+// anywhere in the block, its edges included: the length chain's values stand
+// left of the block, the overall length above its top end, the slab's
+// caption clear of the piles at the block's edge. The scale and extents of
+// the last plan drawn are kept for the pile drawings and the selection that
+// follow it.
 
 #include <array>
 #include <vector>
