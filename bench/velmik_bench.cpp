@@ -33,6 +33,7 @@
 #include "builder/build_job.hpp"
 #include "common/heap.hpp"
 #include "common/text_file.hpp"
+#include "exchange/control_files.hpp"
 #include "frame/analysis.hpp"
 #include "support/frame_input_gen.hpp"
 #include "program_folder.hpp"
@@ -91,7 +92,10 @@ bool WriteInput(const Size& s, const fs::path& dir) {
     common::TextWriter data(work / "CAL_DATA");
     data.WriteLine(s.example);
     data.WriteLine(work.string() + "/");
-    if (!data.Close() || !builder::CBuildJob(work).RunBuild()) return false;
+    // Brannet stamps its files with the run's time, as Harlune hands it on.
+    if (!data.Close() || !exchange::WriteTimeDate(work, {26, 3, 15, 9, 5, 30, true}) ||
+        !builder::CBuildJob(work).RunBuild())
+        return false;
     fs::copy_file(work / "WIN_VEK2.CAL", dir / "WIN_VEK2.CAL");
     fs::remove_all(work);
     return true;

@@ -155,7 +155,7 @@ void CBuildJob::SetUpliftFlags(const int* maps) {
 }
 
 void CBuildJob::ApplyConnectingSlabReaction() {
-    if (basic.calc_direction != 0 || !(geometry.slab_width > 0.0) || geometry.slab_treatment != 1) return;
+    if (basic.calc_direction != 0 || !ConnectingSlabApplies || geometry.slab_treatment != 1) return;
     ConnectingSlabWeight = Round(ConnectingSlabLoad() * ConnectingSlabFall() * SharingWidthAlong * geometry.slab_width * 0.5, 3);
     CModelNode* e = DeckMembers.back()->NodeJ;
     e->AnalysisLoads[1][kDeadLoadCases[0]] += ConnectingSlabWeight;
@@ -164,7 +164,8 @@ void CBuildJob::ApplyConnectingSlabReaction() {
 }
 
 void CBuildJob::SpreadConnectingSlabAlongDeck(double loadWidth) {
-    if (basic.calc_direction == 0 || StudyColumn[0] + 1 != StudyPositionCountPar || !(geometry.slab_width > 0.0)) return;
+    // Along the face line the slab bears on the last study position alone.
+    if (basic.calc_direction == 0 || !ConnectingSlabApplies) return;
     double q = ConnectingSlabLoad() * ConnectingSlabFall() * geometry.slab_width * 0.5;
     for (CModelMember* m : DeckMembers) {
         m->CaseLoads[2][0] += q / loadWidth;
@@ -182,7 +183,7 @@ void CBuildJob::AttachConnectingSlab(double width, double y, const int* maps) {
         e->TranslationType = 2;
         e->FreeDirection = 1;
     }
-    if (!(geometry.slab_width > 0.0) || geometry.slab_treatment != 0 || ConnectingSlabMember == nullptr) return;
+    if (!ConnectingSlabApplies || geometry.slab_treatment != 0 || ConnectingSlabMember == nullptr) return;
     const double gc = ConnectingSlabLoad();
     CModelMember* S = ConnectingSlabMember;
     ConnectingSlabWeight = Round(gc * ConnectingSlabFall() * geometry.slab_width * width, 3);

@@ -117,11 +117,8 @@ void CHollowGirderDeck::ComputeGirderSection() {
 bool CBuildJob::ComputeHollowGirderDeck() {
     CHollowGirderDeck& g = *Deck;
     const double B = g.GirderDims[0], k = g.GirderDims[1], tf = g.GirderDims[2], H = g.GirderDims[3];
+    // Two girders a span at least (the input table's range): the joints between divide by n - 1.
     const int n = g.girders_per_span;
-    if (n < 2) {
-        ReportModelError(0, "ホロー桁は 1 単位に 2 本以上必要です。桁の本数を見直してください");
-        return false;
-    }
     g.GirderZoneWidth = geometry.beam_direction == 0 ? geometry.block_width : geometry.block_length;
     const double W = g.GirderZoneWidth;
     g.GirderNetWidth = W - (g.curbs.sides[1].width + g.curbs.sides[0].width);
@@ -137,8 +134,10 @@ bool CBuildJob::ComputeHollowGirderDeck() {
     g.JointWidthBottom = g.Round(bj, 3);
     g.JointWidthTop = g.Round(bt, 3);
     if (g.JointWidthBottom < 0.0 || g.GirderDimRest < 0.0) {
-        ReportModelError(0, g.JointWidthBottom < 0.0 ? "ホロー桁が床版の幅に収まりません。桁の本数と寸法を見直してください"
-                                                     : "ホロー桁の中空部が桁の高さを超えています。桁の断面寸法を見直してください");
+        ReportModelError(0, g.JointWidthBottom < 0.0
+                                ? "ホロー桁が床版の幅に収まりません。「上部工」のページの「ホロー桁(断面)」の桁本数と使用断面、"
+                                  "「橋面工」の地覆の幅を見直してください"
+                                : "ホロー桁の中空部が桁の高さを超えています。「上部工」のページの「ホロー桁(断面)」の使用断面を見直してください");
         return false;
     }
     const double hj = H - k - tf;
@@ -151,10 +150,6 @@ bool CBuildJob::ComputeHollowGirderDeck() {
     g.InfillCentroid = g.InfillArea != 0.0 ? g.Round(g.InfillMoment / g.InfillArea, 3) : 0.0;
     g.InfillWeight = g.Round(g.girder_concrete_unit_weight * g.InfillAreaRaw, 3);
     g.GirderWeight = g.Round(g.girder_unit_weight * g.GirderSection[0][0], 3);
-    if (g.GirderModulus == 0.0) {
-        ReportModelError(0, "ホロー桁のヤング係数が 0 です。ヤング係数を入力してください");
-        return false;
-    }
     g.ModularRatio = g.Round(g.InfillModulus / g.GirderModulus, 4);
     g.ComputeGirderSection();
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "builder/build_job.hpp"
+#include "common/input_limits.hpp"
 #include "common/numeric.hpp"
 #include "project/pile_axes.hpp"
 
@@ -96,6 +97,8 @@ CModelNode* CBuildJob::NewPileTip(const CBuildPile& p) {
 
 void CBuildJob::GeneratePileNodes() {
     const double pi = std::acos(-1.0);
+    // Levels are compared to the millimetre the file keeps.
+    const double kShortest = common::limits::kShortestPileMember - 0.0005;
     for (auto& pp : Piles) {
         CBuildPile& p = *pp;
         const CPileDimension& d = *p.Dimension;
@@ -107,6 +110,11 @@ void CBuildJob::GeneratePileNodes() {
         p.PileMembers.clear();
         p.PileNodes.push_back(NewPileTip(p));
 
+        auto length = [&](const CModelNode* a, const CModelNode* b) {
+            return Round(std::sqrt((b->Y - a->Y) * (b->Y - a->Y) + (b->Z - a->Z) * (b->Z - a->Z) +
+                                   (b->X - a->X) * (b->X - a->X)),
+                         3);
+        };
         auto addMember = [&](CModelNode* a, CModelNode* b, int v, int w, int l, int mark) {
             CModelMember* m = NewMember();
             m->NodeI = a;
@@ -116,9 +124,7 @@ void CBuildJob::GeneratePileNodes() {
             m->LayerIndex = l;
             m->BatterAngle = d.batter_angle;
             m->SectionChangeFlag = mark;
-            m->Length = Round(std::sqrt((b->Y - a->Y) * (b->Y - a->Y) + (b->Z - a->Z) * (b->Z - a->Z) +
-                                        (b->X - a->X) * (b->X - a->X)),
-                              3);
+            m->Length = length(a, b);
             p.PileMembers.push_back(m);
         };
 
@@ -136,13 +142,19 @@ void CBuildJob::GeneratePileNodes() {
             double z = code == 0 || code == 3 ? p.ZoneLevel(v)
                        : code == 1            ? d.SectionChangeNode->Z
                                               : p.Layers[l].top_level;
-            CModelNode* node = NewNode();
-            node->Z = z;
-            node->X = Round(head->X + (head->Z - z) * std::tan(theta), 3);
-            node->Y = head->Y;
             bool mark = code == 1 || code == 3 || code == 5 || code == 6;
-            addMember(p.PileNodes.back(), node, v, w, l, mark ? 1 : 0);
-            p.PileNodes.push_back(node);
+            if (z - p.PileNodes.back()->Z < kShortest) {
+                // Too close above the node below: what changes at the level
+                // changes there.
+                if (mark && !p.PileMembers.empty()) p.PileMembers.back()->SectionChangeFlag = 1;
+            } else {
+                CModelNode* node = NewNode();
+                node->Z = z;
+                node->X = Round(head->X + (head->Z - z) * std::tan(theta), 3);
+                node->Y = head->Y;
+                addMember(p.PileNodes.back(), node, v, w, l, mark ? 1 : 0);
+                p.PileNodes.push_back(node);
+            }
             bool zoneMoves = code == 0 || code == 3 || code == 4 || code == 6;
             bool sectionMoves = code == 1 || code == 3 || code == 5 || code == 6;
             bool soilMoves = code == 2 || code == 4 || code == 5 || code == 6;
@@ -150,8 +162,17 @@ void CBuildJob::GeneratePileNodes() {
             if (sectionMoves && w > 0) --w;
             if (soilMoves && l > 0) --l;
         }
-        addMember(p.PileNodes.back(), head, 0, 0, 0, 0);
-        p.PileNodes.push_back(head);
+        if (head->Z - p.PileNodes.back()->Z < kShortest && !p.PileMembers.empty()) {
+            // The last level too close below the head: the member below it
+            // reaches the head.
+            CModelMember* m = p.PileMembers.back();
+            p.PileNodes.back() = head;
+            m->NodeJ = head;
+            m->Length = length(m->NodeI, head);
+        } else {
+            addMember(p.PileNodes.back(), head, 0, 0, 0, 0);
+            p.PileNodes.push_back(head);
+        }
     }
 }
 

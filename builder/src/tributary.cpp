@@ -9,6 +9,7 @@
 #include "common/numeric.hpp"
 #include "common/text_file.hpp"
 #include "exchange/control_files.hpp"
+#include "project/applied_settings.hpp"
 #include "project/pile_axes.hpp"
 
 namespace builder {
@@ -74,7 +75,7 @@ void CBuildJob::SetTributaryWidths() {
     double along = TributaryWidth(geometry.pile_positions[0], geometry.Pile_Line_Cnt[0], StudyRow[0], found);
     if (found) SharingWidthAlong = along;
 
-    if (basic.pier_type == 0) superstructure.slab.deck_slope = 0.0;
+    superstructure.slab.deck_slope = harlune::Applied_Deck_Slope(basic.pier_type, superstructure);
     for (int r = 0; r < geometry.Pile_Line_Cnt[0]; ++r)
         for (int c = 0; c < geometry.Pile_Line_Cnt[1]; ++c) {
             CBuildPile& p = Pile(r, c);

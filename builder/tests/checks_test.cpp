@@ -33,60 +33,79 @@ std::string Line(int code, int pile) {
 
 }  // namespace
 
-TEST(Checks, EachCodeWithThePileConcerned) {
+// The soil layers, the batter, the section of a pile and a corrosion that
+// eats through its wall are the input table's, refused with the analysis
+// copy before any model is built, their lines of CHK_DATA 0.
+TEST(Checks, TheInputFaultsOfAPileAreRefusedWithTheCopy) {
     struct Row {
         const char* name;
         void (*edit)(fixture::Project&);
-        int line;  // 0 corrosion, 1 soil, 2 section
-        int code;
-        int pile;
+        const char* refusal;
     };
     const Row rows[] = {
-        {"corroded", [](fixture::Project& p) { p.zones = {{}, {}, {fixture::Zone{-1.0, 0.3}}}; }, 0, 1, 103},
-        {"tip_at_layer", [](fixture::Project& p) { p.piles[4].layers[0].top = -28.0; }, 1, 1, 202},
-        {"no_n_no_c", [](fixture::Project& p) { p.piles[1].layers[0].n = 0.0; }, 1, 2, 102},
-        {"kh_direct", [](fixture::Project& p) { p.piles[3].layers[0].khMethod = 1; }, 1, 3, 201},
-        {"e0_zero", [](fixture::Project& p) { p.piles[5].layers[0].khMethod = 5; }, 1, 4, 203},
-        {"no_layer", [](fixture::Project& p) { p.piles[2].layers.clear(); }, 1, 5, 103},
-        // Raked toward the land edge, away from the other piles: raked the
-        // other way it would run through two of them.
-        {"batter", [](fixture::Project& p) { p.piles[2].batter = 30.5; }, 1, 2, 103},
-        {"diameter", [](fixture::Project& p) { p.piles[3].diameter = 0.0; }, 2, 1, 201},
-        {"thickness", [](fixture::Project& p) {
+        {"corroded", [](fixture::Project& p) { p.zones = {{}, {}, {fixture::Zone{-1.0, 0.3}}}; },
+         "腐食速度（杭 3 列目の 1 行目） 0.300 mm/年 が範囲 0 mm/年 以上 0.24 mm/年 未満（杭厚さ 12.000 mm が耐用年数の間に腐食しきる速度） を外れています"},
+        // The lowest layer reaches 1 cm above the tip at least: the model's shortest member.
+        {"tip_in_layer", [](fixture::Project& p) { p.piles[4].layers[0].top = -27.495; },
+         "層上限の標高（法線平行方向 杭2 列目　法線直角方向 杭2 列目　1層目） -27.495 m は 杭先端の標高 -27.500 m から 0.010 m 上の標高 -27.490 m 以上の値にして下さい"},
+        {"no_n_no_c", [](fixture::Project& p) { p.piles[1].layers[0].n = 0.0; },
+         "N値（法線平行方向 杭1 列目　法線直角方向 杭2 列目　1層目） が入力されていません"},
+        {"kh_direct", [](fixture::Project& p) { p.piles[3].layers[0].khMethod = 1; },
+         "地盤反力係数（Kh）（法線平行方向 杭2 列目　法線直角方向 杭1 列目　1層目） が入力されていません"},
+        {"e0_zero", [](fixture::Project& p) { p.piles[5].layers[0].khMethod = 5; },
+         "変形係数（E0）（法線平行方向 杭2 列目　法線直角方向 杭3 列目　1層目） が入力されていません"},
+        {"no_layer", [](fixture::Project& p) { p.piles[2].layers.clear(); },
+         "層上限の標高（法線平行方向 杭1 列目　法線直角方向 杭3 列目　1層目） が入力されていません"},
+        {"batter", [](fixture::Project& p) { p.piles[2].batter = 30.5; },
+         "傾斜角（法線平行方向 杭1 列目　法線直角方向 杭3 列目） 30.500° が範囲 -30～30° を外れています"},
+        {"diameter", [](fixture::Project& p) { p.piles[3].diameter = 0.0; },
+         "杭径（法線平行方向 杭2 列目　法線直角方向 杭1 列目） が入力されていません"},
+        {"thickness",
+         [](fixture::Project& p) {
              p.piles[5].tBelow = 0.0;
              p.piles[5].changeLevel = 20.0;
-         }, 2, 2, 203},
+         },
+         "杭厚さ２（法線平行方向 杭2 列目　法線直角方向 杭3 列目） が入力されていません"},
     };
     for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
         fixture::Project p;
         p.piles.resize(6);
         r.edit(p);
-        auto lines = RunAndReadChk(p, std::string("check_") + r.name);
-        ASSERT_EQ(lines.size(), 4u) << r.name;
-        for (int k = 0; k < 3; ++k) {
-            std::string expect = k == r.line ? Line(r.code, r.pile) : Line(0, 0);
-            // No wall left is also a wall that corrosion eats.
-            if (std::string(r.name) == "thickness" && k == 0) expect = Line(1, 203);
-            EXPECT_EQ(lines[k], expect) << r.name << " line " << k;
-        }
+        auto dir = fixture::TempFolder(std::string("check_") + r.name);
+        fixture::Write(dir, p);
+        fixture::WriteSideFiles(dir);
+        CBuildJob job(dir);
+        EXPECT_FALSE(job.RunBuild());
+        EXPECT_TRUE(job.Refused);
+        EXPECT_NE(job.InputError.find(r.refusal), std::string::npos) << job.InputError;
     }
 }
 
+// A wall corroded through is still the model's guard, named by its pile in
+// CHK_DATA: on a large grid the pile of row 1, column 6 is 106.
 TEST(Checks, PileIdentifiersOfLargeGrids) {
     fixture::Project p;
     p.rows.clear();
     p.columns.clear();
     for (int k = 0; k <= 10; ++k) p.rows.push_back(2.0 * k + 1.0);
     for (int k = 0; k <= 12; ++k) p.columns.push_back(2.0 * k + 1.0);
+    p.planLength = p.rows.back();
+    p.planWidth = p.columns.back();
     p.piles.resize(120);
-    p.piles[11].layers[0].n = 0.0;                       // row 0, column 11
-    p.piles[9 * 12].diameter = 0.0;                      // row 9, column 0
     p.zones.resize(12);
-    p.zones[5] = {fixture::Zone{-1.0, 0.5}};             // column 5, every row
-    auto lines = RunAndReadChk(p, "grid");
-    EXPECT_EQ(lines[0], Line(1, 106));
-    EXPECT_EQ(lines[1], Line(2, 112));
-    EXPECT_EQ(lines[2], Line(1, 1001));
+    p.zones[5] = {fixture::Zone{-1.0, 0.1}};  // column 6, every row
+    auto dir = fixture::TempFolder("grid");
+    fixture::Write(dir, p);
+    fixture::WriteSideFiles(dir);
+    CBuildJob job(dir);
+    std::string error;
+    ASSERT_TRUE(job.ReadInputFile(error)) << error;
+    job.SetTributaryWidths();
+    job.GeneratePileNodes();
+    EXPECT_EQ(job.CheckCorrodedThickness(0), 0);
+    (*job.Pile(0, 5).Zones)[1].Amount = 0.012;
+    EXPECT_EQ(job.CheckCorrodedThickness(0), 106);
 }
 
 TEST(Checks, CorrosionEqualToTheWallFails) {

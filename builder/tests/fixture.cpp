@@ -63,9 +63,10 @@ void FillCase(harlune::External_Forces& e, int c, const Case& from) {
     }
 }
 
-void FillPcDeck(harlune::Superstructure_Data& s, int rows, int girdersPerUnit) {
+void FillPcDeck(harlune::Superstructure_Data& s, int rows, int girdersPerUnit, double beamB) {
     auto& b = s.beams;
     for (int k = 0; k < 7; ++k) b.dims[k] = 0.2 + 0.1 * k;
+    b.dims[1] = beamB;
     b.beam_count = I16(rows);
     b.lines.assign(rows + 1, {0.5, 1.0});
     b.lines[0] = {};
@@ -77,6 +78,8 @@ void FillPcDeck(harlune::Superstructure_Data& s, int rows, int girdersPerUnit) {
     s.girder_count = I16(rows - 1);
     harlune::Girder_Record girder;
     girder.GL = girder.SL = girder.KS = girder.L1 = girder.L2 = girder.P1 = girder.P2 = 10.0;
+    // Long enough for its boxes and gaps: 2 x 10 + 2 x 10 + 3 x 10 + 2 x 10.
+    girder.GL = 100.0;
     s.girders.assign(rows, girder);
     s.girders[0] = {};
     s.girder_concrete_unit_weight = 24.5;
@@ -204,7 +207,7 @@ harlune::Project_Data Data(const Project& p) {
         // The writer writes the slab as the deck less the pavement.
         s.slab.pavement_thickness = p.deckTop - p.deckBottom - p.deckSlab;
     } else {
-        FillPcDeck(s, rows, p.girdersPerUnit);
+        FillPcDeck(s, rows, p.girdersPerUnit, p.beamB);
     }
     s.connecting_slab = {p.slabThickness, 24.5, 0.05, 22.5, 0.0};
 

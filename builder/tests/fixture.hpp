@@ -72,6 +72,9 @@ struct Project {
     int freeLoadingWidth = 0;
     double deckSlab = 1.0;  // RC slab; the pavement is the deck less the slab
     int girdersPerUnit = 10;
+    // A PC deck's receiving beam along the deck: its ends b (a to g are 0.2
+    // to 0.8 by 0.1), which make up the deck's extent with the parts between.
+    double beamB = 0.3;
     std::vector<double> rows{5.0, 15.0, 20.0};        // pile rows then the far edge
     std::vector<double> columns{2.5, 7.5, 12.5, 15.0}; // pile columns then the far edge
     int beamPosition = 0;

@@ -174,16 +174,20 @@ TEST(RcFrame, ConnectingSlabAsReactionOrMember) {
     EXPECT_DOUBLE_EQ(m.job->Loads->SpanDeckLengths[1].back(), 2.0 + 4.0);
 }
 
+// A load, a pile line or a slab table off the deck is refused with the
+// analysis copy, by the input table, before any model is laid out.
 TEST(RcFrame, InputThatCannotBeModelledStopsTheRun) {
     struct Row {
         const char* name;
         void (*edit)(fixture::Project&);
-        int pile;
+        const char* refusal;
     } rows[] = {
-        {"load_off_deck", [](fixture::Project& p) { p.cases[1].rows = {{18.0, 10.0, 0.0, 0.0, 0, 0}}; }, 0},
-        {"head_off_deck", [](fixture::Project& p) { p.columns = {2.0, 8.0, 17.0, 16.0}; }, 103},
-        {"points_out_of_order",
-         [](fixture::Project& p) { p.selfWeight[0] = {{9.0, 10.0}, {4.0, 10.0}}; }, 0},
+        {"load_off_deck", [](fixture::Project& p) { p.cases[1].rows = {{18.0, 10.0, 0.0, 0.0, 0, 0}}; },
+         "作用位置（x）（法線直角方向 地震時の集中荷重 1 行目） 18.000 m が範囲 0～16 m（ブロック幅） を外れています"},
+        {"head_off_deck", [](fixture::Project& p) { p.columns = {2.0, 8.0, 17.0, 16.0}; },
+         "杭の列の位置（法線直角方向 3列目） 17.000 m が範囲 0～16 m（ブロック幅） を外れています"},
+        {"points_out_of_order", [](fixture::Project& p) { p.selfWeight[0] = {{0.0, 10.0}, {9.0, 10.0}, {4.0, 10.0}}; },
+         "範囲上限の位置（RC床版自重（法線直角方向）の 3 行目） 4.000 m は 2 行目の範囲上限の位置 9.000 m より大きい値にして下さい"},
     };
     for (const Row& row : rows) {
         fixture::Project p = Deck16();
@@ -192,10 +196,9 @@ TEST(RcFrame, InputThatCannotBeModelledStopsTheRun) {
         EXPECT_FALSE(r.result) << row.name;
         // Refused (exit 1): the reason is the model's, not a pile check's.
         EXPECT_TRUE(r.job->Refused) << row.name;
+        EXPECT_NE(r.job->InputError.find(row.refusal), std::string::npos) << r.job->InputError;
         ASSERT_EQ(r.chk.size(), 4u);
-        char expect[32];
-        std::snprintf(expect, sizeof expect, "%11d%11d", 1, row.pile);
-        EXPECT_EQ(r.chk[2], expect) << row.name;
+        EXPECT_EQ(r.chk[2], "          1          0") << row.name;
         EXPECT_FALSE(std::filesystem::exists(r.dir / "WIN_VEK2.CAL")) << row.name;
         EXPECT_FALSE(std::filesystem::exists(r.dir / "shgn.csv")) << row.name;
     }

@@ -158,6 +158,11 @@ fixture::Project PcExample(bool alongBeam) {
     p.studyRow[0] = p.studyRow[1] = alongBeam ? 1 : 0;
     p.studyRow[3] = 3;
     p.girdersPerUnit = alongBeam ? 3 : 10;
+    // The beam's ends make up the deck's width with its one bay: 2 x 4.85 +
+    // (2 x 0.4 + 0.5) = 11.0 m; along it they do already. The deck's depth
+    // holds its pavement, g and f: 0.08 + 0.8 + 0.7 = 1.58 m of 1.6 m.
+    if (!alongBeam) p.beamB = 4.85;
+    p.deckBottom = 1.4;
     p.piles.assign(alongBeam ? 9 : 6, fixture::Pile{});
     p.zones.assign(alongBeam ? 3 : 2, {fixture::Zone{-1.0}});
     p.slabWidth = alongBeam ? 4.0 : 0.0;

@@ -4,6 +4,8 @@
 // the run name it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "builder/build_job.hpp"
 #include "fixture.hpp"
 #include "input_values.hpp"
@@ -17,11 +19,12 @@ TEST(InputTableRefusals, EveryValueTheInputTableRefusesStopsTheModel) {
     const auto folder = fixture::TempFolder("input_table_refusals");
     int refused = 0;
     harlune::test::For_Each_Refused_Project(examples, [&](const harlune::Project_Data& changed, const auto& v) {
-        fixture::WriteLines(folder, harlune::test::Lines_Of(changed));
+        fixture::WriteLines(folder, harlune::test::Lines_Of(changed, harlune::test::Example_Catalogs()));
         builder::CBuildJob job(folder);
         std::string error;
         EXPECT_FALSE(job.ReadInputFile(error));
-        EXPECT_NE(error.find(v.finding.text), std::string::npos) << error;
+        EXPECT_TRUE(std::ranges::any_of(v.refusals, [&](const std::string& t) { return error.find(t) != std::string::npos; }))
+            << error;
         refused += !error.empty();
     });
     EXPECT_GT(refused, 300);

@@ -43,7 +43,7 @@ TEST(Interop, HarluneRcSampleReadsInStep) {
     EXPECT_EQ(job.report_names.names[3], "");
     EXPECT_EQ(job.report_names.names[5], "接岸時");
     for (const auto& p : job.Piles) {
-        EXPECT_EQ(p->LayerCount(), p->Row == 1 && p->Column == 2 ? 1 : 4);
+        EXPECT_EQ(p->LayerCount(), 4);
         EXPECT_DOUBLE_EQ(p->Dimension->DiameterM, p->Row == 0 ? 0.8 : 1.0);
         EXPECT_EQ(p->ZoneCount(), p->Column + 1);
     }
@@ -51,12 +51,14 @@ TEST(Interop, HarluneRcSampleReadsInStep) {
     EXPECT_EQ(job.Pile(0, 2).Layers[2].kh_method, 4);
     EXPECT_DOUBLE_EQ(job.Pile(0, 2).Layers[2].cohesion_ref_level, -17.5);
 
-    // The pile without soil layers stops the run with its own message.
-    CBuildJob run(dir);
+    // A pile without soil layers is refused with the copy, its first layer named.
+    data.pile(2, 3).soil.layer_count = 0;
+    CBuildJob run(WriteSample(data, "interop_rc_no_layer"));
     EXPECT_FALSE(run.RunBuild());
-    std::vector<std::string> chk;
-    ASSERT_TRUE(common::ReadTextLines(dir / "CHK_DATA", chk));
-    EXPECT_EQ(chk[1], "          5        203");
+    EXPECT_TRUE(run.Refused);
+    EXPECT_NE(run.InputError.find("層上限の標高（法線平行方向 杭2 列目　法線直角方向 杭3 列目　1層目） が入力されていません"),
+              std::string::npos)
+        << run.InputError;
 }
 
 TEST(Interop, HarlunePcSampleReadsInStep) {

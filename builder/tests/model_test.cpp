@@ -250,6 +250,32 @@ TEST(PileNodes, CoincidentLevelsRakedPilesAndGroundZones) {
         EXPECT_NEAR(n->X - head->X, (head->Z - n->Z) * std::tan(10.0 * std::acos(-1.0) / 180.0), 1e-3);
 }
 
+// A level closer than the shortest member (1 cm) above the node below it
+// starts at that node: a corrosion range ending 5 mm above the tip leaves
+// the tip's member to the range above, a layer 5 mm thick leaves the ground
+// at the top of the layer below it (the projecting length 2.0 + 10.005).
+TEST(PileNodes, LevelsCloserThanTheShortestMemberStartAtTheNodeBelow) {
+    fixture::Project p;
+    p.deckTop = 2.5;
+    p.deckBottom = 1.5;  // head at 2.0, tip at -28.0
+    p.zones = {{fixture::Zone{-5.0}, fixture::Zone{-27.995}}};
+    p.piles.assign(6, fixture::Pile{});
+    for (auto& pile : p.piles) pile.layers = {fixture::Layer{-10.0}, fixture::Layer{-10.005}, fixture::Layer{-20.0}};
+    CBuildJob job = Prepare(p, "shortest");
+    auto& pile = job.Pile(0, 0);
+    std::vector<double> levels;
+    for (auto* n : pile.PileNodes) levels.push_back(n->Z);
+    EXPECT_EQ(levels, (std::vector<double>{-28.0, -20.0, -10.005, -5.0, 2.0}));
+    ASSERT_EQ(pile.MemberCount(), 4);
+    const int expect[4][2] = {{3, 1}, {2, 1}, {0, 1}, {0, 0}};  // soil, zone
+    for (int m = 0; m < 4; ++m) {
+        EXPECT_EQ(pile.PileMembers[m]->LayerIndex, expect[m][0]) << m;
+        EXPECT_EQ(pile.PileMembers[m]->ZoneIndex, expect[m][1]) << m;
+    }
+    job.ComputeProjectingLength(pile);
+    EXPECT_NEAR(pile.Dimension->ProjectingLength, 12.005, 1e-9);
+}
+
 TEST(PileNodes, ProtectionAmounts) {
     fixture::Project p;
     p.zones = {{fixture::Zone{-1.0, 0.2, 1}, fixture::Zone{-3.0, 0.2, 0}, fixture::Zone{-4.0, 0.2, 2}}};

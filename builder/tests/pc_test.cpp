@@ -20,13 +20,18 @@ fixture::Project PcExample() {
     p.planLength = 20.0;
     p.planWidth = 11.0;
     p.rows = {0.0, 10.0, 20.0, 20.0};
-    p.columns = {2.0, 8.0, 10.0};
+    p.columns = {2.0, 8.0, 11.0};  // two lines and the far edge
     p.studyColumn[0] = 0;
     p.studyColumn[1] = 0;
     p.studyColumn[3] = 2;
     p.studyRow[3] = 3;
     p.piles.assign(6, fixture::Pile{});
     p.cases[6].rows = {{5.0, 100.0, 0.0, 0.0, 0, 0}};
+    // The beam's ends make up the deck's width with its one bay (2 x 4.85 +
+    // 2 x 0.4 + 0.5 = 11.0 m); the deck's depth holds pavement, g and f
+    // (0.08 + 0.8 + 0.7 of 1.6 m).
+    p.beamB = 4.85;
+    p.deckBottom = 1.4;
     return p;
 }
 
@@ -114,6 +119,7 @@ TEST(PcFrame, AlongAReceivingBeam) {
     p.direction = 0;
     p.beamPosition = 0;
     p.planWidth = 3.8;  // 2b + 2(2c + d) + e of the beam dimensions for three pile lines
+    p.beamB = 0.3;
     p.columns = {0.15, 1.9, 3.65, 3.8};
     p.studyColumn[3] = 3;
     p.studyRow[0] = p.studyRow[1] = 1;  // the inner beam

@@ -195,18 +195,22 @@ TEST(Eccentricity, RakedPairsSelectTheBlockForm) {
     EXPECT_EQ(vertical->Kind, 0);
 }
 
+// A pile whose tip does not reach its layer is refused with the copy, before
+// any spring of it or its group is carried.
 TEST(Springs, ShortEmbedmentIsReportedNotCarried) {
     fixture::Project p;
     p.piles.assign(6, fixture::Pile{});
-    p.piles[4].layers[0] = fixture::Layer{-27.5, 0, 0, 0, 1, 2, 1.0};  // half a metre in soft soil
+    p.piles[4].layers[0] = fixture::Layer{-27.5, 0, 0, 0, 1, 2, 1.0};  // at the tip
     p.tractionDistribution = 1;
     auto dir = fixture::TempFolder("short");
     fixture::Write(dir, p);
     fixture::WriteSideFiles(dir);
     CBuildJob job(dir);
     EXPECT_FALSE(job.RunBuild());
-    std::vector<std::string> chk;
-    ASSERT_TRUE(common::ReadTextLines(dir / "CHK_DATA", chk));
-    EXPECT_EQ(chk[1], "          1        202");
+    EXPECT_TRUE(job.Refused);
+    EXPECT_NE(job.InputError.find("層上限の標高（法線平行方向 杭2 列目　法線直角方向 杭2 列目　1層目） -27.500 m は 杭先端の標高 "
+                                  "-27.500 m から 0.010 m 上の標高 -27.490 m 以上の値にして下さい"),
+              std::string::npos)
+        << job.InputError;
     EXPECT_FALSE(std::filesystem::exists(dir / "hensin.csv"));
 }

@@ -4,9 +4,12 @@
 // Open and the run name it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/refusal.hpp"
 #include "fixture.hpp"
 #include "input_values.hpp"
+#include "sample_projects.hpp"
 #include "project/input_table.hpp"
 
 namespace checklist {
@@ -18,13 +21,16 @@ TEST(CheckInputReader, EveryValueTheInputTableRefusesIsRefused) {
     test::WriteRunFiles(folder, test::InstallationFile("examples/rc_pier.vek"));
     int refused = 0;
     harlune::test::For_Each_Refused_Project(examples, [&](const harlune::Project_Data& changed, const auto& v) {
-        test::WriteLines(folder / "VEK_WIN.CAL", test::AnalysisCopy(changed));
+        test::WriteLines(folder / "VEK_WIN.CAL", harlune::test::Lines_Of(changed, harlune::test::Example_Catalogs()));
         try {
             CCheckListJob job(folder);
             job.ReadCheckInput();
             ADD_FAILURE() << "read: " << v.finding.text;
         } catch (const common::Refusal& e) {
-            EXPECT_NE(std::string(e.what()).find(v.finding.text), std::string::npos) << e.what();
+            const std::string refusal = e.what();
+            EXPECT_TRUE(std::ranges::any_of(v.refusals,
+                                            [&](const std::string& t) { return refusal.find(t) != std::string::npos; }))
+                << refusal;
             ++refused;
         }
     });

@@ -1,6 +1,7 @@
 #include "common/pile_soil.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/numeric.hpp"
@@ -116,36 +117,46 @@ BetaIteration IteratePileBeta(const std::vector<SoilSlice>& slices, double diame
     };
     BetaIteration it;
     double beta = 0.999, previous = beta;
+    // The last iterates, oldest first: a swing may run through more than two.
+    std::array<double, 8> recent{};
+    std::size_t seen = 0;
     for (int k = 0; k < maxIterations; ++k) {
         const double next = image(beta);
         it.iterations = k + 1;
         const bool done = std::fabs(next - beta) < 5e-6;
         previous = beta;
         beta = next;
+        recent[seen++ % recent.size()] = beta;
         if (done) {
             it.converged = true;
             break;
         }
     }
     // The walk's inertia steps where 1/beta crosses a change of section, so
-    // that the iteration may swing between two values on either side of the
-    // step for ever. The two bracket the value where image(beta) - beta
+    // that the iteration may swing between values on either side of the
+    // step for ever. Two of them bracket the value where image(beta) - beta
     // changes sign: halving the bracket settles it, at the crossing itself
-    // or, where the image steps over beta, at the change of section.
-    if (!it.converged) {
-        double lo = std::min(previous, beta), hi = std::max(previous, beta);
+    // or, where the image steps over beta, at the change of section. The
+    // last two are tried first; a swing through three or more values is
+    // bracketed by the least and the largest of the last few.
+    auto settle = [&](double lo, double hi) {
         const double below = image(lo) - lo, above = image(hi) - hi;
-        if (lo > 0.0 && std::isfinite(below) && std::isfinite(above) && below * above < 0.0) {
-            for (int k = 0; k < 200 && hi - lo >= 5e-6; ++k) {
-                const double mid = (lo + hi) / 2.0;
-                if ((image(mid) - mid) * below > 0.0)
-                    lo = mid;
-                else
-                    hi = mid;
-            }
-            beta = (lo + hi) / 2.0;
-            it.converged = hi - lo < 5e-6;
+        if (!(lo > 0.0) || !std::isfinite(below) || !std::isfinite(above) || !(below * above < 0.0)) return false;
+        for (int k = 0; k < 200 && hi - lo >= 5e-6; ++k) {
+            const double mid = (lo + hi) / 2.0;
+            if ((image(mid) - mid) * below > 0.0)
+                lo = mid;
+            else
+                hi = mid;
         }
+        beta = (lo + hi) / 2.0;
+        it.converged = hi - lo < 5e-6;
+        return true;
+    };
+    if (!it.converged && !settle(std::min(previous, beta), std::max(previous, beta)) && seen > 2) {
+        const std::size_t n = std::min(seen, recent.size());
+        const auto [lo, hi] = std::minmax_element(recent.begin(), recent.begin() + static_cast<std::ptrdiff_t>(n));
+        settle(*lo, *hi);
     }
     it.beta = beta;
     return it;

@@ -11,6 +11,12 @@
 
 namespace {
 
+// Ranges a reader holds what it reads to, as a file's own reader gives them.
+constexpr common::limits::Bound kLevel{-200.0, 200.0, "m"};
+constexpr common::limits::Bound kPileLength{0.0, 150.0, "m"};
+constexpr common::limits::Bound kPlanDimension{0.0, 1000.0, "m"};
+
+
 using common::ValueCursor;
 
 std::string RefusalOf(const std::function<void()>& read) {
@@ -45,8 +51,8 @@ TEST(ValueCursor, RefusalsNameFileAndLine) {
              in.Line("件数");
              in.Line("層");
              in.Real();
-             in.Real(common::limits::kLevel, "層の上端");
-             in.Real(common::limits::kLevel, "層の上端");
+             in.Real(kLevel, "層の上端");
+             in.Real(kLevel, "層の上端");
          },
          "報告書作成用ファイル(t.csv) 3行目: 層の上端 250 m が範囲 -200～200 m を外れています"},
         {"count above its limit",
@@ -69,7 +75,7 @@ TEST(ValueCursor, RefusalsNameFileAndLine) {
         {"not a number",
          [](ValueCursor& in) {
              for (int k = 0; k < 5; ++k) in.Line("杭");
-             in.Real(common::limits::kPileLength, "杭長");
+             in.Real(kPileLength, "杭長");
          },
          "報告書作成用ファイル(t.csv) 7行目: 杭長 nan m が範囲 0～150 m を外れています"},
     };
@@ -132,7 +138,7 @@ TEST(ValueCursor, WholeFieldsAreOneNumberEach) {
         in.Read(lines, {"w.csv"});
         const std::string refusal = RefusalOf([&] {
             in.Line("幅");
-            EXPECT_EQ(in.WholeReal(common::limits::kPlanDimension, "幅"), 6.375);
+            EXPECT_EQ(in.WholeReal(kPlanDimension, "幅"), 6.375);
             EXPECT_EQ(in.WholeInt("切替"), 1);
             EXPECT_EQ(in.WholeInt("元"), 0);
             EXPECT_EQ(in.WholeReal("率"), 0.25);

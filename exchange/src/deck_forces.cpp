@@ -46,12 +46,12 @@ DeckForces ReadDeckForces(const std::filesystem::path& folder) {
             DeckMemberForces& d = f.Cases[c].emplace_back();
             ValuesLine(in, 2, what + "の最大モーメント");
             d.MaxMoment = in.Real();
-            d.MaxMomentAt = in.Real(lim::kPlanPosition, what + "の最大モーメントの位置");
+            d.MaxMomentAt = in.Real(lim::kModelCoordinate, what + "の最大モーメントの位置");
             for (int s = 0; s < points[m]; ++s) {
                 const std::string point = what + "の点" + std::to_string(s + 1);
                 ValuesLine(in, 6, point);
                 DeckForcePoint& p = d.Points.emplace_back();
-                p.Distance = in.Real(lim::kPlanDimension, point + "の位置");
+                p.Distance = in.Real(lim::kModelLength, point + "の位置");
                 p.Disp = in.Real();
                 p.Shear = in.Real();
                 p.Moment = in.Real();

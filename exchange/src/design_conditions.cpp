@@ -255,19 +255,19 @@ void ReadGeneral(InputFile& in, GeneralConditions& g) {
         in.Refuse("設計震度の算定方法 " + std::to_string(method) + " は 0 でも 1 でもありません");
     g.SeismicByFactors = method != 0;
     in.Line("平面形状と上部工");
-    g.PlanLength = in.Real(lim::kPlanDimension, "平面形状の延長");
-    g.PlanWidth = in.Real(lim::kPlanDimension, "平面形状の幅");
-    g.DeckTop = in.Real(lim::kLevel, "上部工天端高");
-    g.DeckBottom = in.Real(lim::kLevel, "上部工下端高");
-    g.SlabWidth = in.Real(lim::kPlanDimension, "連接版の幅");
+    g.PlanLength = in.Real(lim::kModelLength, "平面形状の延長");
+    g.PlanWidth = in.Real(lim::kModelLength, "平面形状の幅");
+    g.DeckTop = in.Real(lim::kModelCoordinate, "上部工天端高");
+    g.DeckBottom = in.Real(lim::kModelCoordinate, "上部工下端高");
+    g.SlabWidth = in.Real(lim::kModelLength, "連接版の幅");
     g.SlabTreatment = in.Int();
     g.SlabJointSea = in.Int();
     g.SlabJointLand = in.Int();
     in.Line("設計水深と法勾配");
-    g.DepthFront = in.Real(lim::kLevel, "設計水深（前面）");
-    g.DepthBack = in.Real(lim::kLevel, "設計水深（背面）");
-    g.SlopeStart = in.Real(lim::kPlanPosition, "法勾配始点位置");
-    g.SlopeEnd = in.Real(lim::kPlanPosition, "法勾配終点位置");
+    g.DepthFront = in.Real(lim::kModelCoordinate, "設計水深（前面）");
+    g.DepthBack = in.Real(lim::kModelCoordinate, "設計水深（背面）");
+    g.SlopeStart = in.Real(lim::kModelCoordinate, "法勾配始点位置");
+    g.SlopeEnd = in.Real(lim::kModelCoordinate, "法勾配終点位置");
     g.NegativeFriction = in.Int();
     in.Line("杭の列数");
     g.RowCount = in.Count("法線平行方向の杭の数", lim::kPileLines, 0);
@@ -276,7 +276,7 @@ void ReadGeneral(InputFile& in, GeneralConditions& g) {
     // What Brannet applied, each field whole: a field read as 0 would print
     // the load sharing of another width than the one the analysis took.
     in.Line("載荷幅");
-    g.LoadingWidth = in.WholeReal(lim::kPlanDimension, "載荷幅");
+    g.LoadingWidth = in.WholeReal(lim::kModelLength, "載荷幅");
     g.HorizontalSharingFlag = in.WholeInt("地震時の荷重分担の切替");
     const int source = in.WholeInt("分担幅の算定元");
     if (source < 0 || source > 2)
@@ -388,7 +388,7 @@ void ReadCorrosionZones(InputFile& in, CorrosionZones& line) {
     line.BottomLevel = in.Real(lim::kModelCoordinate, "腐食区間の下端");
     for (CorrosionZone& z : line.Zones) {
         in.Line("腐食区間");
-        z.Level = in.Real(lim::kLevel, "腐食区間の高さ");
+        z.Level = in.Real(lim::kModelCoordinate, "腐食区間の高さ");
         z.Rate = in.Real();
         z.Kind = in.Int();
         z.Amount = in.Real();
@@ -415,7 +415,7 @@ std::string PileName(int row, int column) {
 void ReadSoil(InputFile& in, std::vector<SoilRow>& rows, const std::string& what) {
     for (SoilRow& r : rows) {
         in.Line(what);
-        r.Top = in.Real(lim::kLevel, what + "の上端");
+        r.Top = in.Real(lim::kModelCoordinate, what + "の上端");
         r.NValue = in.Real();
         r.Cohesion = in.Real();
         r.CohesionGradient = in.Real();
@@ -430,11 +430,11 @@ void ReadPile(InputFile& in, StudyPile& pile, const std::string& name) {
     pile.SectionCount = in.Count(name + "の断面数", 2, 0);
     PileDimension& d = pile.Dimension;
     in.Line(name + "の寸法");
-    d.Diameter = in.Real(lim::kPileDiameter, name + "の杭径");
-    d.TotalLength = in.Real(lim::kPileLength, name + "の杭長");
+    d.Diameter = in.Real(lim::kModelSectionMm, name + "の杭径");
+    d.TotalLength = in.Real(lim::kModelLength, name + "の杭長");
     d.ProjectingLength = in.Real();
     d.Embedment = in.Real();
-    d.BatterAngle = in.Real(lim::kBatterAngle, name + "の傾斜角");
+    d.BatterAngle = in.Real(lim::kModelAngle, name + "の傾斜角");
     d.HeadPosition = in.Real(lim::kModelCoordinate, name + "の位置");
     d.VirtualGroundLevel = in.Real(lim::kModelCoordinate, name + "の仮想地盤面");
     d.DeckEmbedLength = in.Real();
@@ -468,7 +468,7 @@ void ReadPile(InputFile& in, StudyPile& pile, const std::string& name) {
         in.Line(name + "の部材");
         m.Top = in.Real(lim::kModelCoordinate, name + "の部材の上端");
         m.Bottom = in.Real(lim::kModelCoordinate, name + "の部材の下端");
-        m.Length = in.Real(lim::kPileLength, name + "の部材の長さ");
+        m.Length = in.Real(lim::kModelLength, name + "の部材の長さ");
         m.Diameter = in.Real();
         m.Thickness = in.Real();
         m.Area = in.Real();

@@ -86,7 +86,7 @@ PileSectionResults ReadPileSectionResults(const std::filesystem::path& folder, s
                 };
                 ValuesLine(in, 8, what);
                 DiagramPoint& d = p.Cases[c].emplace_back();
-                d.Position = RealWithin(in, lim::kPileLength, what, "の深さ");
+                d.Position = RealWithin(in, lim::kModelLength, what, "の深さ");
                 d.Displacement = in.Real();
                 d.Shear = in.Real();
                 d.Moment = in.Real();
@@ -129,7 +129,7 @@ PileForceDiagrams ReadPileForceDiagrams(const std::filesystem::path& folder) {
     }
     // The diagrams are drawn along every group: together at most the piles
     // of the largest bent and two deck lines within the model's extent.
-    constexpr double kGroupLength = lim::kBentPiles * lim::kPileLength.high +
+    constexpr double kGroupLength = lim::kBentPiles * lim::kModelLength.high +
                                     2 * (lim::kModelCoordinate.high - lim::kModelCoordinate.low);
     for (std::size_t j = 0; j < kAnalysisCases; ++j) {
         double length = 0.0;
@@ -145,7 +145,7 @@ PileForceDiagrams ReadPileForceDiagrams(const std::filesystem::path& folder) {
                 };
                 ValuesLine(in, 7, point);
                 DiagramPoint& d = points.emplace_back();
-                d.Position = RealWithin(in, lim::kPlanDimension, point, "の位置");
+                d.Position = RealWithin(in, lim::kModelLength, point, "の位置");
                 d.X = RealWithin(in, lim::kModelCoordinate, point, "の座標");
                 d.Y = RealWithin(in, lim::kModelCoordinate, point, "の座標");
                 d.Z = RealWithin(in, lim::kModelCoordinate, point, "の座標");

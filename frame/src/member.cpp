@@ -181,8 +181,14 @@ void FrameMember::ComputeSoilSprings(int corroded) {
     for (int j = 0; j < 4; ++j) {
         const double khv = j < 2 ? soil->kh1 : soil->kh2;
         double theta;
-        if (gp->direction == 1) theta = planAngle - 90.0;
-        else theta = (j == 0 || j == 2) ? batter : -batter;
+        if (gp->direction == 1) {
+            theta = planAngle - 90.0;
+            // The node coordinates kept to the millimetre turn a short
+            // member of a pile raked to the limit past it: the pile's rake.
+            if (std::fabs(theta) > 30.0 && std::fabs(batter) <= 30.0) theta = std::copysign(std::fabs(batter), theta);
+        } else {
+            theta = (j == 0 || j == 2) ? batter : -batter;
+        }
         const auto f1 = common::BatterFactor(theta);
         if (!f1)
             throw FatalInputError("杭の傾斜角が ±30 度を超えています (" + std::to_string(theta) + " 度)");

@@ -277,8 +277,14 @@ void FrameAnalysis::CheckPileHeadAllowable(FramePile& p) {
         c.side = V < 0.0 ? 1 : 0;
         const double h = V < 0.0 ? p.row.PullThickness : p.row.PunchThickness;
         const double he = H < 0.0 ? p.row.EdgeDistance[1] : p.row.EdgeDistance[0];
-        if (!(h > 0.0) || !(he > 0.0) || !(Dmm > 0.0) || !(Lmm > 0.0))
-            throw FatalInputError(PileName(p) + ": 杭頭結合部の有効高さ・かぶり・埋込み長が 0 です");
+        // The input table refuses these where the check is made: a model
+        // that holds them anyway names the box.
+        const char* zero = !(h > 0.0)    ? (V < 0.0 ? "引抜き有効厚" : "押込み有効厚")
+                           : !(he > 0.0) ? (H < 0.0 ? "有効縁端距離　水平力-" : "有効縁端距離　水平力+")
+                           : !(Lmm > 0.0) ? "埋め込み長"
+                                          : nullptr;
+        if (zero) throw FatalInputError(PileName(p) + ": " + zero + "が 0 です（「計算条件」のページの「杭頭部の検討２」）");
+        if (!(Dmm > 0.0)) throw FatalInputError(PileName(p) + ": 杭径が 0 です");
         const double hmm = 1000.0 * h, hemm = 1000.0 * he;
         c.sca = 0.3 * gp.concreteStrength * (AllowablesIncreased(gp, k) ? 1.5 : 1.0);
         c.ta = concreteShear;

@@ -63,7 +63,8 @@ void SplitBySign(double largest, double smallest, double& positive, double& nega
 
 void FrameAnalysis::ComputeConcreteDesignValues() {
     const int mode = gp.roundingMode;
-    if (!(gp.materialFactor > 0.0)) throw FatalInputError("コンクリートの材料係数 γm が 0 以下です");
+    if (!(gp.materialFactor > 0.0))
+        throw FatalInputError("材料係数（γm）が 0 以下です（「計算条件」のページの「杭頭部の検討１」）");
     concreteFcd = RD(gp.concreteStrength / gp.materialFactor, 3, mode);
     concretePunching = RD(std::min(0.2 * std::sqrt(concreteFcd), 1.2) * 1000.0, 0, mode);
     concreteBond =
@@ -162,8 +163,10 @@ void FrameAnalysis::CheckPileHeadLimitState(FramePile& p) {
     const double h[2] = {p.row.PunchThickness, p.row.PullThickness};
     const double ratio[2] = {p.row.PushReinforcement, p.row.PullReinforcement};
     const double edge[2] = {p.row.EdgeDistance[0], p.row.EdgeDistance[1]};
-    if (!(h[0] > 0.0) || !(h[1] > 0.0))
-        refuse("杭頭結合部の押し抜きせん断の有効高さが 0 です");
+    // The input table refuses these where the checks are made: a model
+    // that holds them anyway names the box.
+    if (!(h[0] > 0.0)) refuse("押込み有効厚が 0 です（「計算条件」のページの「杭頭部の検討２」）");
+    if (!(h[1] > 0.0)) refuse("引抜き有効厚が 0 です（「計算条件」のページの「杭頭部の検討２」）");
     if (!(D > 0.0)) refuse("杭頭の外径が 0 です");
     for (PileHeadCheck& rec : p.checks) {
         rec = PileHeadCheck{};
@@ -176,7 +179,8 @@ void FrameAnalysis::CheckPileHeadLimitState(FramePile& p) {
     CombineLimitStateForces(p);
     auto memberFactor = [&](int i, const char* what) {
         const double g = gp.memberFactors[i];
-        if (!(g > 0.0)) throw FatalInputError(std::string("杭頭結合部の部分係数 (") + what + ") が 0 以下です");
+        if (!(g > 0.0))
+            throw FatalInputError(std::string("部材係数 γb（") + what + "）が 0 以下です（「計算条件」のページの「杭頭部の検討１」）");
         return g;
     };
     for (int r = 0; r < 6; ++r) {
@@ -184,8 +188,7 @@ void FrameAnalysis::CheckPileHeadLimitState(FramePile& p) {
         auto& v = rec.v;
         v[kPerimeter] = u;
         v[kD] = D;
-        const int gi = (r == 0 || r == 2) ? 0 : (r == 1 || r == 3) ? 1 : r == 4 ? 2 : 3;
-        const double gammaI = gp.structureFactors[gi];
+        const double gammaI = gp.structureFactors[static_cast<std::size_t>(exchange::StructureFactorOfGroup(r))];
         v[kGammaI] = gammaI;
         for (int j = 0; j < 2; ++j) {
             v[kH + j] = h[j];
@@ -202,31 +205,35 @@ void FrameAnalysis::CheckPileHeadLimitState(FramePile& p) {
                     rec.flags[j == 0 ? 0 : 4] = 0;
                     continue;
                 }
-                const double gb = memberFactor(j == 0 ? 0 : 4, j == 0 ? "押し抜きせん断" : "引き抜きせん断");
+                const double gb = memberFactor(j == 0 ? 0 : 4, "押込み／引抜きせん断の検討");
                 v[kVpcd + j] = RD(v[kBetaD + j] * v[kBetaP + j] * v[kBetaR + j] * concretePunching *
                                       v[kUp + j] * h[j] / gb,
                                   3, mode);
                 if (!(v[kVpcd + j] > 0.0))
-                    refuse("杭頭結合部の鉄筋比が 0 のため押し抜きせん断耐力が 0 です");
+                    refuse(j == 0 ? "押込み鉄筋比が 0 のため押し抜きせん断耐力が 0 です（「計算条件」のページの「杭頭部の検討２」）"
+                                  : "引抜き鉄筋比が 0 のため押し抜きせん断耐力が 0 です（「計算条件」のページの「杭頭部の検討２」）");
                 v[kRatio + j] = gammaI * Vd / v[kVpcd + j];
             }
         }
         if (rec.flags[1] != 0) {
             if (!(u > 0.0)) refuse("杭頭の周長が 0 です");
             // The structure factor applies here as in the other checks.
-            v[kNeedAxial] = RD(v[kAxial] / (concreteBond * u) * memberFactor(1, "鉛直力") * gammaI, 3, mode);
+            v[kNeedAxial] = RD(v[kAxial] / (concreteBond * u) * memberFactor(1, "軸方向力に対する検討") * gammaI, 3, mode);
         }
         if (rec.flags[2] != 0)
             v[kNeedMoment] = RD(
-                std::sqrt(6.0 * v[kMoment] / (concreteFcd * D * 1000.0)) * gammaI * memberFactor(2, "曲げモーメント"),
+                std::sqrt(6.0 * v[kMoment] / (concreteFcd * D * 1000.0)) * gammaI * memberFactor(2, "杭頭モーメントに対する検討"),
                 3, mode);
         if (rec.flags[3] != 0) {
             for (int j = 0; j < 2; ++j) {
                 const double force = v[j == 0 ? kSide1 : kSide2];
-                if (edge[j] > 0.0 && force != 0.0)
-                    v[kTauH + j] = force / ((2.0 * L + D + 2.0 * edge[j]) * edge[j]);
+                if (force == 0.0) continue;
+                if (!(edge[j] > 0.0))
+                    refuse(j == 0 ? "有効縁端距離　水平力+ が 0 です（「計算条件」のページの「杭頭部の検討２」）"
+                                  : "有効縁端距離　水平力- が 0 です（「計算条件」のページの「杭頭部の検討２」）");
+                v[kTauH + j] = force / ((2.0 * L + D + 2.0 * edge[j]) * edge[j]);
             }
-            v[kTauHStrength] = RD(concretePunching / memberFactor(3, "水平方向の押し抜きせん断"), 1, mode);
+            v[kTauHStrength] = RD(concretePunching / memberFactor(3, "水平方向の押抜きせん断の検討"), 1, mode);
         }
     }
 }

@@ -26,7 +26,9 @@
 #include <string>
 #include <vector>
 
+#include "common/run_record.hpp"
 #include "common/text_file.hpp"
+#include "exchange/frame_input.hpp"
 #include "frame/analysis.hpp"
 #include "install/projects.hpp"
 #include "program_folder.hpp"
@@ -102,35 +104,49 @@ TEST(PileNames, TheBentsPilesAreListedFrontLineFirst) {
     EXPECT_TRUE(harlune::Bent_Pile_Ids_Of(empty.path).empty());
 }
 
-// Velmik as Harlune runs it, after Brannet: a pile-head joint without its
-// effective depth, entered for one pile of the back line, is refused naming
-// that pile. A model whose analysis copy is no longer that of its run lends
-// no names: the pile is numbered in the model's order.
+// Velmik as Harlune runs it, after Brannet: a pile-head joint of one pile of
+// the back line without its effective depth (which the input table refuses
+// before Brannet: it is planted in the model Brannet wrote, and Brannet's
+// record made to vouch for it) is refused naming that pile. A model whose
+// analysis copy is no longer that of its run lends no names: the pile is
+// numbered in the model's order.
 TEST(PileNames, VelmikNamesTheFaultyPileAsThePagesDo) {
     struct Case {
         const char* what;
         std::function<harlune::Project_Data()> project;
-        int row, column;
+        int modelPile;            // the pile's row of the model, from 0
         const char* message;      // as Velmik gives it
         const char* numbered;     // the same, the pile numbered in the model's order
     };
     const Case cases[] = {
-        {"row pair across the face line, back row 7, column 2 (後列 杭 2列目)", RowPairAcross, 7, 2,
-         "error: 法線平行方向 杭7 列目　法線直角方向 杭2 列目: 杭頭結合部の有効高さ・かぶり・埋込み長が 0 です",
-         "error: 杭 6: 杭頭結合部の有効高さ・かぶり・埋込み長が 0 です"},
-        {"raked pair along the face line, row 4, back column 3 (後列 杭 4列目)", RakedPairAlong, 4, 3,
-         "error: 法線平行方向 杭4 列目　法線直角方向 杭3 列目: 杭頭結合部の押し抜きせん断の有効高さが 0 です",
-         "error: 杭 10: 杭頭結合部の押し抜きせん断の有効高さが 0 です"},
+        {"row pair across the face line, back row 7, column 2 (後列 杭 2列目)", RowPairAcross, 5,
+         "error: 法線平行方向 杭7 列目　法線直角方向 杭2 列目: 押込み有効厚が 0 です（「計算条件」のページの「杭頭部の検討２」）",
+         "error: 杭 6: 押込み有効厚が 0 です（「計算条件」のページの「杭頭部の検討２」）"},
+        {"raked pair along the face line, row 4, back column 3 (後列 杭 4列目)", RakedPairAlong, 9,
+         "error: 法線平行方向 杭4 列目　法線直角方向 杭3 列目: 押込み有効厚が 0 です（「計算条件」のページの「杭頭部の検討２」）",
+         "error: 杭 10: 押込み有効厚が 0 です（「計算条件」のページの「杭頭部の検討２」）"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir;
-        harlune::Project_Data data = c.project();
-        data.pile(c.row, c.column).dims.push_effective_thickness = 0.0;
-        data.pile(c.row, c.column).dims.pull_effective_thickness = 0.0;
-        Prepare(dir.path, data);
+        Prepare(dir.path, c.project());
         std::string err;
         ASSERT_EQ(RunProgram(dir.path, "brannet", err), 0) << err;
+        std::vector<std::string> lines;
+        ASSERT_TRUE(common::ReadTextLines(dir.path / "WIN_VEK2.CAL", lines));
+        exchange::FrameInput model = exchange::ReadFrameInput(lines);
+        ASSERT_LT(static_cast<std::size_t>(c.modelPile), model.Piles.size());
+        model.Piles[static_cast<std::size_t>(c.modelPile)].PunchThickness = 0.0;
+        model.Piles[static_cast<std::size_t>(c.modelPile)].PullThickness = 0.0;
+        ASSERT_TRUE(exchange::WriteFrameInput(dir.path, model));
+        {
+            std::string error;
+            const auto record = common::ReadRunRecord(dir.path, "brannet", &error);
+            ASSERT_TRUE(record) << error;
+            std::vector<std::string> names;
+            for (const auto& f : record->files) names.push_back(f.name);
+            ASSERT_TRUE(common::RecordRun(dir.path, "brannet", record->run, names, &error, {}, record->read)) << error;
+        }
         EXPECT_EQ(RunProgram(dir.path, "velmik", err), 1);
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
 
@@ -192,12 +208,12 @@ TEST(PileNames, EveryMessageAboutAPileNamesItAsThePagesDo) {
              a.SetUpPileElements(p);
              a.SolvePile(p);
          }},
-        {"杭頭結合部の押し抜きせん断の有効高さが 0 です", true,
+        {"押込み有効厚が 0 です（「計算条件」のページの「杭頭部の検討２」）", true,
          [](FrameAnalysis& a, FramePile& p) {
              p.row.PunchThickness = 0.0;
              a.Run();
          }},
-        {"杭頭結合部の有効高さ・かぶり・埋込み長が 0 です", false,
+        {"押込み有効厚が 0 です（「計算条件」のページの「杭頭部の検討２」）", false,
          [](FrameAnalysis& a, FramePile& p) {
              p.row.PunchThickness = p.row.PullThickness = 0.0;
              a.Run();

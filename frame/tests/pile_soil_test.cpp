@@ -82,6 +82,25 @@ TEST(PileSoil, BetaSettlesOnAChangeOfSectionItWouldSwingAcross) {
     EXPECT_NEAR(deep.beta, b1, 1e-5);
 }
 
+// A pile whose upper wall has corroded less than its lower one below a
+// change of section 3.54 m down (a raked pile of the six-line RC example
+// with 75 years of corrosion unprotected): the iteration swings through
+// three values of β (0.2606, 0.2809, 0.2829), of which no two in a row
+// bracket the crossing. The least and the largest of them do: 1/β settles
+// on the change of section, where the image steps over β.
+TEST(PileSoil, BetaSettlesWhereItSwingsThroughThreeValues) {
+    const std::vector<SoilSlice> slices{{3.54, 22400, 0.00511},
+                                        {1.598, 22400, 0.003668},
+                                        {7.108, 21056, 0.003668},
+                                        {6.093, 84000, 0.003668},
+                                        {5.077, 140000, 0.003668}};
+    for (int rounds : {30, 300}) {
+        const BetaIteration it = IteratePileBeta(slices, 1.0, 2.0e8, false, rounds);
+        EXPECT_TRUE(it.converged) << rounds;
+        EXPECT_NEAR(1.0 / it.beta, 3.54, 1e-4) << rounds;
+    }
+}
+
 TEST(PileSoil, CharacteristicDepth) {
     auto r = FindCharacteristicDepth({{0.5, 1.0}, {0.5, 1.0}, {0.5, 1.0}});
     ASSERT_TRUE(r);

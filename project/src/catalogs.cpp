@@ -17,6 +17,13 @@ const Horo_Entry* Horo_Catalog::Find(int type) const {
     return &entries[type];
 }
 
+void Take_Girder_Section(Superstructure_Data& s, const Horo_Catalog& horo) {
+    if (const Horo_Entry* entry = horo.Find(s.girder_type)) {
+        s.girder_width = entry->geometry[0];
+        s.girder_key = entry->geometry[4];
+    }
+}
+
 bool Kui_Catalog::Find(double diameter, double thickness, std::array<double, 4>& values) const {
     for (int i = 0; i <= Kui_LastIndex && i < static_cast<int>(entries.size()); ++i) {
         const auto& e = entries[i];

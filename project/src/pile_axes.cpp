@@ -9,6 +9,7 @@
 #include "common/numeric.hpp"
 #include "common/pile_name.hpp"
 #include "common/text_file.hpp"
+#include "project/applied_settings.hpp"
 
 namespace harlune {
 
@@ -16,14 +17,11 @@ namespace {
 double Radians(double degrees) { return degrees * std::acos(-1.0) / 180.0; }
 }  // namespace
 
-double Deck_Slope(int pier_type, const Superstructure_Data& superstructure) {
-    return pier_type != 0 ? superstructure.slab.deck_slope : 0.0;
-}
 
 double Pile_Head_Level(int pier_type, const Pier_Geometry& geometry, const Superstructure_Data& superstructure,
                        double x) {
     if (pier_type != 0)
-        return (geometry.deck_top + geometry.deck_bottom) * 0.5 + x * superstructure.slab.deck_slope * 0.01;
+        return (geometry.deck_top + geometry.deck_bottom) * 0.5 + x * Applied_Deck_Slope(pier_type, superstructure) * 0.01;
     const auto& b = superstructure.beams.dims;
     return geometry.deck_top - superstructure.curbs.pavement_thickness - ((b[5] - b[0]) * 0.5 + b[6]);
 }
@@ -45,24 +43,31 @@ common::Point3 Pile_Tip(const common::Point3& head, double length, double batter
             common::RoundDecimal(head[2] - length * std::cos(theta), 3, rounding_method)};
 }
 
+common::PileAxis Pile_Axis(const Project_Data& data, int r, int c) {
+    const Pier_Geometry& g = data.geometry;
+    const int type = data.basic.pier_type;
+    const double slope = Applied_Deck_Slope(type, data.superstructure);
+    const Pile_Dimension& dims = data.piles[static_cast<std::size_t>(r + 1)][static_cast<std::size_t>(c + 1)].dims;
+    common::PileAxis axis;
+    const double x = g.pile_positions[1][static_cast<std::size_t>(c + 1)];
+    axis.head = {x, g.pile_positions[0][static_cast<std::size_t>(r + 1)], Pile_Head_Level(type, g, data.superstructure, x)};
+    const double embed =
+        Deck_Embed_Length(data.pile_conditions, g, slope, x, axis.head[2], dims.batter_angle, data.basic.rounding_method);
+    axis.tip = Pile_Tip(axis.head, dims.length + embed, dims.batter_angle, data.basic.rounding_method);
+    axis.diameter = dims.diameter * 0.001;
+    axis.deckUnderside = Deck_Underside(g, slope, x);
+    return axis;
+}
+
+double Pile_Tip_Level(const Project_Data& data, int row, int column) { return Pile_Axis(data, row, column).tip[2]; }
+
 Pier_Pile_Axes Pile_Axes(const Project_Data& data) {
     const Pier_Geometry& g = data.geometry;
     Pier_Pile_Axes pier;
     if (g.Pile_Line_Cnt[0] < 1 || g.Pile_Line_Cnt[1] < 1) return pier;
-    const int type = data.basic.pier_type;
-    const double slope = Deck_Slope(type, data.superstructure);
     for (int r = 0; r < g.Pile_Line_Cnt[0]; ++r)
         for (int c = 0; c < g.Pile_Line_Cnt[1]; ++c) {
-            const Pile_Dimension& dims = data.piles[r + 1][c + 1].dims;
-            common::PileAxis axis;
-            const double x = g.pile_positions[1][c + 1];
-            axis.head = {x, g.pile_positions[0][r + 1], Pile_Head_Level(type, g, data.superstructure, x)};
-            const double embed = Deck_Embed_Length(data.pile_conditions, g, slope, x, axis.head[2], dims.batter_angle,
-                                                   data.basic.rounding_method);
-            axis.tip = Pile_Tip(axis.head, dims.length + embed, dims.batter_angle, data.basic.rounding_method);
-            axis.diameter = dims.diameter * 0.001;
-            axis.deckUnderside = Deck_Underside(g, slope, x);
-            pier.axes.push_back(axis);
+            pier.axes.push_back(Pile_Axis(data, r, c));
             pier.ids.push_back(common::PileId(r, c));
         }
     return pier;

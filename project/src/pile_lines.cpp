@@ -74,20 +74,4 @@ bool Pile_Lines::Departs_From(const Even_Layout& even) const {
     return departs([&](int k) { return even.Position(k); }) && departs([&](int k) { return Summed_Position(even, k); });
 }
 
-int Pile_Lines::First_Out_Of_Order() const {
-    for (int k = 2; k <= count_; ++k)
-        if (Position(k) < Position(k - 1)) return k;
-    return 0;
-}
-
-std::string Out_Of_Order_Text(int direction, const Pile_Lines& lines) {
-    const int k = lines.First_Out_Of_Order();
-    if (k == 0) return {};
-    auto line = [&](int i) {
-        return std::to_string(i) + "列目 " + common::FormatPattern(lines.Position(i), "#0.000") + " m";
-    };
-    return std::string(direction == 0 ? "法線平行方向" : "法線直角方向") + "の杭の列の位置が順に並んでいません（" +
-           line(k) + " が " + line(k - 1) + " より手前にあります）";
-}
-
 }  // namespace harlune

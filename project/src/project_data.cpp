@@ -60,6 +60,7 @@ void Reset_Load_Data(Project_Data& data) {
     b.lines.resize(1);
 
     s.girder_type = 0;
+    s.girder_width = s.girder_key = 0;
     s.girder_unit_weight = 0;
     s.girders_per_span = 0;
     s.girder_count = 0;

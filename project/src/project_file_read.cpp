@@ -106,14 +106,16 @@ private:
     // naming both of its sides.
     std::array<int, kInputCount> line_of_{};
 
-    // A value the boxes would not take: the analysis copy is refused, a
-    // project file is read on and the value listed, so that Open can show
-    // it where it is mended and the run refuse it until it is.
+    // A value the boxes would not take: a project file is read on and the
+    // value listed, so that Open can show it where it is mended and the run
+    // refuse it until it is; the analysis copy is refused, naming the first
+    // such value of the file once it is read whole.
     void Found(Input_Finding f, std::size_t line = 0) {
         f.line = static_cast<int>(line ? line : pos_);
-        if (as_written_) throw Refusal(f.Listed(), "ファイルエラー", pile_);
         findings_.push_back(std::move(f));
+        finding_piles_.push_back(pile_);
     }
+    std::vector<int> finding_piles_;
 
     const std::string& Next() {
         if (lines_.all) {
@@ -153,29 +155,67 @@ private:
     double Dbl(const std::string& line, int n, Input id, const Input_Place& place = {}) {
         return Judged(Dbl(line, n, Item(id, place)), id, place);
     }
-    // A value judged by its row: its range at its place and the relations
-    // whose other side is read already. The place is named only for a
-    // finding, not for each of a million values.
-    double Judged(double v, Input id, const Input_Place& place = {}, bool relations = true) {
+    // A value judged by its row, at its place. A range of its own is judged
+    // at once; a range that reaches to another value (an extent, a 0 that
+    // is not entered where something else applies) and the relations once
+    // the whole file is read, whatever their order in it. The place is
+    // named only for a finding, not for each of a million values.
+    double Judged(double v, Input id, const Input_Place& place = {}) {
         const Input_Rule& rule = Rule(id);
         if (rule.where == Where::None) line_of_[static_cast<std::size_t>(id)] = static_cast<int>(pos_);
-        if (v == 0 && rule.bound.zero_unset) {
-            // What decides whether it applies is read before it.
-            if (Applies(d, id)) Found(Not_Entered(id, place));
-            return v;
+        bool own_range = !rule.applies;
+        for (const Relation& rel : rule.relations)
+            own_range = own_range && rel.order != Order::Upper && rel.order != Order::Upper_Strict;
+        if (own_range) {
+            if (v == 0 && rule.bound.zero_unset) {
+                if (Applies(d, id, place)) Found(Not_Entered(id, place));
+                return v;
+            }
+            if (auto f = Judge_Range(d, id, place, v)) return Found(std::move(*f)), v;
+            if (rule.relations[0].order == Order::None) return v;
         }
-        if (auto f = Judge_Range(d, id, place, v)) return Found(std::move(*f)), v;
-        if (relations) Relations(v, id, place);
+        late_.push_back({id, place, v, pos_});
         return v;
     }
-    // A relation to a value of its own box is named with both lines.
-    void Relations(double v, Input id, const Input_Place& place, std::size_t line = 0) {
-        for (int k = 0; k < 3; ++k)
-            if (auto f = Judge_Relation(d, id, place, v, k)) {
-                const Input other = Rule(id).relations.at(static_cast<std::size_t>(k)).other_input;
-                if (other != Input::None) f->other_line = line_of_[static_cast<std::size_t>(other)];
-                return Found(std::move(*f), line);
+    // Values judged once the file is read, with their line.
+    struct Late {
+        Input id;
+        Input_Place place;
+        double value;
+        std::size_t line;
+    };
+    std::vector<Late> late_;
+    void Judge_Late() {
+        for (const Late& l : late_) {
+            const Where where = Rule(l.id).where;
+            pile_ = where == Where::Pile || where == Where::Pile_Layer ? 100 * l.place.i + l.place.j : 0;
+            if (l.value == 0 && Rule(l.id).bound.zero_unset) {
+                if (Applies(d, l.id, l.place)) Found(Not_Entered(l.id, l.place), l.line);
+                continue;
             }
+            if (auto f = Judge_Range(d, l.id, l.place, l.value)) {
+                Found(std::move(*f), l.line);
+                continue;
+            }
+            for (int k = 0; k < 3; ++k)
+                if (auto f = Judge_Relation(d, l.id, l.place, l.value, k)) {
+                    // A relation to a value of its own box is named with both lines.
+                    const Input other = Rule(l.id).relations.at(static_cast<std::size_t>(k)).other_input;
+                    if (other != Input::None) f->other_line = line_of_[static_cast<std::size_t>(other)];
+                    Found(std::move(*f), l.line);
+                    break;
+                }
+        }
+        pile_ = 0;
+        std::vector<std::size_t> order(findings_.size());
+        for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return findings_[a].line < findings_[b].line; });
+        if (as_written_ && !order.empty())
+            throw Refusal(findings_[order.front()].Listed(), "ファイルエラー", finding_piles_[order.front()]);
+        std::vector<Input_Finding> sorted;
+        for (std::size_t k : order) sorted.push_back(std::move(findings_[k]));
+        findings_ = std::move(sorted);
     }
     // A value the writer derives, held to the physical range of its kind.
     double Within_Bound(double v, const common::limits::Bound& b, const std::string& item) {
@@ -210,8 +250,10 @@ private:
     // count, naming the value and its line.
     void Whole(const std::string& line, int n, std::int16_t& target, Input id, const Input_Place& place = {}) {
         const double v = Dbl(line, n, Item(id, place));
+        // Named with its own range: the file is not read whole yet.
+        static const Project_Data unread;
         if (v != std::trunc(v))
-            if (auto f = Judge_Range(d, id, place, v)) Refuse(f->text);
+            if (auto f = Judge_Range(unread, id, place, v)) Refuse(f->text);
         Judged(v, id, place);
         I16(line, n, target, Item(id, place));
     }
@@ -284,6 +326,7 @@ int Reader::Run(int max_version) {
     Soil();
     External();
     Closing();
+    Judge_Late();
     return v_;
 }
 
@@ -349,11 +392,8 @@ void Reader::Head() {
     I16(Next(), 1, g.joints[1], "連接版の結合条件（陸側）");
     g.design_depth_front = Dbl(Next(), 1, Input::Depth_Front);
     g.design_depth_back = Dbl(Next(), 1, Input::Depth_Back);
-    // The start is judged against the end once that is read.
-    g.slope_start = Judged(Dbl(Next(), 1, Item(Input::Slope_Start)), Input::Slope_Start, {}, false);
-    const std::size_t start_line = pos_;
+    g.slope_start = Dbl(Next(), 1, Input::Slope_Start);
     g.slope_end = Dbl(Next(), 1, Input::Slope_End);
-    if (Readable(Input::Slope_Start, g.slope_start)) Relations(g.slope_start, Input::Slope_Start, {}, start_line);
     {
         const auto& line = Next();
         g.sea_level = Dbl(line, 1, Input::Sea_Level);
@@ -374,12 +414,6 @@ void Reader::Head() {
         positions.assign(g.Pile_Line_Cnt[dir] + 2, 0.0);
         for (int k = 1; k <= g.Pile_Line_Cnt[dir] + 1; ++k)
             positions[k] = Dbl(Next(), 1, Input::Pile_Position, Input_Place{.k = k, .d = dir});
-        // Lines out of order would make the batch programs' bents and spans
-        // run backwards; Open takes them, and the basic page names them.
-        if (as_written_) {
-            const Pile_Lines lines(g.Pile_Line_Cnt[dir], positions);
-            if (lines.First_Out_Of_Order() != 0) Refuse(Out_Of_Order_Text(dir, lines));
-        }
     }
 
     I16(Next(), 1, g.beam_direction, "受梁の設置位置");
@@ -491,7 +525,7 @@ void Reader::Pc_Superstructure() {
         // The pile diameter beside h is the writer's, from the piles.
         b.lines[i] = {Dbl(line, 1, Input::Beam_Depth, Input_Place{.k = i}),
                       Within_Bound(Dbl(line, 2, {"受梁の杭径", Where::Beam_Line, Input_Place{.k = i}}),
-                                   common::limits::kMemberSize, "受梁の杭径")};
+                                   common::limits::kModelLength, "受梁の杭径")};
     }
     b.unit_weight = Dbl(Next(), 1, Input::Beam_Unit_Weight);
 
@@ -501,6 +535,8 @@ void Reader::Pc_Superstructure() {
     // batch programs from the file.
     {
         const auto& line = Next();
+        s.girder_width = Dbl(line, 1, "ホロー桁の寸法");
+        s.girder_key = Dbl(line, 2, "ホロー桁の寸法");
         if (values_)
             for (int k = 0; k < 10; ++k) values_->girder_dims[k] = Dbl(line, k + 1, "ホロー桁の寸法");
     }
@@ -755,6 +791,8 @@ void Reader::Soil() {
             pile_ = 100 * i + j;
             Skip();  // label
             s.layer_count = Count(Next(), 0, Max_Soil_Layers, "土層");
+            // A pile stands in its layers: without one its first is not entered.
+            if (s.layer_count == 0) Found(Not_Entered(Input::Layer_Top, Input_Place{.i = i, .j = j, .k = 1}));
             I16(Next(), 1, s.skin_friction_study, {"周面摩擦の検討の判定定数", Where::Pile, Input_Place{.i = i, .j = j}});
             for (int k = 1; k <= s.layer_count; ++k) {
                 // Named as page 5 shows it: the pile, then the layer's row.

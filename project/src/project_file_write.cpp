@@ -301,6 +301,7 @@ void Writer::Pc_Superstructure() {
              std::to_string(cat.horo.Loaded_Count) + " 種類）にありません");
     }
     L(F(s.girder_type, "#0", "ホロー桁の使用断面形状") + "     $ホロー桁の使用断面形状");
+    Take_Girder_Section(s, cat.horo);
     std::string line;
     for (int k : {0, 4, 5, 7, 12, 14, 15, 17, 11, 16}) line += F(entry->geometry[k], "#0", "ホロー桁の寸法");
     L(line);

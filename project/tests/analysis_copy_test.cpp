@@ -123,7 +123,7 @@ TEST(AnalysisCopy, RefusalsOfTheBatchProgramsNameTheLine) {
          true},
         // below a bound above its low end: opened and listed as out of range, no run goes on
         {"negative_strength", "$上部工コンクリートの設計基準強度", 0, "-1.0",
-         "上部工コンクリートの設計基準強度 -1.000 N/mm2 が範囲 0 N/mm2 を超え 200 N/mm2 以下 を外れています", true},
+         "上部工コンクリートの設計基準強度 -1.000 N/mm2 が範囲 18～40 N/mm2 を外れています", true},
         {"negative_diameter", "$杭径＆杭自重の計算方法", 0, "-1.000",
          "杭径（法線平行方向 杭1 列目　法線直角方向 杭1 列目） -1.000 mm が範囲 0 mm を超え 5000 mm 以下 を外れています", true},
         {"negative_length", "$杭全長", 0, "-0.5",
@@ -154,22 +154,25 @@ TEST(AnalysisCopy, RefusalsOfTheBatchProgramsNameTheLine) {
     }
 }
 
-// A pile not yet entered keeps its 0 in the analysis copy: holder entries
-// and piles outside the studied bent hold it too, and the batch programs'
-// own checks name a studied pile's 0. A receiving beam carries every bent
-// of a PC pier: its 0 is refused by name.
-TEST(AnalysisCopy, APileNotYetEnteredReachesTheBatchProgramsABeamDoesNot) {
-    Project_Data data = Small_Pc_Project();
-    auto& pile = data.piles.at(1).at(1).dims;
-    pile.catalogue_flag = 0;
-    pile.length = pile.diameter = 0;
-    pile.thickness = {0, 0};
+// A pile not yet entered is refused by name wherever it stands in the
+// pier, as a receiving beam not yet entered is, which carries every bent of
+// a PC pier.
+TEST(AnalysisCopy, APileOrABeamNotYetEnteredIsRefusedByName) {
     Project_Data copy;
     Analysis_Values values;
     Read_Info info;
-    ASSERT_TRUE(Parse_Analysis_Copy(Lines_Of(data), "VEK_WIN.CAL", copy, values, &info).ok) << info.refusal;
-    EXPECT_EQ(copy.piles[1][1].dims, pile);
-
+    for (const int part : {0, 1, 2}) {
+        SCOPED_TRACE(part);
+        Project_Data data = Small_Pc_Project();
+        auto& pile = data.piles.at(3).at(2).dims;
+        pile.catalogue_flag = 0;
+        const char* named[] = {"杭長（法線平行方向 杭3 列目　法線直角方向 杭2 列目） が入力されていません",
+                               "杭径（法線平行方向 杭3 列目　法線直角方向 杭2 列目） が入力されていません",
+                               "杭厚さ２（法線平行方向 杭3 列目　法線直角方向 杭2 列目） が入力されていません"};
+        (part == 0 ? pile.length : part == 1 ? pile.diameter : pile.thickness[1]) = 0;
+        EXPECT_FALSE(Parse_Analysis_Copy(Lines_Of(data), "VEK_WIN.CAL", copy, values, &info).ok);
+        EXPECT_TRUE(info.refusal.starts_with(named[part])) << info.refusal;
+    }
     for (const bool h : {false, true}) {
         SCOPED_TRACE(h ? "h" : "a");
         Project_Data beam = Small_Pc_Project();
@@ -181,7 +184,7 @@ TEST(AnalysisCopy, APileNotYetEnteredReachesTheBatchProgramsABeamDoesNot) {
     }
 }
 
-// Pile lines out of order open, for the basic page to name and mend; the
+// Pile lines out of order open, listed, to be mended on the basic page; the
 // batch programs refuse them, naming the direction and the lines.
 TEST(AnalysisCopy, PileLinesOutOfOrderOpenAndAreRefusedByTheRun) {
     Project_Data data = Small_Rc_Project();
@@ -194,7 +197,8 @@ TEST(AnalysisCopy, PileLinesOutOfOrderOpenAndAreRefusedByTheRun) {
     Analysis_Values values;
     Read_Info info;
     EXPECT_FALSE(Parse_Analysis_Copy(lines, "VEK_WIN.CAL", copy, values, &info).ok);
-    EXPECT_NE(info.refusal.find("法線直角方向の杭の列の位置が順に並んでいません（3列目 "), std::string::npos) << info.refusal;
+    EXPECT_TRUE(info.refusal.starts_with("杭の列の位置（法線直角方向 3列目） 7.000 m は 2列目の杭の列の位置 8.000 m 以上の値にして下さい"))
+        << info.refusal;
 }
 
 // The batch programs hand the copy over a line at a time: every case reads

@@ -41,7 +41,7 @@ Project_Data Distinct_Project(const Config& c) {
     // up to 1 of their own, so that they stay within the physical ranges the
     // readers hold them to; distinct from the others by their eighths, their
     // sign or their steps.
-    Sequence bounded, angle, mid, factor, ratio, counts;
+    Sequence bounded, angle, mid, factor, ratio, counts, lengths, tops;
     Project_Data d;
     auto& b = d.basic;
     b.title = "契約試験 " + std::string(c.name);
@@ -53,7 +53,7 @@ Project_Data Distinct_Project(const Config& c) {
     b.rounding_method = s.Int();
 
     auto& f = d.factors;
-    f.concrete_strength = s.Half();
+    f.concrete_strength = 18.0 + s.Half();  // the pile-head joint's range
     f.one_direction_study = s.Int();
     f.studied_direction = s.Int();
     f.concrete_modulus = s.Quarter();
@@ -72,8 +72,9 @@ Project_Data Distinct_Project(const Config& c) {
     const bool rc = c.pier_type != 0;
     Set_Pile_Line_Counts(d, rc ? 2 : 3, rc ? 3 : 2);
     auto& g = d.geometry;
-    g.block_length = s.Quarter();
-    g.block_width = s.Quarter();
+    // A block that holds every line.
+    g.block_length = 150.0 + s.Quarter();
+    g.block_width = 150.0 + s.Quarter();
     // A deck deep enough for every pile head, the corrosion ranges under it.
     g.deck_top = 100.0 + s.Quarter();
     g.deck_bottom = -s.Quarter();
@@ -91,14 +92,22 @@ Project_Data Distinct_Project(const Config& c) {
     for (int dir = 0; dir < 2; ++dir) {
         auto& pos = g.pile_positions[dir];
         for (std::size_t k = 1; k < pos.size(); ++k) pos[k] = s.Quarter();
+        // the entry after the last line is the block's far edge
+        pos.back() = dir == 0 ? g.block_length : g.block_width;
     }
     if (rc) g.pile_positions[1][3] = g.pile_positions[1][2];
     g.beam_direction = s.Int();
+    // A PC pier's beams stand at the block's edges.
+    if (!rc) {
+        auto& beams = g.pile_positions[1];
+        beams[1] = 0.0;
+        beams[2] = beams[3] = g.block_width;
+    }
     g.loading_width_input = s.Int();
     g.loading_width = s.Quarter();
     g.study_position = {1, 1};
     g.protection_efficiency = ratio.Step(0.25);
-    g.design_life = s.Whole();
+    g.design_life = 500.0 + s.Whole();  // outlasts its protection
     g.protection_years = s.Whole();
 
     for (int j = 1; j <= g.Pile_Line_Cnt[1]; ++j) {
@@ -149,7 +158,7 @@ Project_Data Distinct_Project(const Config& c) {
         sup.joint_extra_thickness = mid.Quarter();
         sup.girder_length_basis = s.Int();
         sup.girder_modulus = s.Quarter();
-        sup.girders_per_span = counts.Int();
+        sup.girders_per_span = static_cast<std::int16_t>(counts.Int() + 1);
         sup.girder_count = 2;
         sup.girders.assign(3, Girder_Record{});
         for (int i = 1; i <= 2; ++i) {
@@ -165,6 +174,9 @@ Project_Data Distinct_Project(const Config& c) {
         cb.pavement_thickness = mid.Quarter();
         cb.concrete_unit_weight = mid.Quarter();
         cb.pavement_unit_weight = mid.Quarter();
+        // Its d fills the beam along the block: 2b + 2 (2c + d) + e over the
+        // three lines along it.
+        bm.dims[3] = (g.block_length - 2 * bm.dims[1] - bm.dims[4]) / 2 - 2 * bm.dims[2];
     }
     sup.frame_model = s.Int();
     sup.position_pile_change = s.Int();
@@ -209,7 +221,8 @@ Project_Data Distinct_Project(const Config& c) {
             auto& p = d.pile(i, j);
             auto& m = p.dims;
             m.kinds = {s.Int(), s.Int()};
-            m.length = 100.0 + bounded.Eighth();  // longer than its section above the change
+            // Longer than its section above the change, reaching below its layers.
+            m.length = 120.0 + lengths.Eighth();
             m.embedment = bounded.Eighth();
             m.projecting_length = bounded.Eighth();
             m.batter_angle = -angle.Half();
@@ -239,15 +252,16 @@ Project_Data Distinct_Project(const Config& c) {
             p.support.embedded = {ratio.Step(1.0 / 64), s.Quarter()};
 
             auto& so = p.soil;
-            so.layer_count = static_cast<std::int16_t>((i + j) % 3);  // 0, 1 or 2 layers
+            so.layer_count = static_cast<std::int16_t>(1 + (i + j) % 3);  // 1, 2 or 3 layers
             so.skin_friction_study = s.Int();
             for (int k = 1; k <= so.layer_count; ++k) {
-                so.top_level[k] = -bounded.Eighth();
+                so.top_level[k] = -tops.Eighth();
                 so.cohesion[k] = s.Quarter();
                 so.unit_weight[k] = mid.Quarter();
                 so.cohesion_gradient[k] = s.Quarter();
                 so.friction_angle[k] = angle.Half();
-                so.cohesion_ref_level[k] = -bounded.Eighth();
+                // above the datum: Co＋K×(|z|＋基準高) stays above 0 at every level
+                so.cohesion_ref_level[k] = bounded.Eighth();
                 so.wall_friction_angle[k] = angle.Half();
                 so.skin_friction_code[k] = s.Int();
                 so.kh_method[k] = s.Int();

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
 
 #include "common/text_file.hpp"
 #include "project/input_table.hpp"
@@ -30,15 +33,55 @@ TEST(InputTable, EveryRowStandsAtItsInputWithANameAndARange) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(&Rule(r.id), &r);
         EXPECT_LT(r.bound.low, r.bound.high);
-        // A 0 of its own stands below a range of lengths, weights and factors.
+        // A 0 of its own stands below a range of lengths, weights and factors;
+        // a 0 not entered where it applies is a value elsewhere.
         if (r.zero == Zero::Value) {
             EXPECT_TRUE(r.bound.low <= 0.0 && 0.0 <= r.bound.high);
         } else {
-            EXPECT_FALSE(common::limits::Within(0.0, r.bound));
+            EXPECT_EQ(common::limits::Within(0.0, r.bound), r.applies != nullptr && r.bound.low == 0);
         }
         // Whether a value applies is asked of a value not yet entered alone.
         EXPECT_FALSE(r.applies != nullptr && r.zero != Zero::Unset);
     }
+}
+
+// Every dimension, level or position (a row in m or mm) declares what it
+// lies within, follows or is a part of, or says why it stands alone; the
+// counts by kind are printed, a row counted under each kind it holds.
+TEST(InputTable, EveryLengthDeclaresWhatItLiesWithinOrWhyItStandsAlone) {
+    std::map<std::string, int> kinds;
+    int lengths = 0;
+    for (const Input_Rule& r : Input_Rules()) {
+        const std::string_view unit = r.bound.unit ? r.bound.unit : "";
+        std::set<std::string> held;
+        for (const Relation& rel : r.relations) {
+            switch (rel.order) {
+            case Order::None: break;
+            case Order::Upper:
+            case Order::Upper_Strict: held.insert("within"); break;
+            case Order::Partition:
+            case Order::Partition_Exact: held.insert("partition"); break;
+            case Order::Distinct: held.insert("distinct"); break;
+            default: held.insert("order"); break;
+            }
+        }
+        if (r.applies) held.insert("applies");
+        if (unit != "m" && unit != "mm") {
+            for (const auto& k : held) ++kinds[k + " (other units)"];
+            continue;
+        }
+        ++lengths;
+        SCOPED_TRACE(r.name);
+        const bool related = held.contains("within") || held.contains("partition") || held.contains("order") ||
+                             held.contains("distinct");
+        EXPECT_TRUE(related || r.alone != nullptr);
+        EXPECT_FALSE(related && r.alone != nullptr);
+        if (r.alone) held.insert("stands alone");
+        for (const auto& k : held) ++kinds[k];
+    }
+    std::printf("rows %zu, of them lengths, levels and positions %d:", Input_Rules().size(), lengths);
+    for (const auto& [kind, count] : kinds) std::printf(" %s %d;", kind.c_str(), count);
+    std::printf("\n");
 }
 
 TEST(InputTable, TheExamplesHoldNothingItRefuses) {
@@ -139,18 +182,27 @@ TEST(InputTable, EveryRefusedValueIsFoundAtOpenAndRefusedByTheBatchReader) {
         std::string example;
         const Project_Data base = Staged_Project(examples, r.id, &example);
         const auto values = Refused_Values(base, r.id);
-        // A value past either end of a range is refused wherever the file holds it.
+        // A value past either end of a range is refused wherever the file
+        // holds it; each relation is broken in some example.
         EXPECT_GE(values.size(), 1u);
-        int relations = 0, broken = 0;
-        for (const Relation& rel : r.relations) relations += rel.order != Order::None;
-        for (const auto& v : values) broken += v.what.starts_with("関係");
-        EXPECT_EQ(broken, relations) << example;
+        for (int k = 0; k < 3; ++k) {
+            if (r.relations[static_cast<std::size_t>(k)].order == Order::None) continue;
+            const std::string what = "関係 " + std::to_string(k + 1);
+            bool broken = false;
+            for (const std::string& name : Example_Names()) {
+                Project_Data d;
+                ASSERT_TRUE(Read_Project_File(examples + "/" + name, d, 32767).ok);
+                for (const auto& v : Refused_Values(d, r.id)) broken = broken || v.what == what;
+            }
+            for (const auto& v : values) broken = broken || v.what == what;
+            EXPECT_TRUE(broken) << what;
+        }
         for (const Refused_Value& v : values) {
             SCOPED_TRACE(v.what + " " + example);
             ++walked;
             Project_Data changed = base;
             Set_Value(changed, r.id, v.place, v.value);
-            const auto lines = Lines_Of(changed);
+            const auto lines = Lines_Of(changed, Example_Catalogs());
             Project_Data read;
             Read_Info info;
             ASSERT_TRUE(Parse_Project_File(lines, example, read, 32767, &info).ok) << info.refusal;
@@ -170,7 +222,8 @@ TEST(InputTable, EveryRefusedValueIsFoundAtOpenAndRefusedByTheBatchReader) {
             Analysis_Values analysis;
             Read_Info copy;
             EXPECT_FALSE(Parse_Analysis_Copy(lines, "VEK_WIN.CAL", read, analysis, &copy).ok);
-            EXPECT_TRUE(copy.refusal.starts_with(v.finding.text)) << copy.refusal;
+            EXPECT_TRUE(std::ranges::any_of(v.refusals, [&](const std::string& t) { return copy.refusal.starts_with(t); }))
+                << copy.refusal;
         }
     }
     EXPECT_GT(walked, 300);
@@ -185,7 +238,7 @@ TEST(InputTable, ACountHeldWithAFractionIsRefusedAsHeld) {
         Input id;
         const char* text;
     } cases[] = {
-        {Input::Girders_Per_Span, "桁本数 2.500 本 は整数ではありません（範囲 1～100 本の整数）"},
+        {Input::Girders_Per_Span, "桁本数 2.500 本 は整数ではありません（範囲 2～100 本の整数）"},
         {Input::Pile_Count, "杭本数（法線直角方向 1列目） 2.500 本 は整数ではありません（範囲 1～100 本の整数）"},
     };
     for (const Case& c : cases) {

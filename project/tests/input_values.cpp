@@ -9,198 +9,16 @@
 #include <map>
 #include <stdexcept>
 
+#include "project/input_fields.hpp"
 #include "project/project_file.hpp"
 
 namespace harlune::test {
 
 namespace {
 
-// Where a row's value lives: a real or a 16-bit whole number.
-struct Ref {
-    double* real = nullptr;
-    std::int16_t* whole = nullptr;
-};
-
 template <class A>
 auto& At(A& a, int k) {
     return a.at(static_cast<std::size_t>(k));
-}
-
-Ref Field(Project_Data& d, Input id, const Input_Place& p) {
-    using I = Input;
-    auto& g = d.geometry;
-    auto& f = d.factors;
-    auto& s = d.superstructure;
-    auto& e = d.external;
-    auto pile = [&]() -> Pile_Dimension& { return d.pile(p.i, p.j).dims; };
-    auto support = [&]() -> Support_Values& { return d.pile(p.i, p.j).support; };
-    auto soil = [&]() -> Soil_Layers& { return d.pile(p.i, p.j).soil; };
-    auto corrosion = [&]() -> Corrosion_Ranges& { return d.pile(0, p.j).corrosion; };
-    auto table = [&](bool widths) -> Range_Record& {
-        return At(widths ? s.slab.load_width : s.slab.self_weight, p.d);
-    };
-    auto girder = [&]() -> Girder_Record& { return s.girders.at(static_cast<std::size_t>(p.k)); };
-    auto load = [&]() -> Load_Case& { return At(e.cases, p.c); };
-    const int beam = static_cast<int>(id) - static_cast<int>(I::Beam_A);
-    const int factor = static_cast<int>(id) - static_cast<int>(I::Dead_Load_Factor_Left);
-    switch (id) {
-    case I::Block_Length: return {&g.block_length};
-    case I::Block_Width: return {&g.block_width};
-    case I::Deck_Top: return {&g.deck_top};
-    case I::Deck_Bottom: return {&g.deck_bottom};
-    case I::Slab_Width: return {&g.slab_width};
-    case I::Depth_Front: return {&g.design_depth_front};
-    case I::Depth_Back: return {&g.design_depth_back};
-    case I::Slope_Start: return {&g.slope_start};
-    case I::Slope_End: return {&g.slope_end};
-    case I::Sea_Level: return {&g.sea_level};
-    case I::Pile_Position: return {&At(At(g.pile_positions, p.d), p.k)};
-    case I::Concrete_Strength: return {&f.concrete_strength};
-    case I::Concrete_Modulus: return {&f.concrete_modulus};
-    case I::Pile_Length: return {&pile().length};
-    case I::Batter_Angle: return {&pile().batter_angle};
-    case I::Pile_Diameter: return {&pile().diameter};
-    case I::Wall_Upper: return {&pile().thickness[0]};
-    case I::Section_Change: return {&pile().section_change_length};
-    case I::Wall_Lower: return {&pile().thickness[1]};
-    case I::Joint_Reduction: return {&pile().joint_reduction};
-    case I::Projecting_Length: return {&pile().projecting_length};
-    case I::Pile_Own_Modulus: return {&pile().youngs_modulus};
-    case I::Pile_Modulus: return {&f.pile_modulus};
-    case I::Corrosion_Level: return {&At(corrosion().Fsk_Level, p.k)};
-    case I::Corrosion_Rate: return {&At(corrosion().Fsk_Rate, p.k)};
-    case I::Protection_Years: return {&g.protection_years};
-    case I::Design_Life: return {&g.design_life};
-    case I::Protection_Efficiency: return {&g.protection_efficiency};
-    case I::Slab_Weight_Position: return {&At(table(false).X, p.k)};
-    case I::Slab_Weight: return {&At(table(false).W, p.k)};
-    case I::Load_Width_Position: return {&At(table(true).X, p.k)};
-    case I::Load_Width: return {&At(table(true).W, p.k)};
-    case I::Deck_Slope: return {&s.slab.deck_slope};
-    case I::Pavement_Thickness: return {&s.slab.pavement_thickness};
-    case I::Slab_Thickness: return {&s.connecting_slab.thickness};
-    case I::Slab_Unit_Weight: return {&s.connecting_slab.self_weight};
-    case I::Slab_Pavement: return {&s.connecting_slab.pavement_thickness};
-    case I::Slab_Pavement_Weight: return {&s.connecting_slab.pavement_self_weight};
-    case I::Slab_Slope: return {&s.connecting_slab.slope};
-    case I::Girder_Modulus: return {&s.girder_modulus};
-    case I::Girder_Concrete_Modulus: return {&s.girder_concrete_modulus};
-    case I::Beam_A:
-    case I::Beam_B:
-    case I::Beam_C:
-    case I::Beam_D:
-    case I::Beam_E:
-    case I::Beam_F:
-    case I::Beam_G: return {&At(s.beams.dims, beam)};
-    case I::Beam_Unit_Weight: return {&s.beams.unit_weight};
-    case I::Beam_Depth: return {&s.beams.lines.at(static_cast<std::size_t>(p.k))[0]};
-    case I::Girders_Per_Span: return {nullptr, &s.girders_per_span};
-    case I::Girder_Unit_Weight: return {&s.girder_unit_weight};
-    case I::Girder_Concrete_Unit_Weight: return {&s.girder_concrete_unit_weight};
-    case I::Joint_Extra_Thickness: return {&s.joint_extra_thickness};
-    case I::Girder_L1: return {&girder().L1};
-    case I::Girder_L2: return {&girder().L2};
-    case I::Girder_P1: return {&girder().P1};
-    case I::Girder_P2: return {&girder().P2};
-    case I::Girder_Q1: return {&girder().Q1};
-    case I::Girder_Q2: return {&girder().Q2};
-    case I::Girder_P3: return {&girder().P3};
-    case I::Curb_Concrete_Weight: return {&s.curbs.concrete_unit_weight};
-    case I::Curb_Pavement_Weight: return {&s.curbs.pavement_unit_weight};
-    case I::Curb_Pavement: return {&s.curbs.pavement_thickness};
-    case I::Sea_Curb_Width: return {&s.curbs.sides[0].width};
-    case I::Land_Curb_Width: return {&s.curbs.sides[1].width};
-    case I::Alpha_N: return {&d.soil.alpha[0]};
-    case I::Alpha_E0: return {&d.soil.alpha[1]};
-    case I::Clay_Divisor: return {&d.seismic.clay_denominator};
-    case I::Layer_Top: return {&At(soil().top_level, p.k)};
-    case I::Cohesion: return {&At(soil().cohesion, p.k)};
-    case I::Cohesion_Gradient: return {&At(soil().cohesion_gradient, p.k)};
-    case I::Cohesion_Level: return {&At(soil().cohesion_ref_level, p.k)};
-    case I::N_Value: return {&At(soil().n_value, p.k)};
-    case I::Kh: return {&At(soil().kh, p.k)};
-    case I::E0: return {&At(soil().e0, p.k)};
-    case I::Soil_Unit_Weight: return {&At(soil().unit_weight, p.k)};
-    case I::Friction_Angle: return {&At(soil().friction_angle, p.k)};
-    case I::Wall_Friction_Angle: return {&At(soil().wall_friction_angle, p.k)};
-    case I::Kh_Correction: return {&d.soil.kh_correction};
-    case I::Sand_Limit_Correction: return {&d.soil.upper_limit_correction[0]};
-    case I::Clay_Limit_Correction: return {&d.soil.upper_limit_correction[1]};
-    case I::Surcharge: return {&At(e.surcharge, p.c)};
-    case I::Action_Height: return {&At(e.action_height, p.c)};
-    case I::Berthing_Force: return {&e.berthing_force};
-    case I::Traction_Force: return {&e.traction_force};
-    case I::Sea_Water_Weight: return {&e.sea_water_weight};
-    case I::Wave_Height: return {&e.wave_height};
-    case I::Berthing_Block: return {&e.block_force[1]};
-    case I::Berthing_Eccentricity: return {&e.eccentricity[1]};
-    case I::Traction_Block: return {&e.block_force[0]};
-    case I::Traction_Eccentricity: return {&e.eccentricity[0]};
-    case I::Load_X: return {&At(load().x, p.k)};
-    case I::Load_V: return {&At(load().V, p.k)};
-    case I::Load_H: return {&At(load().H, p.k)};
-    case I::Load_M: return {&At(load().M, p.k)};
-    case I::Uplift_Factor: return {&At(At(e.Uplift_K, p.d), p.k)};
-    case I::Crane_Position: return {&e.crane_position[0]};
-    case I::Crane_Horizontal: return {&e.crane_horizontal[0]};
-    case I::Crane_Moment: return {&e.crane_moment[0]};
-    case I::Loading_Width: return {&g.loading_width};
-    case I::Embedment_X: return {&d.pile_conditions.embedment_X};
-    case I::Design_Seismic: return {&d.seismic.coefficients[0]};
-    case I::Regional_Seismic: return {&d.seismic.coefficients[1]};
-    case I::Ground_Factor: return {&d.seismic.coefficients[2]};
-    case I::Importance_Factor: return {&d.seismic.coefficients[3]};
-    case I::Driven_N1: return {&support().driven[0]};
-    case I::Driven_N2: return {&support().driven[1]};
-    case I::Plugging_Ratio: return {&support().driven[2]};
-    case I::Embedment_Ratio: return {&support().inner[0]};
-    case I::Final_Blow_N: return {&support().inner[1]};
-    case I::Sand_Tip_N: return {&support().inner[2]};
-    case I::Gravel_Tip_N: return {&support().inner[3]};
-    case I::Clay_Tip_Qu: return {&support().inner[4]};
-    case I::Plugging_Effect: return {&support().embedded[0]};
-    case I::Embedded_Tip_N: return {&support().embedded[1]};
-    case I::Structure_Factor_Normal: return {&f.structure_factors[0]};
-    case I::Structure_Factor_Seismic: return {&f.structure_factors[1]};
-    case I::Structure_Factor_Traction: return {&f.structure_factors[2]};
-    case I::Structure_Factor_Berthing: return {&f.structure_factors[3]};
-    case I::Dead_Load_Factor_Left:
-    case I::Dead_Load_Factor_Right:
-    case I::Surcharge_Factor_Left:
-    case I::Surcharge_Factor_Right:
-    case I::Seismic_Surcharge_Factor_Left:
-    case I::Seismic_Surcharge_Factor_Right:
-    case I::Seismic_Force_Factor_Left:
-    case I::Seismic_Force_Factor_Right:
-    case I::Crane_Factor_Left:
-    case I::Crane_Factor_Right:
-    case I::Seismic_Crane_Factor_Left:
-    case I::Seismic_Crane_Factor_Right:
-    case I::Berthing_Factor_Left:
-    case I::Berthing_Factor_Right:
-    case I::Uplift_Load_Factor_Left:
-    case I::Uplift_Load_Factor_Right:
-    case I::Storm_Factor_Left:
-    case I::Storm_Factor_Right: return {&At(At(f.load_factors, factor / 2), factor % 2)};
-    case I::Material_Factor: return {&f.material_factor};
-    case I::Member_Factor_Punching: return {&f.member_factors[0]};
-    case I::Member_Factor_Axial: return {&f.member_factors[1]};
-    case I::Member_Factor_Moment: return {&f.member_factors[2]};
-    case I::Member_Factor_Horizontal: return {&f.member_factors[3]};
-    case I::Embedment: return {&pile().embedment};
-    case I::Push_Effective: return {&pile().push_effective_thickness};
-    case I::Pull_Effective: return {&pile().pull_effective_thickness};
-    case I::Push_Reinforcement: return {&pile().push_reinforcement};
-    case I::Pull_Reinforcement: return {&pile().pull_reinforcement};
-    case I::Edge_Perpendicular_Plus: return {&pile().edge_perpendicular[0]};
-    case I::Edge_Perpendicular_Minus: return {&pile().edge_perpendicular[1]};
-    case I::Edge_Parallel_Plus: return {&pile().edge_parallel[0]};
-    case I::Edge_Parallel_Minus: return {&pile().edge_parallel[1]};
-    case I::Pile_Count:
-        return {nullptr, p.d == 0 ? &d.pile(p.k, 0).pile_count : &d.pile(0, p.k).pile_count};
-    default: break;
-    }
-    throw std::logic_error(std::string("no project value for ") + Rule(id).name);
 }
 
 bool Support_Row(Input id, int method) {
@@ -299,10 +117,7 @@ std::vector<Input_Place> Places(const Project_Data& d, Input id) {
     return out;
 }
 
-double Value_Of(const Project_Data& data, Input id, const Input_Place& place) {
-    const Ref f = Field(const_cast<Project_Data&>(data), id, place);
-    return f.real ? *f.real : *f.whole;
-}
+double Value_Of(const Project_Data& data, Input id, const Input_Place& place) { return Value_At(data, id, place); }
 
 void Set_Value(Project_Data& data, Input id, const Input_Place& place, double value) {
     // The pile lines of a direction close at the block's far edge, as every
@@ -311,11 +126,7 @@ void Set_Value(Project_Data& data, Input id, const Input_Place& place, double va
         auto& pos = data.geometry.pile_positions[id == Input::Block_Length ? 0 : 1];
         if (pos.size() >= 2) pos.back() = value;
     }
-    const Ref f = Field(data, id, place);
-    if (f.real)
-        *f.real = value;
-    else
-        *f.whole = static_cast<std::int16_t>(value);
+    Set_Value_At(data, id, place, value);
     // A girder's calculation span lies between the faces of its beams.
     if (id == Input::Beam_Depth) {
         auto& s = data.superstructure;
@@ -323,6 +134,20 @@ void Set_Value(Project_Data& data, Input id, const Input_Place& place, double va
         for (std::size_t i = 1; i + 1 < lines.size() && i < s.girders.size(); ++i)
             s.girders[i].KS = s.girders[i].GL - (lines[i][0] + lines[i + 1][0]) / 2;
     }
+}
+
+std::vector<std::string> Findings_Of(const Project_Data& data) {
+    std::vector<std::string> out;
+    for (const Input_Rule& r : Input_Rules())
+        for (const Input_Place& p : Places(data, r.id)) {
+            const double v = Value_Of(data, r.id, p);
+            if (v == 0 && r.bound.zero_unset) {
+                if (Applies(data, r.id, p)) out.push_back(Not_Entered(r.id, p).text);
+            } else if (auto f = Judge(data, r.id, p, v)) {
+                out.push_back(f->text);
+            }
+        }
+    return out;
 }
 
 std::vector<Refused_Value> Refused_Values(const Project_Data& data, Input id) {
@@ -338,10 +163,11 @@ std::vector<Refused_Value> Refused_Values(const Project_Data& data, Input id) {
         return Judge(changed, id, p, v);
     };
     auto add = [&](const std::string& what, const Input_Place& p, double v) {
-        if (auto f = judged(p, v)) out.push_back({what, p, v, *f});
+        if (auto f = judged(p, v)) out.push_back({what, p, v, *f, {f->text}});
     };
     if (r.zero == Zero::Refused) add("0", first, 0.0);
-    if (r.zero == Zero::Unset && Applies(data, id)) out.push_back({"0", first, 0.0, Not_Entered(id, first)});
+    if (r.zero == Zero::Unset && Applies(data, id, first))
+        out.push_back({"0", first, 0.0, Not_Entered(id, first), {Not_Entered(id, first).text}});
     add("負の値", first, r.bound.low >= 0 ? -1.0 : Past(r.bound.low, -1));
     add("範囲の上", first, Past(r.bound.high, 1));
     for (int k = 0; k < 3; ++k) {
@@ -353,7 +179,7 @@ std::vector<Refused_Value> Refused_Values(const Project_Data& data, Input id) {
                 if (p.k < 2) continue;
                 v = Value_Of(data, id, Input_Place{p.i, p.j, 1, p.c, p.d});
             } else {
-                const auto other = rel.other ? rel.other(data, p, 0.0) : std::nullopt;
+                const auto other = rel.other ? rel.other(data, p, Value_Of(data, id, p)) : std::nullopt;
                 if (!other) continue;
                 const double room = std::min(1.0, (r.bound.high - other->value) / 2);
                 switch (rel.order) {
@@ -362,7 +188,15 @@ std::vector<Refused_Value> Refused_Values(const Project_Data& data, Input id) {
                 case Order::Below: v = other->value; break;
                 case Order::Not_Above:
                 case Order::Equal: v = other->value + room; break;
-                case Order::Not_Below: v = other->value - std::min(1.0, (other->value - r.bound.low) / 2); break;
+                // To the centimetre, which every file keeps of a length.
+                case Order::Not_Below:
+                    v = std::floor((other->value - std::min(1.0, (other->value - r.bound.low) / 2)) * 100) / 100;
+                    break;
+                case Order::Above: v = other->value; break;
+                // A part as long as the whole passes it with the other parts;
+                // grown at all, it is no longer the whole.
+                case Order::Partition: v = std::round(other->value * 1000) / 1000; break;
+                case Order::Partition_Exact: v = Value_Of(data, id, p) + 1; break;
                 default: continue;
                 }
             }
@@ -371,9 +205,18 @@ std::vector<Refused_Value> Refused_Values(const Project_Data& data, Input id) {
             if (!f) continue;
             const bool extent = rel.order == Order::Upper || rel.order == Order::Upper_Strict;
             if (extent ? f->kind != Finding::Out_Of_Range : f->relation != k) continue;
-            out.push_back({"関係 " + std::to_string(k + 1), p, v, *f});
+            Refused_Value refused{"関係 " + std::to_string(k + 1), p, v, *f, {f->text}};
+            out.push_back(refused);
             break;
         }
+    }
+    // A value that breaks the relation of a row read before it (a part of a
+    // whole, the other side of an order) is refused as that row's finding.
+    for (Refused_Value& v : out) {
+        Project_Data changed = data;
+        Set_Value(changed, id, v.place, v.value);
+        for (std::string& text : Findings_Of(changed))
+            if (std::ranges::find(v.refusals, text) == v.refusals.end()) v.refusals.push_back(std::move(text));
     }
     return out;
 }
@@ -381,6 +224,16 @@ std::vector<Refused_Value> Refused_Values(const Project_Data& data, Input id) {
 std::vector<std::string> Example_Names() {
     return {"rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek", "rc_pier_soft_clay.vek",
             "rc_pier_soft_clay_across.vek"};
+}
+
+const Catalogs& Example_Catalogs() {
+    static const Catalogs catalogs = [] {
+        Catalogs c;
+        if (!Load_Catalogs(std::filesystem::path(VEK_SOURCE_DIR) / "installation" / "files", c).ok)
+            throw std::runtime_error("cannot read the installation's catalogues");
+        return c;
+    }();
+    return catalogs;
 }
 
 Project_Data Staged_Project(const std::string& examples, Input id, std::string* example) {
@@ -412,6 +265,17 @@ Project_Data Staged_Project(const std::string& examples, Input id, std::string* 
             d.external.uplift_switch[0] = 1;
         }
         if (id == Input::Pile_Count) d.superstructure.position_pile_change = 1;
+        // A girder's solid parts cover its beams' seats with the other part of them.
+        if (id == Input::Girder_P1 || id == Input::Girder_P2)
+            for (auto& girder : d.superstructure.girders) (id == Input::Girder_P1 ? girder.P2 : girder.P1) = 0;
+        // The girder's bottom taper passes its length with its deep ends.
+        if (id == Input::Girder_Q2)
+            for (auto& girder : d.superstructure.girders) girder.Q1 = girder.GL > 0 ? 0.25 : 0.0;
+        // A PC pier's girder and uplift spans follow its lines on the basic
+        // page: its lines are walked on an RC pier.
+        if (id == Input::Pile_Position && d.basic.pier_type == 0) continue;
+        // A layer's Kh or E0 counts where its method takes it.
+        if (id == Input::Kh || id == Input::E0) d.pile(1, 1).soil.kh_method[1] = id == Input::Kh ? 1 : 5;
         // A wall meets the radius of a thin pipe only.
         if (id == Input::Wall_Upper || id == Input::Wall_Lower) d.pile(1, 1).dims.diameter = 300;
         // The block tables of three rows: the first at the block's edge, each
@@ -461,7 +325,10 @@ Project_Data Staged_Project(const std::string& examples, Input id, std::string* 
             id >= Input::Edge_Perpendicular_Plus && id <= Input::Edge_Parallel_Minus)
             continue;
         // A value not entered is refused where it applies.
-        if (r.applies && !Applies(d, id)) continue;
+        if (r.applies) {
+            const auto places = Places(d, id);
+            if (!Applies(d, id, places.empty() ? Input_Place{} : places.front())) continue;
+        }
         // A value a page keeps for itself: any example's page shows it.
         if (r.page_only) {
             if ((Pc_Only(id) && d.basic.pier_type != 0) || (Rc_Only(id) && d.basic.pier_type == 0)) continue;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "project/catalogs.hpp"
 #include "project/input_table.hpp"
 #include "project/project_data.hpp"
 
@@ -27,6 +28,10 @@ struct Refused_Value {
     Input_Place place;
     double value = 0;
     Input_Finding finding;
+    // What a reader may refuse the file with: the finding, or the finding
+    // of a row read before it whose relation the value breaks too (a part of
+    // a whole, the other side of an order).
+    std::vector<std::string> refusals;
 };
 
 // Every kind of value the row refuses that a file can hold: 0 where the row
@@ -36,8 +41,14 @@ struct Refused_Value {
 // relation the project gives no other side anywhere is left out.
 std::vector<Refused_Value> Refused_Values(const Project_Data& data, Input id);
 
-// The five examples the installation holds, by file name.
+// What the table finds in every value the project holds (the 0s not
+// entered where they apply included), as Open would list them.
+std::vector<std::string> Findings_Of(const Project_Data& data);
+
+// The five examples the installation holds, by file name, and the
+// catalogues they are written with.
 std::vector<std::string> Example_Names();
+const Catalogs& Example_Catalogs();
 
 // The project the examples give a row in: the first example whose data
 // hold the row with every relation's other side, made to use the value

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
 #include "project/pile_lines.hpp"
@@ -35,7 +37,7 @@ TEST(PileLines, EvenLayoutByHand) {
     EXPECT_EQ(narrow[1], 0.0);
     EXPECT_DOUBLE_EQ(narrow[2], 0.16);
     EXPECT_DOUBLE_EQ(narrow[6], 0.8);
-    EXPECT_EQ(Pile_Lines(6, narrow).First_Out_Of_Order(), 0);
+    EXPECT_TRUE(std::is_sorted(narrow.begin() + 1, narrow.end()));
     // Nothing to spread over: every line at the near edge.
     EXPECT_EQ(Laid_Out(0.0, 3, false), (std::vector<double>{0.0, 0.0, 0.0, 0.0, 0.0}));
     // One line stands in the middle.
@@ -85,12 +87,4 @@ TEST(PileLines, SpacingsAndDepartures) {
     EXPECT_FALSE(Pile_Lines(4, beams).Departs_From(Make_Even_Layout(20.0, 4, true)));
 }
 
-TEST(PileLines, OrderOfThePositions) {
-    const std::vector<double> in_order{0.0, 0.5, 0.5, 6.0, 10.0};
-    EXPECT_EQ(Pile_Lines(3, in_order).First_Out_Of_Order(), 0);  // two lines at one place are in order
-    EXPECT_EQ(Out_Of_Order_Text(0, Pile_Lines(3, in_order)), "");
-    const std::vector<double> backwards{0.0, 0.5, 0.0, -0.2, 10.0};
-    EXPECT_EQ(Pile_Lines(3, backwards).First_Out_Of_Order(), 2);
-    EXPECT_EQ(Out_Of_Order_Text(1, Pile_Lines(3, backwards)),
-              "法線直角方向の杭の列の位置が順に並んでいません（2列目 0.000 m が 1列目 0.500 m より手前にあります）");
-}
+

@@ -72,7 +72,7 @@ TEST(ProjectFileLimits, OutOfRangeValuesAreReadListedAndRefusedByTheAnalysisCopy
         // A catalogue pile: its section stays as the file held it.
         {"$杭径＆杭自重の計算方法", "  90000.000          0      0.000      0.000          0     $杭径＆杭自重の計算方法",
          "杭径（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 90000.000 mm が範囲 0 mm を超え 5000 mm 以下 を外れています", nullptr},
-        {"$傾斜角", "      -60.0        $傾斜角", "傾斜角（法線平行方向 杭1 列目　法線直角方向 杭1 列目） -60.000° が範囲 -45～45° を外れています",
+        {"$傾斜角", "      -60.0        $傾斜角", "傾斜角（法線平行方向 杭1 列目　法線直角方向 杭1 列目） -60.000° が範囲 -30～30° を外れています",
          nullptr},
         // Every quantity, not lengths and levels alone.
         {"$杭径＆杭自重の計算方法", "   1000.000          0      0.000   -200.000          0     $杭径＆杭自重の計算方法",
@@ -81,8 +81,8 @@ TEST(ProjectFileLimits, OutOfRangeValuesAreReadListedAndRefusedByTheAnalysisCopy
         {"$上載荷重(kN)", "      1E99          0      0.000     $上載荷重(kN)",
          "上載荷重（法線直角方向 常時） 1e+99 kN/m2 が範囲 0～1000 kN/m2 を外れています", "上載荷重"},
         {"$材料係数", "      -1.30          0        0.0                $材料係数",
-         "材料係数（γm） -1.300 が範囲 0 を超え 10 以下 を外れています", nullptr},
-        {"$Ｎ値", "     -10.00     $Ｎ値", "N値（法線平行方向 杭1 列目　法線直角方向 杭1 列目　1層目） -10.000 回 が範囲 0～1000 回 を外れています", nullptr},
+         "材料係数（γm） -1.300 が範囲 0～10 を外れています", nullptr},
+        {"$Ｎ値", "     -10.00     $Ｎ値", "N値（法線平行方向 杭1 列目　法線直角方向 杭1 列目　1層目） -10.000 回 が範囲 0 回 を超え 1000 回 以下 を外れています", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -320,7 +320,7 @@ TEST(ProjectFileLimits, EveryKindOfListedFileSavesBackAsItWas) {
         // The slab's thickness follows the levels: the file's 2.100 stays.
         {"rc_pier.vek", "$上部工天端高", 1, "      1.000",
          "上部工下端高 2.200 m が 上部工天端高 1.000 m より低くありません（どちらかを直して下さい）"},
-        {"rc_pier.vek", "$舗装厚", 1, "    150.000", "舗装厚 150.000 m が範囲 0～100 m を外れています"},
+        {"rc_pier.vek", "$舗装厚", 1, "    150.000", "舗装厚 150.000 m が範囲 0 m 以上 2.2 m 未満（上部工の厚さ（上部工天端高－上部工下端高）） を外れています"},
         // A catalogue pile's section follows its size: the file's stays.
         {"rc_pier.vek", "$杭径＆杭自重の計算方法", 1, "  90000.000",
          "杭径（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 90000.000 mm が範囲 0 mm を超え 5000 mm 以下 を外れています"},

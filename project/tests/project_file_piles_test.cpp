@@ -205,6 +205,7 @@ TEST(InstallationSection, UnfollowableDrivingMethodsAreRefused) {
 
 TEST(SoilSection, LinesAndFifteenColumnFields) {
     auto d = Small_Rc_Project();
+    d.pile(2, 3).soil.layer_count = 0;
     d.pile(1, 1).soil.kh[1] = 98765.4;
     d.pile(1, 1).soil.e0[2] = 12345678.9;
     const auto lines = Format_Lines(d);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -28,6 +30,9 @@ TEST(ProjectFileGolden, SmallProjectsAreWrittenByteExact) {
         const auto target = folder / name;
         auto r = Write_Project_File(target, data, Test_Catalogs(), Test_Version);
         ASSERT_TRUE(r.ok) << r.message;
+        // VEK_REGENERATE_GOLDEN=1 writes the files anew; check the change by hand.
+        if (const char* again = std::getenv("VEK_REGENERATE_GOLDEN"); again && std::string(again) == "1")
+            fs::copy_file(target, Fixtures / name, fs::copy_options::overwrite_existing);
         EXPECT_TRUE(File_Bytes(target) == File_Bytes(Fixtures / name)) << name;
     }
     fs::remove_all(folder);

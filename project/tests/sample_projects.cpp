@@ -174,7 +174,7 @@ void Fill_Piles(Project_Data& d) {
             p.support.driven = {50.0, 32.5, 1.0};
 
             auto& s = p.soil;
-            s.layer_count = static_cast<std::int16_t>(i == 2 && j == 3 ? 0 : 3);
+            s.layer_count = 3;
             s.skin_friction_study = 1;
             for (int k = 1; k <= s.layer_count; ++k) {
                 s.top_level[k] = -12.5 - 5.0 * (k - 1);
@@ -290,7 +290,8 @@ Project_Data Small_Pc_Project() {
     auto& g = d.geometry;
     g.beam_direction = 1;
     g.pile_positions[0] = {0.0, 6.0, 15.0, 24.0, 30.0};
-    g.pile_positions[1] = {0.0, 4.0, 16.0, 20.0};
+    // The receiving beams run along the block's edges.
+    g.pile_positions[1] = {0.0, 0.0, 20.0, 20.0};
     d.seismic.seismic_method = 1;
     d.seismic.coefficients = {0.0, 0.15, 1.0, 1.2};
 
@@ -298,7 +299,9 @@ Project_Data Small_Pc_Project() {
     s.girder_modulus = 33.0;
     s.girder_concrete_modulus = 28.0;
     auto& b = s.beams;
-    b.dims = {0.5, 1.2, 0.3, 0.45, 0.25, 1.6, 1.4, 0, 0};
+    // Along the block's 30 m: 2 x 1.2 + 2 x (2 x 0.3 + 13.075) + 0.25; in
+    // its 1.7 m depth 0.08 of pavement, 0.3 and 1.3.
+    b.dims = {0.5, 1.2, 0.3, 13.075, 0.25, 1.3, 0.3, 0, 0};
     b.beam_count = 2;
     b.lines = {{0.0, 0.0}, {1.5, 1.0}, {1.45, 1.0}};
     b.section_method = 1;

@@ -1660,14 +1660,16 @@ TEST(ExampleFigures, PcPier) { ExpectExampleFigures("pc_pier"); }
 // a leader, a thin line from 20 units off its node (outside the node's
 // circle of 15) to half a gap (4 units) short of its ink. A member's: its
 // middle beside the member between its ends, its ink within two
-// characters (140) of the member; or on a leader from 4 units off the
-// member's middle. Before, pc_pier's "40", "41", "45" and "49" stood about
-// 90 units (ink) and 136 units (middle) from their nodes, mid-bay, and its
-// seismic figures left out 19 numbers each; now every number stands but
-// two in the land-to-sea seismic figure, the members of the pile heads of
-// the middle piles ((16), (24)), whose loads fill the room about them.
+// characters (140) of the member; or on a leader from 4 units off a point
+// of the member's middle half. Before, pc_pier's "40", "41", "45" and "49"
+// stood about 90 units (ink) and 136 units (middle) from their nodes,
+// mid-bay, and its seismic figures left out 19 numbers each; then every
+// number stood but two in the land-to-sea seismic figure, the members of
+// the pile heads of the middle piles ((16), (24)), whose middles stand
+// where the loads' lines meet: every leader from there crossed four lines.
+// Now those two stand on leaders from higher up their members, and no
+// figure leaves a number out.
 TEST(ExampleFigures, LoadFigureNumbersStandAtTheirNodesAndMembers) {
-    const std::map<std::string, std::map<std::string, std::size_t>> omitted = {{"pc_pier", {{"ZM_FLD3.PZK", 2}}}};
     for (const char* example :
          {"rc_pier", "pc_pier", "rc_pier_limit_state", "rc_pier_soft_clay", "rc_pier_soft_clay_across"}) {
         SCOPED_TRACE(example);
@@ -1692,15 +1694,8 @@ TEST(ExampleFigures, LoadFigureNumbersStandAtTheirNodesAndMembers) {
             std::vector<FigureLine> thin;
             for (const FigureLine& l : RecordsOf<FigureLine>(figure))
                 if (l.width == 1) thin.push_back(l);
-            std::size_t notes = 0;
             for (const FigureText& t : RecordsOf<FigureText>(figure)) {
-                if (t.text.starts_with("※ ")) {
-                    const auto left = omitted.find(example);
-                    ASSERT_TRUE(left != omitted.end() && left->second.count(name) != 0) << name << " " << t.text;
-                    EXPECT_EQ(t.text, reportfile::OmittedLabelsNote(left->second.at(name))) << name;
-                    ++notes;
-                    continue;
-                }
+                EXPECT_FALSE(t.text.starts_with("※ ")) << name << " " << t.text;
                 const bool member = t.text.size() > 2 && t.text.front() == '(' && t.text.back() == ')';
                 const std::string digits = member ? t.text.substr(1, t.text.size() - 2) : t.text;
                 if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) continue;
@@ -1726,7 +1721,17 @@ TEST(ExampleFigures, LoadFigureNumbersStandAtTheirNodesAndMembers) {
                     const auto [ax, ay] = NodePoint(work, s.Start);
                     const auto [bx, by] = NodePoint(work, s.End);
                     ++members;
-                    if (onLeader((ax + bx) / 2, (ay + by) / 2, 4.0)) {
+                    // From 4 off a point of the middle half: its start at most that far off the half.
+                    const double sx = ax, sy = ay, ex = bx - ax, ey = by - ay;
+                    const auto fromHalf = [&](double x, double y) {
+                        const double t = std::clamp(((x - sx) * ex + (y - sy) * ey) / (ex * ex + ey * ey), 0.25, 0.75);
+                        return std::hypot(x - (sx + t * ex), y - (sy + t * ey));
+                    };
+                    const bool leader = std::any_of(thin.begin(), thin.end(), [&](const FigureLine& l) {
+                        return fromHalf(l.x1, l.y1) <= 4.0 + 1.5 &&
+                               std::fabs(fromInk(l.x2, l.y2) - kLabelGap / 2.0) <= 1.5;
+                    });
+                    if (leader) {
                         ++leaders;
                         continue;
                     }
@@ -1755,8 +1760,6 @@ TEST(ExampleFigures, LoadFigureNumbersStandAtTheirNodesAndMembers) {
                     EXPECT_GE(middle(p), middle(own) + 17.5) << name << " " << t.text << " by (" << p.first << ", " << p.second << ")";
                 }
             }
-            const auto e = omitted.find(example);
-            EXPECT_EQ(notes, e != omitted.end() && e->second.count(name) ? 1u : 0u) << name;
         }
         EXPECT_GT(members, 50);
         EXPECT_GT(numbers, 50);

@@ -122,7 +122,7 @@ TEST(HostileAnalysisFiles, RefusedWithFileAndLineAndNoResult) {
              SetField(l[k], 0, "49999.000");
              return k + 1;
          },
-         "上部工部材1のケース1の点1の位置 49999 m が範囲 0～1000 m を外れています", ""},
+         "上部工部材1のケース1の点1の位置 49999 m が範囲 0～5000 m を外れています", ""},
         // members of 1000 m each, one after another, far beyond any deck
         {"jbkdata deck members longer than the model together", "jbkdata.csv",
          [](Lines& l) {

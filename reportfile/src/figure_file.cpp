@@ -820,19 +820,41 @@ void FigureFile::Omit(const Waiting& w) {
     ++omitted_;
 }
 
+// The leaders from the point first: a member's number by its middle reads
+// best.
+bool FigureFile::ChooseLeaderSpot(const Waiting& w, LabelSpot& spot, std::array<double, 4>& leader,
+                                  std::vector<Box>& boxes, std::vector<Box>& minus) const {
+    const Shape shape = ShapeOf(w.cw, w.ch, w.angle, w.lines);
+    if (shape.boxes.size() != 1) return false;
+    const std::vector<std::array<long long, 4>> rooms = RoomsOf(shape, boxes);
+    int fewest = kLeaderCrossings + 1;
+    LeaderFrom(w, shape, rooms, w.leader.x, w.leader.y, fewest, spot, leader, boxes, minus);
+    const bool member = w.leader.quarterX != 0 || w.leader.quarterY != 0;
+    if (fewest <= kLeaderCrossings || !member) return fewest <= kLeaderCrossings;
+    // A member's middle may stand where other loads' lines meet, which every
+    // leader from it would cross; the rest of its middle half names it as
+    // well.
+    for (const double t : {0.5, -0.5, 1.0, -1.0}) {
+        const auto at = [&](int from, int quarter) {
+            return from + static_cast<int>(common::RoundHalfAway(t * quarter));
+        };
+        LeaderFrom(w, shape, rooms, at(w.leader.x, w.leader.quarterX), at(w.leader.y, w.leader.quarterY), fewest, spot,
+                   leader, boxes, minus);
+        if (fewest == 0) break;
+    }
+    return fewest <= kLeaderCrossings;
+}
+
 // Each spot clear of lines and texts is weighed by its leader: from the
 // point towards the label's ink, starting the clearance off the point and
 // ending half a gap short of the ink. A leader through another text is not
 // drawn; of the rest the first of fewest crossings is taken, one that
 // crosses none at once.
-bool FigureFile::ChooseLeaderSpot(const Waiting& w, LabelSpot& spot, std::array<double, 4>& leader,
-                                  std::vector<Box>& boxes, std::vector<Box>& minus) const {
-    const Shape shape = ShapeOf(w.cw, w.ch, w.angle, w.lines);
-    if (shape.boxes.size() != 1) return false;
-    const double px = w.leader.x, py = w.leader.y;
-    const std::vector<std::array<long long, 4>> rooms = RoomsOf(shape, boxes);
-    int fewest = kLeaderCrossings + 1;
-    for (const LabelSpot& s : LeaderSpotsAround(w.leader.x, w.leader.y, Units(shape.boxes.front().length), w.ch)) {
+void FigureFile::LeaderFrom(const Waiting& w, const Shape& shape, const std::vector<std::array<long long, 4>>& rooms,
+                            int pointX, int pointY, int& fewest, LabelSpot& spot, std::array<double, 4>& leader,
+                            std::vector<Box>& boxes, std::vector<Box>& minus) const {
+    const double px = pointX, py = pointY;
+    for (const LabelSpot& s : LeaderSpotsAround(pointX, pointY, Units(shape.boxes.front().length), w.ch)) {
         if (!rooms.empty() && OverInkedCell(rooms, s)) continue;
         PlaceShape(shape, s.x, s.y, boxes);
         // A line through it first, what rules out most spots of a crowded
@@ -869,7 +891,6 @@ bool FigureFile::ChooseLeaderSpot(const Waiting& w, LabelSpot& spot, std::array<
         fewest = crossings, spot = s, leader = line;
         if (fewest == 0) break;
     }
-    return fewest <= kLeaderCrossings;
 }
 
 // A label that may turn stands unturned at the first spot of least harm

@@ -342,6 +342,89 @@ TEST(FigureLabels, AClearLabelWithNoClearSpotOfItsOwnStandsOnALeader) {
     }
 }
 
+// A member's number names every point of its member. Where lines about
+// its middle cross every leader from there more than kLeaderCrossings times
+// (on a load figure, the loads meeting at a pile head), the leader starts
+// from the middle half: the points an eighth and a quarter of the member
+// either way of the middle, the nearer first, the first of fewest
+// crossings. Two members side by side, (16) from (1000, 800) to (1000, 1200)
+// and (24) the same at x = 2000, quarter (0, 100), their middles boxed in by
+// squares 40 to 70 about them (each crossing every leader from the middle
+// once), their own spots none; the members' own lines are not drawn, as a
+// leader starts off them. By hand, with four squares: from the middle every
+// leader crosses four; from 50 below or above it two (the squares of 60
+// and 70 about it); from 100 below, (x, 1100), none, at the first spot:
+// steeply below to the right, (x + 105 cos 70, 1100 + 105 sin 70 + 70) =
+// (x + 35.91, 1268.67), its ink's corner (x + 35, 1198) 104.07 off, the
+// leader from 4 off the point, (x + 1.35, 1103.77), to (x + 33.65,
+// 1194.23). Before, the leader started at the middle only, and both were
+// left out with the note. With three squares the middle keeps them: the
+// same spot 100 higher, the leader from (x + 1.35, 1003.77).
+TEST(FigureLabels, AMemberNumberBoxedInAtItsMiddleStandsOnALeaderFromItsMiddleHalf) {
+    const TempFolder folder("figure_labels_member_leader");
+    auto squares = [](int x, int count) {
+        std::vector<FigureLine> lines;
+        for (int k = 0; k < count; ++k) {
+            const int d = 40 + 10 * k;
+            lines.push_back({x - d, 1000 - d, x + d, 1000 - d, 0, 2});
+            lines.push_back({x + d, 1000 - d, x + d, 1000 + d, 0, 2});
+            lines.push_back({x + d, 1000 + d, x - d, 1000 + d, 0, 2});
+            lines.push_back({x - d, 1000 + d, x - d, 1000 - d, 0, 2});
+        }
+        return lines;
+    };
+    struct Case {
+        const char* name;
+        int squares;
+        int quarter;  // along the member; 0: leaders from the middle only
+        std::size_t omitted;
+        int at;  // the label's y, its x the member's + 35; its leader (x + 1, at - 164) to (x + 34, at - 74)
+    } cases[] = {
+        {"boxed in: from the middle half, the first of fewest crossings", 4, 100, 0, 1268},
+        {"boxed in, leaders from the middle only: both left out", 4, 0, 2, 0},
+        {"three lines about the middle: from the middle", 3, 100, 0, 1168},
+    };
+    for (const Case& c : cases) {
+        FigureFile file(folder.path(), "T.PZK", "t", "46  64");
+        file.Border();
+        for (const int x : {1000, 2000})
+            for (const FigureLine& l : squares(x, c.squares)) file.Line(l.x1, l.y1, l.x2, l.y2, 0, 2);
+        for (const auto& [x, label] : {std::pair{1000, "(16)"}, std::pair{2000, "(24)"}})
+            file.ClearLabel({}, {}, 70, 70, 0, 90, label, {}, {}, {x, 1000, 4, 0, c.quarter});
+        file.PlaceLabels();
+        EXPECT_EQ(file.OmittedLabels(), c.omitted) << c.name;
+        file.Close();
+        std::vector<std::string> lines;
+        std::vector<Diagnostic> problems;
+        ASSERT_TRUE(ReadReportFile(folder.path() / "T.PZK", lines, problems));
+        std::vector<FigureLine> thin;
+        for (const FigureRecord& r : ParseFigure("T.PZK", lines).records)
+            if (const auto* l = std::get_if<FigureLine>(&r); l && l->width == 1) thin.push_back(*l);
+        const auto texts = TextsOf(folder.path() / "T.PZK");
+        const FigureText* note = Find(texts, OmittedLabelsNote(2));
+        if (c.omitted != 0) {
+            EXPECT_NE(note, nullptr) << c.name;
+            EXPECT_EQ(Find(texts, "(16)"), nullptr) << c.name;
+            EXPECT_EQ(Find(texts, "(24)"), nullptr) << c.name;
+            EXPECT_TRUE(thin.empty()) << c.name;
+            continue;
+        }
+        EXPECT_EQ(note, nullptr) << c.name;
+        ASSERT_EQ(thin.size(), 2u) << c.name;
+        for (const auto& [x, label] : {std::pair{1000, "(16)"}, std::pair{2000, "(24)"}}) {
+            const FigureText* t = Find(texts, label);
+            ASSERT_NE(t, nullptr) << c.name << " " << label;
+            EXPECT_EQ((std::array{t->x, t->y}), (std::array{x + 35, c.at})) << c.name << " " << label;
+            const std::array leader{x + 1, c.at - 164, x + 34, c.at - 74};
+            EXPECT_TRUE(std::any_of(thin.begin(), thin.end(),
+                                    [&](const FigureLine& l) {
+                                        return std::array{l.x1, l.y1, l.x2, l.y2} == leader;
+                                    }))
+                << c.name << " " << label;
+        }
+    }
+}
+
 // The note reads as the labels left out would have, turned to the nearest
 // quarter, in the frame's corner that is lower right as it reads.
 TEST(FigureLabels, TheNoteReadsAsTheLabelsLeftOutInTheFrame) {

@@ -77,8 +77,6 @@ public:
     bool WriteCheckData(std::string& error) const;
 
     int CheckCorrodedThickness(int direction);
-    int CheckSoilLayers(int direction);
-    int CheckPileSection(int direction);
     void CheckPileClearance();  // pile_clearance.cpp
 
     // Pile springs and characteristic values; false when the pile's values
@@ -185,6 +183,8 @@ public:
     int WidthPointCount[2] = {};
 
     CModelMember* ConnectingSlabMember = nullptr;
+    // The slab bears on the study bent (harlune::Connecting_Slab_Applies).
+    bool ConnectingSlabApplies = false;
     double ConnectingSlabWeight = 0.0;
 
     // Pile conditions: the stress check's point and range as Brannet settles

@@ -1,9 +1,12 @@
 #pragma once
-// The input limits of the system: the largest tables a project can hold and
-// the physical range of each kind of length, level and size. Harlune's
-// project-file reader, Brannet and Velmik all refuse what lies outside them,
-// so a damaged file can neither size a table without end nor send a walk
-// along a pile past any level it could reach.
+// The limits of the system that are no input's bound: the largest tables a
+// project can hold, the largest frame model and its coordinates, the file
+// sizes, and the range type every bound is written in. The physical range
+// of each input, and the relations between inputs, are the input table's
+// (project/input_table.hpp); the readers of the files the programs hand
+// each other hold what they read to the model's own limits here, so that
+// a damaged file can neither size a table without end nor send a walk
+// along a pile past any level the model could reach.
 
 #include <string>
 
@@ -41,12 +44,8 @@ inline constexpr unsigned long long kFrameFileBytes = 4ull << 20;
 inline constexpr int kIntLow = -32768;
 inline constexpr int kIntHigh = 32767;
 
-// A closed range of a physical quantity in the unit the files carry it in.
-// Beyond these a designer would never go; a value outside is a damaged file.
-// They are physical bounds, not design limits: the design checks judge a
-// value inside them. Every number a project file holds lies in one of them
-// (the values it only carries along excepted), and every box and grid cell
-// that enters such a number refuses what lies outside.
+// A range of a quantity in the unit the files carry it in, closed unless
+// said otherwise.
 struct Bound {
     double low;
     double high;
@@ -62,72 +61,21 @@ struct Bound {
     bool below_high = false;
 };
 
-// Lengths and positions.
-inline constexpr Bound kLevel{-200.0, 200.0, "m"};            // levels, depths, layer tops
-inline constexpr Bound kPlanDimension{0.0, 1000.0, "m"};      // block, slab and loading widths, girder lengths
-inline constexpr Bound kPlanPosition{-1000.0, 1000.0, "m"};   // pile lines, slope ends
-inline constexpr Bound kBlockSize{0.0, 1000.0, "m", true, true}; // the block's length and width
-inline constexpr Bound kDeckPosition{0.0, 1000.0, "m"};       // a load on the deck, from its edge
-inline constexpr Bound kPileLength{0.0, 150.0, "m"};          // embedment, projecting and section lengths
-// A pile's own size: a new pile holds 0 until it is entered.
-inline constexpr Bound kPileTotalLength{0.0, 150.0, "m", true, true};
-inline constexpr Bound kPileDiameter{0.0, 5000.0, "mm", true, true};
-inline constexpr Bound kWallThickness{0.0, 200.0, "mm", true, true};
-inline constexpr Bound kBatterAngle{-45.0, 45.0, "°"};
-inline constexpr Bound kMemberSize{0.0, 100.0, "m"};          // curbs, thicknesses, edge distances, wave height
-// A cross beam's section (a to f and each line's h): a PC pier's beams hold 0
-// until they are entered.
-inline constexpr Bound kSectionSize{0.0, 100.0, "m", true, true};
-inline constexpr Bound kSlope{-100.0, 100.0, "%"};            // deck and slab gradients
-// A node of the frame model, or a span between two: the plan, the
-// connecting slab beyond it and the reach of the longest raked pile below
-// the lowest level.
+// The model's own coordinates and lengths: a node of the frame model, the
+// plan, the connecting slab beyond it and the reach of the longest raked
+// pile below the lowest level; a length between two such coordinates; an
+// angle of a member from the vertical (a pile hangs below its head); a
+// section's size in mm within the model.
 inline constexpr Bound kModelCoordinate{-2500.0, 2500.0, "m"};
-
-// Materials.
-inline constexpr Bound kConcreteStrength{0.0, 200.0, "N/mm2", true, true};
-inline constexpr Bound kModulus{0.0, 1000.0, "kN/mm2"};       // Young's moduli; 0 where it stands for the default
-// A member's own modulus (the deck's, the girders', the infill's): 0 would
-// leave the frame without stiffness.
-inline constexpr Bound kMemberModulus{0.0, 1000.0, "kN/mm2", true, true};
-inline constexpr Bound kUnitWeight{0.0, 100.0, "kN/m3"};      // concrete, pavement, sea water, soil, filler
-// A PC deck's girders, infill and cross beams: a weight of 0 would carry no dead load.
-inline constexpr Bound kMemberUnitWeight{0.0, 100.0, "kN/m3", true, true};
-inline constexpr Bound kCorrosionRate{0.0, 10.0, "mm/年"};
-inline constexpr Bound kYears{0.0, 1000.0, "年"};             // design life, effective years of protection
-inline constexpr Bound kPieces{0.0, 100.0, "本"};             // fenders, bollards
-// The hollow girders side by side in one span: a span needs one at least.
-inline constexpr Bound kGirdersPerSpan{1.0, 100.0, "本", false, true};
-inline constexpr Bound kPileCount{1.0, 100.0, "本"};          // piles a pile line stands for; 0, a line never set, is one
-
-// Loads.
-inline constexpr Bound kForce{-50000.0, 50000.0, "kN"};       // point loads, traction, berthing
-inline constexpr Bound kMoment{-50000.0, 50000.0, "kN･m"};
-inline constexpr Bound kAreaLoad{0.0, 1000.0, "kN/m2"};       // surcharge, slab self weight by range
-
-// Factors and ratios, without a unit.
-inline constexpr Bound kFactor{0.0, 10.0, ""};                // load factors, seismic factors of region, ground, importance
-// The structure, material and member factors γi, γm, γb: they multiply or
-// divide a resistance, so 0 would pass every check or divide by nothing.
-inline constexpr Bound kResistanceFactor{0.0, 10.0, "", true, true};
-inline constexpr Bound kSeismicCoefficient{0.0, 2.0, ""};     // design and regional seismic coefficients
-inline constexpr Bound kCoefficient{0.0, 1000.0, ""};         // soil coefficients, uplift coefficients, embedment ratio
-// The α that turns an N value or E0 into Kh: 0 would leave the pile without soil.
-inline constexpr Bound kKhFactor{0.0, 1000.0, "", true, true};
-// The X of qu = N / X for clay.
-inline constexpr Bound kClayDivisor{0.0, 1000.0, "", true, true};
-inline constexpr Bound kRatio{0.0, 1.0, ""};                  // closure ratios, reinforcement ratios, protection rate
-inline constexpr Bound kReductionRate{1.0, 100.0, "%"};       // a joint's allowable stress kept; 0 in old files reads 100
-// The X of the embedment check (X / β); 0 in old files reads 3.
-inline constexpr Bound kEmbedmentX{0.01, 100.0, ""};
-
-// Soil.
-inline constexpr Bound kNValue{0.0, 1000.0, "回"};
-inline constexpr Bound kSoilStrength{0.0, 100000.0, "kN/m2"};       // cohesion, unconfined compressive strength
-inline constexpr Bound kCohesionGradient{-1000.0, 1000.0, "kN/m3"};
-inline constexpr Bound kFrictionAngle{-90.0, 90.0, "°"};
-inline constexpr Bound kSubgradeReaction{0.0, 10000000.0, "kN/m3"};  // Kh
-inline constexpr Bound kSoilModulus{0.0, 100000000.0, "kN/m2"};      // E0
+inline constexpr Bound kModelLength{0.0, kModelCoordinate.high - kModelCoordinate.low, "m"};
+inline constexpr Bound kModelAngle{-90.0, 90.0, "°"};
+inline constexpr Bound kModelSectionMm{0.0, 1000.0 * kModelLength.high, "mm"};
+// The shortest member a pile is cut into at its levels (layer tops,
+// corrosion ranges, the section change): a shorter one stiffens its nodes
+// past what the solver tells from a mechanism, so a level closer than this
+// above the node below it starts at that node. The pile's lowest layer is
+// the tip's: its top lies at least this far above the tip.
+inline constexpr double kShortestPileMember = 0.01;  // m
 
 // False for NaN as well.
 constexpr bool Within(double value, const Bound& b) {

@@ -26,7 +26,9 @@ inline constexpr const char* kStudyGroupNames[kStudyGroups] = {"常時",   "地�
 // The study group of each design case.
 inline constexpr int kStudyGroupOfCase[kDesignCases] = {0, 1, 1, 2, 2, 3, 3, 4, 5};
 // The groups of seismic design cases: seismic, crane + seismic.
-constexpr bool IsSeismicGroup(int g) { return g == 1 || g == 3; }
+inline constexpr int kSeismicGroup = 1;
+inline constexpr int kCraneSeismicGroup = 3;
+constexpr bool IsSeismicGroup(int g) { return g == kSeismicGroup || g == kCraneSeismicGroup; }
 // The groups the waves' uplift belongs to: the ordinary and the crane
 // conditions. An earthquake, a traction and a berthing are not combined
 // with the storm waves that lift the deck.
@@ -35,6 +37,9 @@ constexpr bool IsUpliftGroup(int g) { return g == 0 || g == 2; }
 constexpr bool IsCraneGroup(int g) { return g == 2 || g == 3; }
 // The groups of the mooring forces: traction, berthing.
 constexpr bool IsMooringGroup(int g) { return g == 4 || g == 5; }
+// The structure factor γi a group is checked with: 0 normal, 1 seismic (each
+// with or without the cranes), 2 traction, 3 berthing.
+constexpr int StructureFactorOfGroup(int g) { return IsSeismicGroup(g) ? 1 : g == 4 ? 2 : g == 5 ? 3 : 0; }
 // A group studied in both senses of the horizontal load: two design cases.
 constexpr bool IsTwoSenseGroup(int g) {
     int cases = 0;

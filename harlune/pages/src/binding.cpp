@@ -1,6 +1,8 @@
 // The binding engine: one load, compare and store for every page's table.
 #include "harlune/pages/binding.hpp"
 
+#include "project/input_fields.hpp"
+
 #include <cmath>
 #include <cstring>
 
@@ -264,6 +266,12 @@ shell::LeaveRule Leave_Rule_Of(const Page_Table& table, const Binding& b, const 
     shell::LeaveRule rule{b.leave_as_typed ? nullptr : b.pattern,
                           b.limit == Input::None ? shell::NumberRange{} : shell::RangeOf(b.limit)};
     if (b.limit == Input::None) return rule;
+    // Its range where it stands in the project (an extent entered on another
+    // page, a 0 not entered where it applies).
+    const Value_Range where = Range_At(main.session().data, b.limit, {});
+    rule.held = std::make_shared<const common::limits::Bound>(where.bound);
+    rule.range.bound = rule.held.get();
+    rule.extent = where.extent;
     // The box of an input in this table, and the number it shows: none
     // while it shows none its range takes, or the 0 the program gave it (a
     // value not entered yet, which the first of a pair is not typed against).
@@ -278,27 +286,33 @@ shell::LeaveRule Leave_Rule_Of(const Page_Table& table, const Binding& b, const 
         }
         return std::nullopt;
     };
-    const bool beside = [&] {
-        for (const auto& rel : Rule(b.limit).relations)
-            if (rel.other_input != Input::None) return true;
-        for (const auto& other : table.bindings)
-            if (other.limit != Input::None)
-                for (const auto& rel : Rule(other.limit).relations)
-                    if (rel.other_input == b.limit) return true;
-        return false;
-    }();
-    if (!beside) return rule;
     const Input id = b.limit;
-    rule.relations = [id, shown, &table](double value) -> std::optional<std::string> {
+    rule.relations = [id, shown, &table, &main](double value) -> std::optional<std::string> {
         const Input_Rule& row = Rule(id);
-        // This box against the ones it is judged against...
+        // The project as the page shows it: the numbers its boxes show, this
+        // one's typed; judged by the row as Open and the run judge it (its
+        // range where it stands, an extent or a whole it is part of).
+        Project_Data seen = main.session().data;
+        for (const auto& other : table.bindings) {
+            if (other.limit == Input::None || other.kind != Kind::Number || Rule(other.limit).where != Where::None)
+                continue;
+            const auto v = other.limit == id ? std::optional(value) : shown(other.limit);
+            if (const Input_Field f = Field_Of(seen, other.limit, {}); v && f.real) *f.real = *v;
+        }
+        if (auto refusal = Entry_Refusal(seen, id, {}, value, false)) return refusal;
+        // Its relations; not to a box beside it that shows no number yet (the
+        // first of a pair is not typed against the other), nor the sum of
+        // parts typed one at a time.
         for (int k = 0; k < 3; ++k) {
             const Relation& rel = row.relations[static_cast<std::size_t>(k)];
-            if (rel.other_input == Input::None) continue;
-            if (const auto other = shown(rel.other_input))
-                if (auto f = Judge_Relation(id, {}, value, k, {*other, Rule(rel.other_input).name})) return f->text;
+            if (rel.order == Order::None || rel.order == Order::Partition_Exact) continue;
+            if (rel.other_input != Input::None && !shown(rel.other_input)) continue;
+            // In the words of a typed entry, not a file's pair.
+            const auto other = rel.other ? rel.other(seen, {}, value) : std::nullopt;
+            if (!other) continue;
+            if (auto f = Judge_Relation(id, {}, value, k, *other)) return f->text;
         }
-        // ...and the boxes judged against this one.
+        // The boxes judged against this one, said from its side.
         for (const auto& other : table.bindings) {
             if (other.limit == Input::None || other.limit == id) continue;
             const Input_Rule& theirs = Rule(other.limit);

@@ -72,7 +72,7 @@ void Mark_Block_Grid(Pages& pages, FlexGrid& g, int kind) {
                 if (col == 1 && !outside) {
                     outside = Judge_Relation(data, id, place, v, Relation_Of(id, Order::Equal)).has_value();
                     if (r > 1 && !g.TextMatrix(r - 1, 1).empty())
-                        outside = outside || Judge_Relation(id, place, v, Relation_Of(id, Order::Not_Below),
+                        outside = outside || Judge_Relation(id, place, v, Relation_Of(id, Order::Above),
                                                             {Cell_Number(g, r - 1, 1), ""})
                                                  .has_value();
                 }
@@ -107,10 +107,10 @@ std::optional<std::string> Entry_Refusal(Pages& pages, int kind, const FlexGrid&
             if (auto f = Judge_Relation(data, id, place, v, Relation_Of(id, Order::Equal))) return f->text;
             if (row > 1 && !g.TextMatrix(row - 1, 1).empty()) {
                 const Other above{Cell_Number(g, row - 1, 1), std::to_string(row - 1) + " 行目の範囲上限の位置"};
-                if (auto f = Judge_Relation(id, place, v, Relation_Of(id, Order::Not_Below), above)) return f->text;
+                if (auto f = Judge_Relation(id, place, v, Relation_Of(id, Order::Above), above)) return f->text;
             }
             if (row + 1 < g.Rows() && !g.TextMatrix(row + 1, 1).empty())
-                if (auto refusal = Judge_From_Other(id, Relation_Of(id, Order::Not_Below),
+                if (auto refusal = Judge_From_Other(id, Relation_Of(id, Order::Above),
                                                     {v, std::to_string(row) + " 行目の範囲上限の位置"},
                                                     std::to_string(row + 1) + " 行目の範囲上限の位置",
                                                     Cell_Number(g, row + 1, 1)))

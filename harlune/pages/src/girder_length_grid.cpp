@@ -89,12 +89,24 @@ bool Unchanged(Pages& pages, const TextBox& editor) {
     return editor.Text() == pages.controls().GridofGLength().TextMatrix(s.GLength.EditRow, s.GLength.EditCol);
 }
 
+// The project with the beams' h as the grid shows them: a beam's h is
+// judged with the other beam of each span it borders.
+Project_Data Shown_Beams(Pages& pages) {
+    Project_Data data = pages.controls().main.session().data;
+    auto& lines = data.superstructure.beams.lines;
+    const FlexGrid& g = pages.controls().GridofGLength();
+    for (int i = 1; i < g.Rows() && static_cast<std::size_t>(i) < lines.size(); ++i)
+        lines[static_cast<std::size_t>(i)][0] = shell::TextValue(g.TextMatrix(i, 1));
+    return data;
+}
+
 // The editor's entry taken by Enter or Tab (see the block grids').
 bool Enter_Entry(Pages& pages, Grid_Move move) {
     auto& c = pages.controls();
     auto& s = pages.state();
     FlexGrid& g = c.GridofGLength();
-    const auto reading = shell::ReadNumber(c.Txt_gm300().Text(), shell::RangeOf(Input::Beam_Depth));
+    const auto reading = shell::ReadInput(c.Txt_gm300().Text(), Shown_Beams(pages), Input::Beam_Depth,
+                                          Input_Place{.k = s.GLength.EditRow}, true);
     if (!reading.value && !Unchanged(pages, c.Txt_gm300())) {
         Refuse_Entry(pages, g, reading.refusal);
         return true;

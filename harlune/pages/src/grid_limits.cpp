@@ -30,11 +30,17 @@ std::string List_Refusal(const char* name, const std::vector<std::string>& items
 }
 
 void Validate_Cell(forms::Runtime& rt, std::span<const Column_Limit> columns, int col, const std::string& text,
-                   bool& cancel, const Project_Data* data, const Input_Place& place) {
+                   bool& cancel, const Project_Data* data, const Input_Place& place, bool relations) {
     for (const auto& c : columns) {
         if (c.col != col) continue;
-        if (text.find_first_not_of(" \t") == std::string::npos) return;
-        const auto reading = data ? shell::ReadInput(text, *data, c.limit, place, false)
+        if (text.find_first_not_of(" \t") == std::string::npos) {
+            if (!data || !Applies(*data, c.limit, place)) return;
+            cancel = true;
+            rt.MsgBox(Entry_Message(Rule(c.limit).name, Range_At(*data, c.limit, place), Rule(c.limit).whole),
+                      forms::vbOKOnly);
+            return;
+        }
+        const auto reading = data ? shell::ReadInput(text, *data, c.limit, place, relations)
                                   : shell::ReadNumber(text, shell::RangeOf(c.limit));
         if (reading.value) return;
         cancel = true;

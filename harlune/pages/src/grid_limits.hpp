@@ -54,9 +54,12 @@ bool Refuse_By_Grid_Rules(forms::Runtime& rt, const forms::ZebGrid& grid, int ro
 // The grid's ValidateEdit: refuses, with the message, an entry its column's
 // input does not take (`cancel` in: the grid's own rules refused it
 // already): its range at the cell's place, the extent it lies within taken
-// from the project. The relations to the cells beside it are the grid's.
+// from the project; with `relations`, its relations too, `data` holding the
+// grid's rows as it shows them. An emptied cell stands for 0: refused where
+// its input's 0 is not entered.
 void Validate_Cell(forms::Runtime& rt, std::span<const Column_Limit> columns, int col, const std::string& text,
-                   bool& cancel, const Project_Data* data = nullptr, const Input_Place& place = {});
+                   bool& cancel, const Project_Data* data = nullptr, const Input_Place& place = {},
+                   bool relations = false);
 
 // A grid whose store takes rows from the top while each is complete: the
 // text of a cell, with one cell's text replaced by an entry.

@@ -212,17 +212,16 @@ std::optional<std::string> frmKuiSun::Relation_Refusal(int box) {
     const Project_Data& data = main_.session().data;
     const int line = pages_.state().Sel_Line[static_cast<std::size_t>(index_) + 1];
     const Input_Place place{.i = line, .j = col_};
-    Project_Data pile;
-    pile.basic = data.basic;
-    pile.geometry = data.geometry;
-    pile.piles.assign(static_cast<std::size_t>(std::max(line, 0)) + 1,
-                      std::vector<Pile_Record>(static_cast<std::size_t>(std::max(col_, 0)) + 1));
-    if (line >= 0 && static_cast<std::size_t>(line) < data.piles.size() && col_ >= 0 &&
-        static_cast<std::size_t>(col_) < data.piles[static_cast<std::size_t>(line)].size())
-        pile.piles.back().back() = data.piles[static_cast<std::size_t>(line)][static_cast<std::size_t>(col_)];
+    // The project with this pile as the editor shows it: the pile's own
+    // values and those it shares with the deck, the design and its soil.
+    Project_Data pile = data;
+    const std::size_t i = static_cast<std::size_t>(std::max(line, 0)), j = static_cast<std::size_t>(std::max(col_, 0));
+    if (pile.piles.size() <= i) pile.piles.resize(i + 1);
+    for (auto& row : pile.piles)
+        if (row.size() <= j) row.resize(j + 1);
     auto cells = Column_Texts();
     cells[static_cast<std::size_t>(f->row)] = left.refusal.empty() ? left.text : typed.ProgramText();
-    Store_KuiSun_Texts(index_, cells, data.basic.calc_direction, pile.piles.back().back().dims);
+    Store_KuiSun_Texts(index_, cells, data.basic.calc_direction, pile.piles[i][j].dims);
     const int dir = data.basic.calc_direction;
     const Input id = Edge_Input(f->limit, dir);
     // Refused by its range, the range is said as the pile gives it (a

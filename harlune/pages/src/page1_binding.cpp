@@ -43,22 +43,13 @@ void Remember_Beam_Direction(R& r) { r.state.UKeP_Flg = r.data.geometry.beam_dir
 
 // After a file read the pile-count handling takes the counts and positions
 // just read, once for each direction. Lines out of order open as they are,
-// to be mended here, and are named: the calculation refuses them.
+// listed by Open, to be mended here: the calculation refuses them.
 void Apply_Read_Counts(R& r) {
     if (r.session.Pile_Reload_Flg != -1) return;
     r.state.Pile_Rebuild_Flg = 0;
     Txt_gm02_LostFocus(r.pages, 0);
     Txt_gm02_LostFocus(r.pages, 1);
     r.session.Pile_Reload_Flg = 0;
-    const auto& g = r.data.geometry;
-    std::string found;
-    for (int d = 0; d < 2; ++d) {
-        const std::string text = Out_Of_Order_Text(d, Pile_Lines(g.Pile_Line_Cnt[d], g.pile_positions[d]));
-        if (!text.empty()) found += text + "\r";
-    }
-    if (!found.empty())
-        r.main.runtime().MsgBox(found + "杭の列間隔を確かめて下さい。このままでは計算できません。",
-                                forms::vbOKOnly + forms::vbExclamation, "杭の列の位置");
 }
 
 // The page-8 frame of the per-section stress check is offered by the side file.

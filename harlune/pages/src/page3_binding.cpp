@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "harlune/shell/text_rules.hpp"
+#include "project/catalogs.hpp"
 #include "page3_grids.hpp"
 #include "page_bindings.hpp"
 
@@ -67,6 +68,8 @@ void Lay_Out_Girder_Lengths(R& r) {
 }
 
 void Store_Girder_Lengths(R& r) { Get_GridofHoroLen_Data(r.pages, r.main); }
+// The chosen girder's width, by which the table judges the girders per span.
+void Store_Girder_Section(R& r) { Take_Girder_Section(r.data.superstructure, r.main.session().catalogs.horo); }
 
 bool Pc_Shown(R& r) { return Pc_Option(r.main); }
 bool Pc_Stored(R& r) { return r.data.basic.pier_type == 0; }
@@ -322,6 +325,7 @@ constexpr Step kStore[] = {
     Bound("joint"),
     Bound("beam_depths"),
     Bound("girder_type"),
+    Custom({"Take_Girder_Section", Store_Girder_Section}),
     Bound("girders_per_span"),
     Bound("girder_weight"),
     Bound("concrete_weight"),

@@ -54,8 +54,9 @@ double& Entry(Table& t, int box, int kind, int situation) {
 
 bool Set_Chosen(const Page_State& s) { return s.PF_Sel[0] >= 0 && s.PF_Sel[1] >= 0; }
 
-// What every box of the tab takes, as a .bks file holds it.
-constexpr shell::NumberRange kFactorRange{&common::limits::kFactor, "部分係数"};
+// What every box of the tab takes, as a .bks file holds it: a partial factor
+// of the load factors' range.
+shell::NumberRange Factor_Range() { return {&Rule(Input::Crane_Factor_Right).bound, "部分係数"}; }
 
 void Show_Mixed_Rows(Pages& pages) {
     auto& c = pages.controls();
@@ -115,7 +116,7 @@ void Export(Pages& pages) {
 }
 
 void Txt_gm04_LostFocus(Pages& pages, int index) {
-    shell::LeaveNumberBox(pages.controls().main.runtime(), pages.controls().Txt_gm04(index), {kPattern, kFactorRange});
+    shell::LeaveNumberBox(pages.controls().main.runtime(), pages.controls().Txt_gm04(index), {kPattern, Factor_Range()});
 }
 
 }  // namespace
@@ -147,7 +148,7 @@ void Get_PartialFactor_Data(Pages& pages) {
     const auto [kind, situation] = pages.state().PF_Sel;
     auto& table = c.main.session().partial_factors;
     for (int b = 0; b < kFactorBoxes; ++b)
-        if (const auto v = shell::ReadNumber(c.Txt_gm04(b).Text(), kFactorRange).value) Entry(table, b, kind, situation) = *v;
+        if (const auto v = shell::ReadNumber(c.Txt_gm04(b).Text(), Factor_Range()).value) Entry(table, b, kind, situation) = *v;
 }
 
 void Enable_Factor_Boxes(Pages& pages) {

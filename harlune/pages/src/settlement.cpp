@@ -11,17 +11,17 @@ using namespace forms;
 
 namespace {
 
-// A shift of every level, either way.
-constexpr shell::NumberRange kShift{&common::limits::kLevel, "沈下量"};
+// A shift of every level, either way, within the levels' range.
+shell::NumberRange Shift_Range() { return {&Rule(Input::Deck_Top).bound, "沈下量"}; }
 
 }  // namespace
 
 frmChinka::frmChinka(Runtime& rt, shell::frmMain& main, Pages& pages)
     : Form(rt, "frmChinka"), main_(main), pages_(pages) {
-    Txt_gm.handlers.LostFocus = [this](int i) { shell::LeaveNumberBox(runtime(), Txt_gm(i), {"#0.000", kShift}); };
+    Txt_gm.handlers.LostFocus = [this](int i) { shell::LeaveNumberBox(runtime(), Txt_gm(i), {"#0.000", Shift_Range()}); };
     // OK by Enter takes the box as typed: a text the box would refuse shifts nothing.
     CB_Exit.handlers.Click = [this](int) {
-        const auto shift = shell::ReadNumber(Txt_gm(0).Text(), kShift);
+        const auto shift = shell::ReadNumber(Txt_gm(0).Text(), Shift_Range());
         if (!shift.value) {
             Txt_gm(0).SetText(Txt_gm(0).ProgramText());
             runtime().MsgBox(shift.refusal, vbOKOnly);

@@ -12,6 +12,7 @@
 #include "harlune/shell/frm_main.hpp"
 #include "project/pile_lines.hpp"
 #include "soil_page.hpp"
+#include "project/applied_settings.hpp"
 
 namespace harlune::pages {
 
@@ -27,7 +28,7 @@ Ground_Inputs Ground_Inputs_Of(const Project_Data& data) {
     in.S1 = g.slope_start;
     in.S2 = g.slope_end;
     // The deck slope lifts the pile heads of an RC pier only.
-    in.A = data.basic.pier_type == 1 ? data.superstructure.slab.deck_slope : 0.0;
+    in.A = Applied_Deck_Slope(data.basic.pier_type, data.superstructure);
     return in;
 }
 

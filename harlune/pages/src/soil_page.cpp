@@ -12,6 +12,7 @@
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/frm_main.hpp"
 #include "harlune/shell/text_rules.hpp"
+#include "project/input_fields.hpp"
 
 namespace harlune::pages {
 
@@ -89,8 +90,9 @@ Input_Place Layer_Place(const Pages& pages, int row) {
 
 std::string Layer_Top_Name(int row) { return std::to_string(row) + "層目の" + Rule(Input::Layer_Top).name; }
 
-// A layer's top typed between the tops of the layers above and below it, as
-// the file and the run take them, in their words; nullopt when it lies there.
+// A layer's top typed above the top of the layer below it, as the file and
+// the run take them, said from its side (its own relations, to the layer
+// above and the pile's tip, are its row's); nullopt when it lies there.
 std::optional<std::string> Layer_Order_Refusal(Pages& pages, int row, int col, const std::string& text) {
     const ZebGrid& g = Grid(pages);
     if (col != 1) return std::nullopt;
@@ -99,33 +101,46 @@ std::optional<std::string> Layer_Order_Refusal(Pages& pages, int row, int col, c
     const double top = shell::TextValue(*accepted);
     const int below = Relation_Of(Input::Layer_Top, Order::Below);
     const Input_Place place = Layer_Place(pages, row);
-    if (row > 1 && !g.CellText(row - 1, 1).empty())
-        if (auto f = Judge_Relation(Input::Layer_Top, place, top, below,
-                                    {Cell_Number(g, row - 1, 1), Layer_Top_Name(row - 1)}))
-            return f->text;
     if (row + 1 < g.Rows() && !g.CellText(row + 1, 1).empty())
         return Judge_From_Other(Input::Layer_Top, below, {top, Item_Name(Input::Layer_Top, place)},
                                 Layer_Top_Name(row + 1), Cell_Number(g, row + 1, 1));
     return std::nullopt;
 }
 
+// The project with the pile's layers as the grid shows them: a layer's N
+// value is judged by its cohesion beside it, its Kh and E0 by its method,
+// its top by the tops around it and the pile's tip.
+Project_Data Shown_Layers(Pages& pages) {
+    Project_Data data = pages.controls().main.session().data;
+    const ZebGrid& g = Grid(pages);
+    const Input_Place pile = Layer_Place(pages, 0);
+    if (pile.i < 0 || pile.j < 0 || static_cast<std::size_t>(pile.i) >= data.piles.size() ||
+        static_cast<std::size_t>(pile.j) >= data.piles[static_cast<std::size_t>(pile.i)].size())
+        return data;
+    auto& soil = data.piles[static_cast<std::size_t>(pile.i)][static_cast<std::size_t>(pile.j)].soil;
+    for (int row = 1; row < g.Rows() && row <= Max_Soil_Layers; ++row) {
+        const Input_Place place = Layer_Place(pages, row);
+        for (const auto& column : kColumns)
+            if (const Input_Field f = Field_Of(data, column.limit, place); f.real && !g.CellText(row, column.col).empty())
+                *f.real = Cell_Number(g, row, column.col);
+        std::int16_t method = 0;
+        if (common::ToInt16(Cell_Number(g, row, 6), method)) soil.kh_method[static_cast<std::size_t>(row)] = method;
+    }
+    return data;
+}
+
 // Marks the cells of each layer whose value a file may hold and the grid
 // would not take (out of range, or a top not below the one above), as Open
 // lists them; a cell mended loses its mark.
 void Mark_Layers(Pages& pages, ZebGrid& g) {
-    const auto& data = pages.controls().main.session().data;
-    const int below = Relation_Of(Input::Layer_Top, Order::Below);
+    const Project_Data shown = Shown_Layers(pages);
     bool layer = true;
     for (int r = 1; r < g.Rows(); ++r) {
         layer = layer && !g.CellText(r, 1).empty();
         const Input_Place place = Layer_Place(pages, r);
         for (const auto& column : kColumns) {
             const double v = Cell_Number(g, r, column.col);
-            const bool outside =
-                layer && (Judge_Range(data, column.limit, place, v).has_value() ||
-                          (column.col == 1 && r > 1 &&
-                           Judge_Relation(Input::Layer_Top, place, v, below, {Cell_Number(g, r - 1, 1), ""}).has_value()));
-            shell::MarkOutOfRange(g, r, column.col, outside);
+            shell::MarkOutOfRange(g, r, column.col, layer && Judge(shown, column.limit, place, v).has_value());
         }
     }
 }
@@ -312,7 +327,10 @@ void Wire_Page5(Pages& pages) {
     c.GridofDoso.handlers.ValidateEdit = [&pages](int, int row, int col, const std::string& text, bool& cancel) {
         auto& rt = pages.controls().main.runtime();
         if (Refuse_By_Grid_Rules(rt, Grid(pages), row, col, text, cancel, kLocked, kLists)) return;
-        Validate_Cell(rt, kColumns, col, text, cancel, &pages.controls().main.session().data, Layer_Place(pages, row));
+        // The value as the grid keeps it, among its rows as it shows them.
+        const Project_Data shown = Shown_Layers(pages);
+        const auto kept = Grid(pages).AcceptedText(row, col, text);
+        Validate_Cell(rt, kColumns, col, kept ? *kept : text, cancel, &shown, Layer_Place(pages, row), true);
         if (cancel) return;
         // A layer is a row with its top level; the store takes them from the top.
         const auto layer = [](const Cell_Texts& cells, const ZebGrid&, int r) { return !cells(r, 1).empty(); };

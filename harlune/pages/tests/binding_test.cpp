@@ -346,7 +346,7 @@ TEST_F(SyntheticPage, ABoxItsRangeRefusesIsNeitherStoredNorCounted) {
     EXPECT_FALSE(Flagged());
 
     // Left: refused with the box's name and range, it shows the stored value again.
-    const char* range = "桁本数は 1～100 本 の範囲の整数で入力して下さい";
+    const char* range = "桁本数は 2～100 本 の範囲の整数で入力して下さい";
     Show();
     type(Box("Txt_gm11", 16), "-5");
     sim.AnswerNextMessageBox(forms::vbOK, range);

@@ -13,10 +13,13 @@ using Positions = std::vector<double>;
 // A project whose direction 0 has `lines` pile lines at `positions` (near
 // edge, lines, far edge) and whose direction 1 has none.
 Project_Data Spans_Project(const Positions& positions, std::vector<double> coefficients = {}) {
+    // An RC pier on a block that ends at the far edge.
     Project_Data d;
+    d.basic.pier_type = 1;
     const int lines = static_cast<int>(positions.size()) - 2;
     Set_Pile_Line_Counts(d, lines, 0);
     d.geometry.pile_positions[0] = positions;
+    d.geometry.block_length = positions.back();
     d.external.Span_Cnt[0] = static_cast<std::int16_t>(coefficients.size());
     coefficients.insert(coefficients.begin(), 0.0);
     d.external.Uplift_K[0] = coefficients;

@@ -592,6 +592,11 @@ std::optional<std::string> Expected_Refusal(const Project_Data& data, Input id, 
         ++next.k;
         const auto places = harlune::test::Places(data, id);
         if (std::ranges::find(places, next) == places.end()) continue;
+        // A relation of the next place to this one, not to something else (the pile's tip).
+        Project_Data typed = data;
+        harlune::test::Set_Value(typed, id, place, v);
+        const auto other = r.relations.at(static_cast<std::size_t>(k)).other(typed, next, harlune::test::Value_Of(data, id, next));
+        if (!other || other->value != v) continue;
         if (auto refusal = Judge_From_Other(id, k, {v, Item_Name(id, place)}, Row_Name(id, next.k),
                                             harlune::test::Value_Of(data, id, next)))
             return refusal;
@@ -739,7 +744,9 @@ void EveryInput::Walk_Stored(const Input_Rule& r) {
             EXPECT_TRUE(main.Input_Error.starts_with("集中荷重の作用位置がブロックの範囲外にあります")) << main.Input_Error;
             EXPECT_NE(main.Input_Error.find("他外力の"), std::string::npos) << main.Input_Error;
         } else {
-            EXPECT_NE(main.Input_Error.find(v.finding.text), std::string::npos) << main.Input_Error;
+            EXPECT_TRUE(std::ranges::any_of(v.refusals, [&](const std::string& t) {
+                return main.Input_Error.find(t) != std::string::npos;
+            })) << main.Input_Error;
             const std::string where = r.page ? std::string("「") + r.page + "」のページ" : "プロジェクトファイルの値";
             EXPECT_NE(main.Input_Error.find(where), std::string::npos) << main.Input_Error;
         }
@@ -749,7 +756,8 @@ void EveryInput::Walk_Stored(const Input_Rule& r) {
         Project_Data read;
         Read_Info info;
         Read_Analysis_Copy(read, &info);
-        EXPECT_TRUE(info.refusal.starts_with(v.finding.text)) << info.refusal;
+        EXPECT_TRUE(std::ranges::any_of(v.refusals, [&](const std::string& t) { return info.refusal.starts_with(t); }))
+            << info.refusal;
     }
 }
 

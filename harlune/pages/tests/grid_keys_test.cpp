@@ -110,12 +110,13 @@ TEST_F(GridKeys, EveryGridTakesThreeValuesTypedWithEnter) {
     };
     const Case cases[] = {
         {{"rc_pier.vek", "doso", 0, "GridofDoso", -1}, {1, 7}, "3\n12\n30\n", {"3.00", "12.00", "30.00"}, {4, 7}},
-        {{"rc_pier.vek", "kui_sun", 1, "GridofFsk", -1}, {1, 3}, "0.1\n0.2\n0.3\n", {"0.100", "0.200", "0.300"}, {4, 3}},
+        {{"rc_pier.vek", "kui_sun", 1, "GridofFsk", -1}, {1, 3}, "0.01\n0.02\n0.03\n", {"0.010", "0.020", "0.030"}, {4, 3}},
         {{"rc_pier.vek", "kihon", 1, "GridofPile", 0}, {1, 1}, "1\n2\n3\n", {"1.000", "2.000", "3.000"}, {4, 1}},
         {{"rc_pier.vek", "jobuko", 0, "GridofJijyu", -1}, {1, 1}, "0\n2\n3\n", {"0.000", "2.000", "3.000"}, {4, 1}},
         {{"rc_pier.vek", "gai", 0, "GridofGPow", -1}, {1, 1}, "1\n2\n3\n", {"1.000", "2.000", "3.000"}, {4, 1}},
         {{"pc_pier.vek", "jobuko", 1, "GridofGLength", -1}, {1, 1}, "0.5\n0.6\n0.7\n", {"0.500", "0.600", "0.700"}, {4, 1}},
-        {{"pc_pier.vek", "jobuko", 3, "GridofHoroLen", -1}, {1, 5}, "1\n2\n3\n", {"1.00", "2.00", "3.00"}, {1, 6}},
+        // Within each girder's length with its other boxes and gaps.
+        {{"pc_pier.vek", "jobuko", 3, "GridofHoroLen", -1}, {1, 5}, "1\n2\n2.5\n", {"1.00", "2.00", "2.50"}, {1, 6}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.place.grid);

@@ -160,8 +160,9 @@ TEST_F(KSelDialog, TheGridHasARowPerPileRowAndGrowsPastTwentyRows) {
         Project_Data data = harlune::test::Small_Rc_Project();
         data.basic.calc_direction = 1;
         Set_Pile_Line_Counts(data, rows, 3);
-        // The lines 1 m apart, in order.
+        // The lines 1 m apart, in order, on a block that holds them.
         for (int i = 1; i <= rows + 1; ++i) data.geometry.pile_positions[0][i] = i;
+        data.geometry.block_length = rows + 1;
         for (int i = 1; i <= rows; ++i) data.pile(i, 0).pile_count = static_cast<std::int16_t>(10 + i);
         Open(data);
         ASSERT_TRUE(c().main.Op_gm0(11).Value());

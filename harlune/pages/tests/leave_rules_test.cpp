@@ -18,16 +18,19 @@ struct Box_Case {
     int first, last;    // the boxes of the array this row covers
     const char* shown;  // `typed` left in the box; nullptr: kept as typed
     bool negative;      // "-1" is taken
-    const char* typed = "0.98765";  // a count of girders takes a whole number, 1 at least
+    // A count of girders takes a whole number, 2 at least; the concrete's
+    // strength 18 to 40; the beam's depth f more than its haunch a.
+    const char* typed = "0.98765";
 };
 
 // Every bound numeric box of the five arrays the shell leaves alike.
 constexpr Box_Case kCases[] = {
     {"Txt_gm03", 0, 1, "1", false},       {"Txt_gm03", 2, 2, "0.988", false},      {"Txt_gm03", 3, 3, "0.99", false},
-    {"Txt_gm03", 4, 5, "0.988", false},   {"Txt_gm03", 6, 6, "0.99", false},       {"Txt_gm03", 7, 7, "1.0", false},
+    {"Txt_gm03", 4, 5, "0.988", false},   {"Txt_gm03", 6, 6, "0.99", false},       {"Txt_gm03", 7, 7, "24.0", false, "24"},
     {"Txt_gm03", 8, 31, "0.99", false},   {"Txt_gm03", 32, 33, nullptr, false},    {"Txt_gm03", 34, 34, "0.99", false},
     {"Txt_gm03", 35, 37, "0.988", false}, {"Txt_gm11", 0, 0, "0.988", true},       {"Txt_gm11", 1, 4, "0.988", false},
-    {"Txt_gm11", 5, 5, "1.0", true},      {"Txt_gm11", 6, 12, "0.988", false},     {"Txt_gm11", 13, 14, nullptr, false},
+    {"Txt_gm11", 5, 5, "1.0", true},      {"Txt_gm11", 6, 10, "0.988", false},
+    {"Txt_gm11", 11, 11, "1.988", false, "1.98765"},  {"Txt_gm11", 12, 12, "0.988", false},     {"Txt_gm11", 13, 14, nullptr, false},
     {"Txt_gm11", 15, 15, "0.988", false}, {"Txt_gm11", 16, 16, "2", false, "2"}, {"Txt_gm11", 17, 27, "0.988", false},
     {"Txt_gm2", 0, 0, nullptr, false},    {"Txt_gm2", 16, 16, nullptr, false},     {"Txt_gm2", 17, 17, "0.99", false},
     {"Txt_gm4", 0, 1, "1.0", false},      {"Txt_gm5", 0, 1, "0.988", true},        {"Txt_gm5", 2, 2, "0.988", false},

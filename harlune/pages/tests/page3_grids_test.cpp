@@ -52,7 +52,7 @@ protected:
         }
         ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
     }
-    void Expect_Message(const char* text) { sim.AnswerNextMessageBox(forms::vbOK, text); }
+    void Expect_Message(const std::string& text) { sim.AnswerNextMessageBox(forms::vbOK, text); }
     std::vector<std::string> Messages() { return sim.messageBoxes.Texts(); }
     std::vector<std::string> Figure_Calls(const char* prefix) {
         std::vector<std::string> out;
@@ -109,16 +109,19 @@ TEST_F(Page3Grids, BlockPositionsAscendStayInsideTheBlockAndFillFromTheTop) {
     EXPECT_EQ(Column(g, 1)[0], "0.000");
     EXPECT_EQ(Column(g, 2)[1], "12.000");
 
-    // Below the row above: refused, the entry dropped, the cell as it was.
-    Expect_Message("範囲上限の位置（RC床版自重（法線直角方向）の 3 行目） 3.000 m は 2 行目の範囲上限の位置 5.000 m "
-                   "以上の値にして下さい");
-    Enter_Cell(g, 3, 1, "3");
-    EXPECT_FALSE(editor.Visible());
-    EXPECT_EQ(g.TextMatrix(3, 1), "");
-    // Equal to the row above is accepted; Enter moves down to the empty
-    // row below the table.
-    Enter_Cell(g, 3, 1, "5");
-    EXPECT_EQ(g.TextMatrix(3, 1), "5.000");
+    // Below the row above, or at its position (one row a position):
+    // refused, the entry dropped, the cell as it was.
+    for (const char* typed : {"3", "5"}) {
+        Expect_Message(std::string("範囲上限の位置（RC床版自重（法線直角方向）の 3 行目） ") + typed +
+                       ".000 m は 2 行目の範囲上限の位置 5.000 m より大きい値にして下さい");
+        Enter_Cell(g, 3, 1, typed);
+        EXPECT_FALSE(editor.Visible());
+        EXPECT_EQ(g.TextMatrix(3, 1), "");
+    }
+    // Past the row above is accepted; Enter moves down to the empty row
+    // below the table.
+    Enter_Cell(g, 3, 1, "5.5");
+    EXPECT_EQ(g.TextMatrix(3, 1), "5.500");
     EXPECT_FALSE(editor.Visible());
     EXPECT_EQ(g.Row(), 4);
     EXPECT_EQ(g.Col(), 1);
@@ -356,15 +359,20 @@ TEST_F(Page3Grids, TheSwitchShowsOneGridAndTheFiguresFollow) {
 
 // --- Receiving-beam depths and girder lengths --------------------------------
 
-// PC pier, beams 法線直角方向 on the pile lines of direction 0: line 1 at 2 m,
-// lines 2 and 3 together at 12 m, so two beams and one span of SL 10.
-// Piles of line 1 are 800 mm, the others 1000 mm.
+// PC pier, beams 法線直角方向 on the pile lines of direction 0: line 1 at the
+// block's edge, lines 2 and 3 together at its other edge 10 m on, so two
+// beams and one span of SL 10. Piles of line 1 are 800 mm, the others 1000
+// mm. Each beam spans the block's 20 m width over its two pile lines (2 x 1.2
+// + 2 x 0.3 + 17), in a deck 3.5 m deep.
 Project_Data Beam_Project(double f = 1.6) {
     Project_Data d = harlune::test::Small_Pc_Project();
     auto& g = d.geometry;
     g.beam_direction = 0;
-    g.pile_positions[0] = {0.0, 2.0, 12.0, 12.0, 14.0};
+    g.block_length = 10.0;
+    g.deck_bottom = 1.0;
+    g.pile_positions[0] = {0.0, 0.0, 10.0, 10.0, 10.0};
     auto& s = d.superstructure;
+    s.beams.dims[3] = 17.0;
     s.beams.dims[5] = f;
     s.beams.beam_count = 2;
     s.beams.lines = {{0, 0}, {1.2, 0}, {1.4, 0}};
@@ -503,15 +511,17 @@ TEST_F(BeamGrids, TheGirderSubTabWaitsForEveryDepthAndLeavingTheGridNeedsTheSect
 
 TEST_F(BeamGrids, GirderLengthEntriesStepThroughTheEnteredColumnsAndRedrawTheirSpan) {
     Project_Data d = Beam_Project();
-    // Three beam lines: lines 1, 2 + 3 and one more at 20 m on a fourth line.
+    // Three beam lines: lines 1, 2 + 3 and one more at 18 m on a fourth line.
     Set_Pile_Line_Counts(d, 4, 2);
-    d.geometry.pile_positions[0] = {0.0, 2.0, 12.0, 12.0, 20.0, 22.0};
+    d.geometry.block_length = 18.0;
+    d.geometry.pile_positions[0] = {0.0, 0.0, 10.0, 10.0, 18.0, 18.0};
     for (int j = 1; j <= 2; ++j) d.pile(4, j) = d.pile(3, j);
     d.superstructure.beams.beam_count = 3;
     d.superstructure.beams.lines.push_back({1.0, 0});
     d.superstructure.girder_count = 2;
     d.superstructure.girders.resize(3);
-    d.superstructure.girders[2] = Girder_Record{8.0, 0, 0, 1, 2, 3, 4, 0, 5, 6};
+    // Its three boxes and the gaps within its 7 m (8 less the beams' halves).
+    d.superstructure.girders[2] = Girder_Record{8.0, 0, 0, 1, 1.5, 0.5, 0.25, 0, 0.2, 1};
     Open(d);
     Section_Boxes("1.600", "1.400");
     Show_Page3(3);
@@ -612,7 +622,8 @@ TEST_F(BeamGrids, TheGirderStoreReadsOnlyTheSpansTheGridWasLaidOutFor) {
 TEST_F(BeamGrids, FiveBeamsMakeTheWiderDepthGrid) {
     Project_Data d = Beam_Project();
     Set_Pile_Line_Counts(d, 5, 2);
-    d.geometry.pile_positions[0] = {0.0, 2.0, 6.0, 10.0, 14.0, 18.0, 20.0};
+    d.geometry.block_length = 20.0;
+    d.geometry.pile_positions[0] = {0.0, 0.0, 6.0, 10.0, 14.0, 20.0, 20.0};
     d.superstructure.beams.beam_count = 5;
     d.superstructure.beams.lines.resize(6, {1.0, 0});
     d.superstructure.girder_count = 4;

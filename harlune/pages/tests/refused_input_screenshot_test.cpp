@@ -70,7 +70,7 @@ TEST_F(RefusedInputShots, TheMessagesOfRefusedInput) {
     ASSERT_TRUE(sim.ClickTab(main.Tab_gm(1), 0));
     sim.OnNextModal([&](forms::Form& f) {
         auto& e = dynamic_cast<frmKuiSun&>(f);
-        sim.AnswerNextMessageBox(vbOK, "傾斜角は -45～45");
+        sim.AnswerNextMessageBox(vbOK, "傾斜角は -30～30");
         ASSERT_TRUE(sim.Focus(e.Txt_gm2(2)));
         ASSERT_TRUE(sim.Select(e.Txt_gm2(2), 0, e.Txt_gm2(2).Length()));
         ASSERT_TRUE(sim.Type(e.Txt_gm2(2), "89.9999"));
@@ -250,7 +250,7 @@ TEST_F(RefusedInputShots, ThePileLinesRefusalsAndQuestions) {
     ASSERT_TRUE(Write_Project_File(file, backwards, session.catalogs, session.Version()));
     session.Changed_Flg = {0, 0};
     sim.fileDialogs.ExpectPath(file.string());
-    sim.AnswerNextMessageBox(vbOK, "法線平行方向の杭の列の位置が順に並んでいません（3列目 ");
+    sim.AnswerNextMessageBox(vbOK, "杭の列の位置（法線平行方向 3列目） ");
     main.Menu_FileOpen_Click();
     Photograph_Last_Message("harlune_pile_lines_out_of_order.png");
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
@@ -298,7 +298,8 @@ TEST_F(RefusedInputShots, AMemberSizeOfZeroIsRefused) {
     main.Toolbar2_ButtonClick(3);
     ASSERT_TRUE(sim.ClickTab(main.Tab_gm(2), 1));
     auto& depths = pages.controls().GridofGLength();
-    sim.AnswerNextMessageBox(vbOK, "受梁の h の寸法は 0 m を超え 100 m 以下の範囲で入力して下さい");
+    sim.AnswerNextMessageBox(vbOK, "受梁の h の寸法は 0 m を超え 3.35 m 以下（区間1の 3×P1＋2×P2 の 2 倍から隣の受梁の h を除いた長さ）"
+                   "の範囲で入力して下さい");
     ASSERT_TRUE(sim.ClickCell(depths, 1, 1));
     ASSERT_TRUE(sim.Type(depths, "0"));
     ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
@@ -494,7 +495,7 @@ TEST_F(RefusedInputShots, TheInputTablesMarksAndMessages) {
     ASSERT_TRUE(sim.ClickTab(main.Tab_gm(1), 0));
     sim.OnNextModal([&](forms::Form& f) {
         auto& e = dynamic_cast<frmKuiSun&>(f);
-        sim.AnswerNextMessageBox(vbOK, "断面変化長さは 0～37.3 m（杭長）の範囲で入力して下さい");
+        sim.AnswerNextMessageBox(vbOK, "断面変化長さは 0 m 以上 37.3 m 未満（杭長）の範囲で入力して下さい");
         Type(e.Txt_gm2(6), "40");
         ASSERT_TRUE(sim.Click(e.CB_Cancel()));
     });
@@ -559,7 +560,7 @@ TEST_F(RefusedInputShots, AFractionOfACountAndAPileHeadOfZero) {
     ASSERT_TRUE(common::WriteTextLines(file, lines));
     sim.fileDialogs.ExpectPath(file.string());
     const std::string before = session.identity.full_path;
-    sim.AnswerNextMessageBox(vbOK, "桁本数 2.500 本 は整数ではありません（範囲 1～100 本の整数）（113 行目）");
+    sim.AnswerNextMessageBox(vbOK, "桁本数 2.500 本 は整数ではありません（範囲 2～100 本の整数）（113 行目）");
     main.Menu_FileOpen_Click();
     ASSERT_TRUE(sim.messageBoxes.AllAnswered());
     EXPECT_EQ(session.identity.full_path, before);

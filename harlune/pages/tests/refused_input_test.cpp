@@ -314,10 +314,10 @@ TEST_F(RefusedInput, EveryOutOfRangeEntryIsRefusedAndEveryExampleSavesAndOpens) 
                 const char* message;
             } entries[] = {
                 {0, "-33", "杭長は 0 m を超え 150 m 以下の範囲で入力して下さい"},
-                {2, "89.9999", "傾斜角は -45～45° の範囲で入力して下さい"},
+                {2, "89.9999", "傾斜角は -30～30° の範囲で入力して下さい"},
                 {3, "5000.1", "杭径は 0 mm を超え 5000 mm 以下の範囲で入力して下さい"},
                 {5, "-1", "杭厚さ２は 0 mm を超え 200 mm 以下の範囲で入力して下さい"},
-                {23, "151", "突出長(座屈長)は 0～150 m の範囲で入力して下さい"},
+                {23, "151", "突出長(座屈長)は 0～"},
             };
             for (const auto& x : entries) {
                 if (!e.Txt_gm2(x.box).Visible()) continue;  // a catalogue list stands in for it
@@ -364,7 +364,8 @@ TEST_F(RefusedInput, EveryOutOfRangeEntryIsRefusedAndEveryExampleSavesAndOpens) 
             if (!ticked) {
                 ASSERT_TRUE(sim.Click(used));
             }
-            Type(main.Txt_gm03(35), "1500", {"上部工－断面諸元　幅は 0 m を超え 1000 m 以下の範囲で入力して下さい"});
+            // Within the block along the face line, the bent's deck across it.
+            Type(main.Txt_gm03(35), "1500", {"上部工－断面諸元　幅は 0 m を超え "});
             if (!ticked) {
                 ASSERT_TRUE(sim.Click(used));
             }
@@ -399,7 +400,7 @@ TEST_F(RefusedInput, AMemberSizeOrADividingFactorOfZeroIsRefused) {
         const char* message;
     };
     const Box_Case boxes[] = {
-        {"jobuko", 1, "Txt_gm11", 6, "0", "受梁の寸法 aは 0 m を超え 100 m 以下の範囲で入力して下さい"},
+        {"jobuko", 1, "Txt_gm11", 6, "0", "受梁の寸法 aは 0 m を超え 1.7 m 未満（受梁の寸法 f）の範囲で入力して下さい"},
         {"jobuko", 1, "Txt_gm11", 11, "0.0001", "受梁の寸法 fは 0 m を超え 100 m 以下の範囲で入力して下さい"},
         {"doso", -1, "Txt_gm4", 1, "0",
          "地盤反力係数の推定に用いる係数α（E0値→Kh値）は 0 を超え 1000 以下の範囲で入力して下さい"},
@@ -421,7 +422,8 @@ TEST_F(RefusedInput, AMemberSizeOrADividingFactorOfZeroIsRefused) {
     main.Switch_Page("jobuko");
     ASSERT_TRUE(sim.ClickTab(main.Tab_gm(2), 1));
     Refuse_In_Cell(c().GridofGLength(), c().Txt_gm300(), 1, 1, "0",
-                   "受梁の h の寸法は 0 m を超え 100 m 以下の範囲で入力して下さい");
+                   "受梁の h の寸法は 0 m を超え 3.35 m 以下（区間1の 3×P1＋2×P2 の 2 倍から隣の受梁の h を除いた長さ）"
+                   "の範囲で入力して下さい");
 
     main.Switch_Page("kui_sun");
     ASSERT_TRUE(sim.ClickTab(main.Tab_gm(1), 0));
@@ -455,9 +457,7 @@ TEST_F(RefusedInput, AMemberSizeOrADividingFactorOfZeroIsRefused) {
 
 // A pile and a cross beam not yet entered hold 0: the project opens, their
 // boxes and cells opened and left as they show say nothing and are not
-// marked, Save keeps the 0. The analysis copy carries a pile's 0 to the batch
-// programs, whose own checks name a studied pile's; a beam carries every
-// bent, and its 0 is refused by name.
+// marked, Save keeps the 0. The analysis copy refuses each by name.
 TEST_F(RefusedInput, APileAndABeamNotYetEnteredOpenAndSaveWithoutAWord) {
     Project_Data d = Example_Data("pc_pier.vek");
     auto& pile = d.piles.at(1).at(1).dims;
@@ -517,8 +517,9 @@ TEST_F(RefusedInput, APileAndABeamNotYetEnteredOpenAndSaveWithoutAWord) {
     lines.clear();
     ASSERT_TRUE(common::ReadTextLines(folder / "VEK_WIN.CAL", lines));
     const auto piles = Parse_Analysis_Copy(lines, "VEK_WIN.CAL", copy, values);
-    EXPECT_TRUE(piles.ok) << piles.message;
-    EXPECT_EQ(copy.piles[1][1].dims.diameter, 0);
+    EXPECT_FALSE(piles.ok);
+    EXPECT_NE(piles.message.find("杭長（法線平行方向 杭1 列目　法線直角方向 杭1 列目） が入力されていません"), std::string::npos)
+        << piles.message;
 }
 
 // The soil layers and the corrosion ranges are stored from the top while
@@ -693,9 +694,9 @@ TEST_F(RefusedInput, AFileWithPileLinesOutOfOrderIsNamedOnOpen) {
     auto& pos = d.geometry.pile_positions[1];
     ASSERT_GE(pos.size(), 5u);
     pos[3] = pos[2] - 1.5;  // 3列目 1.5 m before 2列目
-    sim.AnswerNextMessageBox(vbOK, "法線直角方向の杭の列の位置が順に並んでいません（3列目 " +
-                                       common::FormatPattern(pos[3], "#0.000") + " m が 2列目 " +
-                                       common::FormatPattern(pos[2], "#0.000") + " m より手前にあります）");
+    sim.AnswerNextMessageBox(vbOK, "杭の列の位置（法線直角方向 3列目） " + common::FormatPattern(pos[3], "#0.000") +
+                                       " m は 2列目の杭の列の位置 " + common::FormatPattern(pos[2], "#0.000") +
+                                       " m 以上の値にして下さい");
     Open_Data(d, "backwards.vek");
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
     EXPECT_EQ(session.data.geometry.pile_positions[1][3], pos[3]);

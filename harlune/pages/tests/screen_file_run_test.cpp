@@ -179,7 +179,7 @@ TEST_F(ScreenFileRun, LoadsWeightsModuliAndTheSurchargeAreHeldToTheirRanges) {
         {1, 2, "Txt_gm03", 4, "1e99",
          "上部工コンクリートのヤング係数は 0 kN/mm2 を超え 1000 kN/mm2 以下の範囲で入力して下さい"},
         {1, 2, "Txt_gm03", 7, "-1e12",
-         "上部工コンクリートの設計基準強度は 0 N/mm2 を超え 200 N/mm2 以下の範囲で入力して下さい"},
+         "上部工コンクリートの設計基準強度は 18～40 N/mm2 の範囲で入力して下さい"},
         {3, 0, "Txt_gm11", 2, "1e99", "連接版自重は 0 kN/m3 を超え 100 kN/m3 以下の範囲で入力して下さい"},
         {3, 0, "Txt_gm11", 4, "-1e12", "連接版の舗装自重は 0 kN/m3 を超え 100 kN/m3 以下の範囲で入力して下さい"},
         {5, 0, "Txt_gm4", 0, "1e99",
@@ -206,7 +206,7 @@ TEST_F(ScreenFileRun, LoadsWeightsModuliAndTheSurchargeAreHeldToTheirRanges) {
 TEST_F(ScreenFileRun, ZeroLengthsStrengthsAndFactorsAndLoadsBeforeTheDeckAreRefused) {
     const fs::path file = Open_Copy("rc_pier.vek");
     constexpr const char* kLength = "上部工形状の延長は 0 m を超え 1000 m 以下の範囲で入力して下さい";
-    constexpr const char* kStrength = "上部工コンクリートの設計基準強度は 0 N/mm2 を超え 200 N/mm2 以下の範囲で入力して下さい";
+    constexpr const char* kStrength = "上部工コンクリートの設計基準強度は 18～40 N/mm2 の範囲で入力して下さい";
     constexpr const char* kAlpha = "地盤反力係数の推定に用いる係数α（N値→Kh値）は 0 を超え 1000 以下の範囲で入力して下さい";
     const Box_Entry cases[] = {
         {1, 0, "Txt_gm01", 0, "0", kLength},
@@ -302,7 +302,7 @@ TEST_F(ScreenFileRun, EveryRefusalNamesTheFieldAndTheRangeItTakes) {
         {1, 0, "Txt_gm01", 0, "abc", "上部工形状の延長は 0 m を超え 1000 m 以下の範囲で入力して下さい"},
         {1, 0, "Txt_gm01", 2, "", "上部工天端高は -200～200 m の範囲で入力して下さい"},
         {2, 1, "Txt_gm03", 1, "-50", "耐用年数は 0 年 を超え 1000 年 以下の範囲で入力して下さい"},
-        {3, 0, "Txt_gm11", 24, "-1", "舗装厚は 0～100 m の範囲で入力して下さい"},
+        {3, 0, "Txt_gm11", 24, "-1", "舗装厚は 0 m 以上 2.2 m 未満（上部工の厚さ（上部工天端高－上部工下端高））の範囲で入力して下さい"},
         {1, 2, "Txt_gm03", 4, "-25",
          "上部工コンクリートのヤング係数は 0 kN/mm2 を超え 1000 kN/mm2 以下の範囲で入力して下さい"},
         {8, 0, "Txt_gm03", 5, "x", "地域別震度は 0～2 の範囲で入力して下さい"},
@@ -541,14 +541,15 @@ TEST_F(ScreenFileRun, AfterASoilCopyThePileCopiedFromShowsWhatWasCopied) {
     auto& soil = c().GridofDoso();
     int row = 1;
     while (row + 1 < soil.Rows() && !soil.CellText(row, 1).empty()) ++row;
-    ASSERT_TRUE(sim.EditCell(soil, row, 1, "-40"));
+    // Below the last layer, above the pile's tip at -34 m.
+    ASSERT_TRUE(sim.EditCell(soil, row, 1, "-32"));
     EXPECT_EQ(soil.CellText(row, 2), "");
     sim.AnswerNextMessageBox(forms::vbYes, "法線直角方向の杭の土層データを現在表示している土層データでコピーします。");
     ASSERT_TRUE(sim.Click(dynamic_cast<forms::CommandButton&>(Control("Bt_gm5", 0))));
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
     EXPECT_EQ(soil.CellText(row, 2), "0.000");
     EXPECT_EQ(session.data.pile(1, 2).soil.cohesion[static_cast<std::size_t>(row)], 0.0);
-    EXPECT_EQ(soil.CellText(row, 1), "-40.000");
+    EXPECT_EQ(soil.CellText(row, 1), "-32.000");
 }
 
 // --- 13. A list looked at, layers in order, values that mean something ------------------
@@ -700,8 +701,8 @@ TEST_F(ScreenFileRun, ZeroFactorsModuliCountsAndWeightsAreRefusedWithTheirRanges
 
     const fs::path pc = Open_Copy("pc_pier.vek");
     const Box_Entry pc_cases[] = {
-        {3, -1, "Txt_gm11", 16, "0", "桁本数は 1～100 本 の範囲の整数で入力して下さい"},
-        {3, -1, "Txt_gm11", 16, "2.5", "桁本数は 1～100 本 の範囲の整数で入力して下さい"},
+        {3, -1, "Txt_gm11", 16, "0", "桁本数は 2～30 本（床版の幅に収まる本数）の範囲の整数で入力して下さい"},
+        {3, -1, "Txt_gm11", 16, "2.5", "桁本数は 2～30 本（床版の幅に収まる本数）の範囲の整数で入力して下さい"},
         {3, -1, "Txt_gm11", 23, "0", "ホロー桁のヤング係数は 0 kN/mm2 を超え 1000 kN/mm2 以下の範囲で入力して下さい"},
         {3, -1, "Txt_gm11", 25, "0",
          "桁間コンクリートのヤング係数は 0 kN/mm2 を超え 1000 kN/mm2 以下の範囲で入力して下さい"},

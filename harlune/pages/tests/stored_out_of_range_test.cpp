@@ -279,7 +279,7 @@ TEST_F(StoredOutOfRange, APileAndASoilLayerOutOfRangeAreMarkedInTheirGrids) {
     ASSERT_TRUE(sim.messageBoxes.AllAnswered());
     const auto& list = sim.messageBoxes.Log().back().text;
     for (const char* named : {"杭厚さ１（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 600.000 mm が範囲 0 mm を超え 200 mm 以下 を外れています",
-                              "N値（法線平行方向 杭1 列目　法線直角方向 杭1 列目　1層目） -10.000 回 が範囲 0～1000 回 を外れています",
+                              "N値（法線平行方向 杭1 列目　法線直角方向 杭1 列目　1層目） -10.000 回 が範囲 0 回 を超え 1000 回 以下 を外れています",
                               "層上限の標高（法線平行方向 杭1 列目　法線直角方向 杭1 列目　2層目） -5.000 m は 1層目の層上限の標高 "
                               "-12.000 m より低い値にして下さい"})
         EXPECT_NE(list.find(named), std::string::npos) << named << "\n" << list;

@@ -96,8 +96,9 @@ protected:
     // it back. What the pages derive themselves stays the example's: the
     // block size and the pile-line positions (and with them the spans, the
     // girder lengths and the receiving beams' pile diameters), the start of
-    // the first slab range at 0 and the H and M of rows without a working
-    // crane at 0.
+    // the first slab range at 0, the H and M of rows without a working
+    // crane at 0, and the parts that make up a whole: a receiving beam
+    // along the deck and, with the pavement, in the deck's depth.
     fs::path Full_Precision(const std::string& name) {
         std::vector<std::string> lines;
         EXPECT_TRUE(common::ReadTextLines(Example(name), lines));
@@ -112,6 +113,8 @@ protected:
         d.geometry.pile_positions = example.geometry.pile_positions;
         d.superstructure.beams.lines = example.superstructure.beams.lines;
         d.superstructure.girders = example.superstructure.girders;
+        d.superstructure.beams.dims = example.superstructure.beams.dims;
+        d.superstructure.curbs.pavement_thickness = example.superstructure.curbs.pavement_thickness;
         for (auto* tables : {&d.superstructure.slab.self_weight, &d.superstructure.slab.load_width})
             for (auto& t : *tables) t.X[1] = 0;
         for (auto& c : d.external.cases)

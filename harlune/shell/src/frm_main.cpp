@@ -1,5 +1,7 @@
 #include "harlune/shell/frm_main.hpp"
 
+#include "exchange/design_cases.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -854,56 +856,22 @@ InputCheckData frmMain::Gather_Input_Check() const {
         const double v = box(Txt_gm02, k, g.Pile_Line_Cnt[k]);
         c.boxPileCount[k] = std::isfinite(v) ? v : 0;
     }
-    c.pierType = d.basic.pier_type;
     c.calcDirection = d.basic.calc_direction;
-    c.blockLength = g.block_length;
-    c.blockWidth = g.block_width;
     c.pileCount = {g.Pile_Line_Cnt[0], g.Pile_Line_Cnt[1]};
-    for (int k = 0; k < 2; ++k) {
-        const auto& pos = g.pile_positions[k];
-        for (int line = 1; line <= g.Pile_Line_Cnt[k]; ++line)
-            c.pilePositions[k].push_back(static_cast<std::size_t>(line) < pos.size() ? pos[line] : 0.0);
-    }
-    c.beamDirection = g.beam_direction;
     const auto lists = Make_StudyPosition_Lists(g);
     for (const auto& entry : lists.lists[0]) c.studyFurtherLines.push_back(entry.further_lines);
     c.studyPosition = g.study_position[0];
-    auto has = [&](int i, int j) {
-        return i < static_cast<int>(d.piles.size()) && j < static_cast<int>(d.piles[i].size());
-    };
     for (int i = 1; i <= g.Pile_Line_Cnt[1]; ++i) {
         CorrosionHead head;
-        if (has(0, i)) {
-            const auto& r = d.piles[0][i].corrosion;
-            head = {r.Fsk_Count};
-        }
+        if (static_cast<std::size_t>(i) < d.piles.front().size()) head = {d.piles[0][i].corrosion.Fsk_Count};
         c.corrosion.push_back(head);
     }
-    for (int j = 1; j <= g.Pile_Line_Cnt[0]; ++j) {
-        std::vector<int> row;
-        for (int k = 1; k <= g.Pile_Line_Cnt[1]; ++k) row.push_back(has(j, k) ? d.piles[j][k].soil.layer_count : 0);
-        c.soilLayers.push_back(std::move(row));
-    }
-    c.designMethod = d.basic.design_method;
-    c.punchingCheck = d.factors.head_checks[0] != 0;
-    for (int j = 1; j <= g.Pile_Line_Cnt[0]; ++j) {
-        std::vector<PileHead> row;
-        for (int k = 1; k <= g.Pile_Line_Cnt[1]; ++k) {
-            PileHead h;
-            if (has(j, k)) {
-                const auto& p = d.piles[j][k].dims;
-                const auto& edge = d.basic.calc_direction == 0 ? p.edge_perpendicular : p.edge_parallel;
-                h = {p.embedment, {p.push_effective_thickness, p.pull_effective_thickness},
-                     {p.push_reinforcement, p.pull_reinforcement}, {edge[0], edge[1]}};
-            }
-            row.push_back(h);
-        }
-        c.pileHeads.push_back(std::move(row));
-    }
-    // Page 1's names of the two seismic cases.
-    const std::pair<int, const char*> seismic[] = {{1, "レベル1地震動"}, {3, "クレーン設置時（レベル1地震動）"}};
-    for (const auto& [flag, name] : seismic)
-        if (d.study.flags[flag] >= 1) c.seismicCases.emplace_back(name);
+    // The studied groups with a seismic force, by page 1's names.
+    static const char* const names[exchange::kStudyGroups] = {
+        "常時", "レベル1地震動", "クレーン設置時", "クレーン設置時（レベル1地震動）", "牽引時", "接岸時"};
+    for (int group = 0; group < exchange::kStudyGroups; ++group)
+        if (exchange::IsSeismicGroup(group) && d.study.flags[static_cast<std::size_t>(group)] >= 1)
+            c.seismicCases.emplace_back(names[group]);
     c.seismicCoefficient = Design_Seismic_Coefficient(d.seismic, d.basic.rounding_method);
     // What the input table finds in the file the run writes, as Open would
     // list it, and the 0s not entered that the batch programs would refuse.

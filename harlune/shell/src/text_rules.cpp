@@ -77,13 +77,19 @@ Reading ReadNumber(std::string_view text, const NumberRange& range) {
 
 LeaveResult LeaveBox(const LeaveRule& rule, std::string_view text) {
     const Reading r = ReadNumber(text, rule.range);
+    // A range the rule holds is said with its extent.
+    const auto refused = [&](std::string message) -> LeaveResult {
+        if (rule.held)
+            message = Entry_Message(rule.range.item ? rule.range.item : "", {*rule.held, rule.extent}, rule.range.whole);
+        return {{}, std::move(message)};
+    };
     if (!r.value && r.refusal.empty()) return {std::string(text), {}};
-    if (!r.value) return {{}, r.refusal};
+    if (!r.value) return refused(r.refusal);
     // The box keeps the number as its pattern shows it: 0.04 shown as "0.0"
     // is the 0 a length or a factor may not be.
     std::string shown = rule.pattern ? common::FormatPattern(*r.value, rule.pattern) : std::string(text);
     if (const auto* bound = rule.range.bound; bound && !common::limits::Within(TextValue(shown), *bound))
-        return {{}, RangeMessage(rule.range.item ? rule.range.item : "", *bound, rule.range.whole)};
+        return refused(RangeMessage(rule.range.item ? rule.range.item : "", *bound, rule.range.whole));
     if (rule.relations)
         if (auto refusal = rule.relations(TextValue(shown))) return {{}, *refusal};
     return {std::move(shown), {}};

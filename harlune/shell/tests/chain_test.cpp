@@ -59,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, Chain,
 
 // A pile not yet entered (its diameter or wall thickness 0 while it is
 // being entered, or a catalogue pile whose diameter is not in the
-// catalogue) must not cost the user the ability to save; the run stops at
-// Brannet's pile-section check with its message in the error window.
+// catalogue) must not cost the user the ability to save; the run's input
+// check refuses it by name, before any batch program.
 TEST(ChainChecks, APileNotYetEnteredSavesAndStopsAtThePileCheck) {
     struct Case {
         const char* name;
@@ -70,9 +70,8 @@ TEST(ChainChecks, APileNotYetEnteredSavesAndStopsAtThePileCheck) {
     const Case cases[] = {
         {"catalogue", [](Pile_Dimension& d) { d.catalogue_flag = 1, d.diameter = 0; }, {"杭径が正しく設定されていません"}},
         {"diameter", [](Pile_Dimension& d) { d.catalogue_flag = 0, d.diameter = 0; }, {"杭径が正しく設定されていません"}},
-        // a wall of 0 is also no wall left after corrosion
         {"thickness", [](Pile_Dimension& d) { d.catalogue_flag = 0, d.thickness = {0, 0}; },
-         {"杭の肉厚が正しく設定されていません", "腐食後の杭の厚みが０以下になる箇所があります"}},
+         {"杭の肉厚が正しく設定されていません"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -298,8 +298,9 @@ TEST_F(MainWindowTest, QtMessagesSayInJapaneseWhatToFix) {
         QWidget* w = view.WindowOf(error);
         ASSERT_TRUE(w && w->isVisible());
         EXPECT_EQ(w->windowTitle().toStdString(), "入力値エラー");
-        EXPECT_EQ(error.Lbl_gm->Caption(), "杭頭部の諸元が入力されていない箇所があります\n　　計算条件の「杭頭部の検討２」："
-                                           "埋め込み長(m)\n　　法線平行方向2列目\n　　法線直角方向3列目");
+        EXPECT_EQ(error.Lbl_gm->Caption(), "杭頭部の諸元が入力されていない箇所があります\n　　埋め込み長（法線平行方向 杭2 列目"
+                                           "　法線直角方向 杭3 列目） が入力されていません\n　　「計算条件」のページの"
+                                           "「杭頭部の検討２」で入力して下さい");
         SaveShot(w, "harlune_error_window_pile_head.png");
         shown = true;
         QTest::keyClick(w->focusWidget(), Qt::Key_Return);

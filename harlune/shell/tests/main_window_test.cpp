@@ -373,21 +373,21 @@ TEST_F(MainWindowTest, TextBoxHandlersAndHints) {
         m.Txt_gm5.Create(4, m.Frm_gm06(), 120, 120, 1200, 300);
     };
     // As the boxes' binding rows give them.
-    namespace lim = common::limits;
-    const NumberRange factor{&lim::kFactor, "構造物係数"}, size{&lim::kMemberSize, "寸法"};
+    const NumberRange factor{&Rule(Input::Crane_Factor_Right).bound, "構造物係数"},
+        size{&Rule(Input::Wave_Height).bound, "寸法"};
     pages.leaveRules = {
-        {{"Txt_gm03", 0}, {"#0", {&lim::kYears, "電気防食有効年数"}}},
-        {{"Txt_gm03", 2}, {"#0.000", {&lim::kSeismicCoefficient, "設計震度"}}},
-        {{"Txt_gm03", 4}, {"0.000", {&lim::kModulus, "ヤング係数"}}},
+        {{"Txt_gm03", 0}, {"#0", {&Rule(Input::Protection_Years).bound, "電気防食有効年数"}}},
+        {{"Txt_gm03", 2}, {"#0.000", {&Rule(Input::Design_Seismic).bound, "設計震度"}}},
+        {{"Txt_gm03", 4}, {"0.000", {&Rule(Input::Pile_Own_Modulus).bound, "ヤング係数"}}},
         {{"Txt_gm03", 8}, {"0.00", factor}},
         {{"Txt_gm03", 16}, {"0.00", factor}},
         {{"Txt_gm03", 17}, {"0.00", factor}},
-        {{"Txt_gm11", 0}, {"#0.000", {&lim::kSlope, "上部工勾配"}}},
+        {{"Txt_gm11", 0}, {"#0.000", {&Rule(Input::Deck_Slope).bound, "上部工勾配"}}},
         {{"Txt_gm11", 1}, {"#0.000", size}},
         {{"Txt_gm11", 11}, {"#0.000", size}},
         {{"Txt_gm11", 12}, {"#0.000", size}},
         {{"Txt_gm11", 22}, {"#0.000", size}},
-        {{"Txt_gm5", 4}, {"#0.00", {&lim::kUnitWeight, "海水の単位体積重量"}}},
+        {{"Txt_gm5", 4}, {"#0.00", {&Rule(Input::Soil_Unit_Weight).bound, "海水の単位体積重量"}}},
     };
     // What is typed over the whole text of a box.
     auto type = [&](TextBox& box, const char* text) {

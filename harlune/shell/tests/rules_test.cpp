@@ -103,7 +103,7 @@ TEST(TextBoxes, OneReadingOfWhatIsTyped) {
         {{"#0", years}, "12.6", "13", ""},
         {{"0.00", factor}, "1.2e0", "1.20", ""},
         {{"0.00", factor}, "12D-1", "1.20", ""},
-        {{"#0.0", angle}, "-45", "-45.0", ""},
+        {{"#0.0", angle}, "-30", "-30.0", ""},
         {{nullptr, length}, "3.4567", "3.4567", ""},
         {{"#0.000", length}, "", nullptr, length_range},
         {{"#0.000", length}, "   ", nullptr, length_range},
@@ -116,9 +116,10 @@ TEST(TextBoxes, OneReadingOfWhatIsTyped) {
         {{"#0.000", length}, "1e99", nullptr, length_range},
         {{"#0.000", length}, "1e400", nullptr, length_range},
         {{"#0.000", length}, "nan", nullptr, length_range},
-        {{"#0", years}, "-50", nullptr, "耐用年数は 0 年 を超え 1000 年 以下の範囲で入力して下さい"},
-        {{"0.00", factor}, "1.2e1", nullptr, "材料係数（γm）は 0 を超え 10 以下の範囲で入力して下さい"},
-        {{"#0.0", angle}, "45.01", nullptr, "傾斜角は -45～45° の範囲で入力して下さい"},
+        // A row whose 0 is not entered only where it applies: its widest range.
+        {{"#0", years}, "-50", nullptr, "耐用年数は 0～1000 年 の範囲で入力して下さい"},
+        {{"0.00", factor}, "1.2e1", nullptr, "材料係数（γm）は 0～10 の範囲で入力して下さい"},
+        {{"#0.0", angle}, "30.01", nullptr, "傾斜角は -30～30° の範囲で入力して下さい"},
         {{"0.00", x}, "0", nullptr, "根入れ長の検討の分子Xの値は 0.01～100 の範囲で入力して下さい"},
         // A box without a range takes the leading number, as the file would.
         {{"##0.000", {}}, "a", "0.000", ""},

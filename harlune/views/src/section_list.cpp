@@ -6,6 +6,7 @@
 
 #include "project/study_positions.hpp"
 #include "section_build.hpp"
+#include "project/applied_settings.hpp"
 
 namespace harlune::views {
 
@@ -165,12 +166,12 @@ Dan_List Make_Dan_List(const Project_Data& data, const Horo_Catalog& horo, int d
     f.bent_line = row_map[k];
 
     const auto positions = Make_StudyPosition_Lists(g);
-    const double slope = data.superstructure.slab.deck_slope;
+    const double slope = Applied_Deck_Slope(data.basic.pier_type, data.superstructure);
     if (f.d == Section_Perpendicular) {
         f.W = g.block_width;
         f.N = g.Pile_Line_Cnt[1];
         f.m = positions.Position_Cnt(1);
-        f.s = Is_Pc(data) ? 0.0 : slope * f.W / 100;
+        f.s = slope * f.W / 100;
     } else {
         f.W = g.block_length;
         f.N = g.Pile_Line_Cnt[0];

@@ -7,6 +7,7 @@
 
 #include "project/study_positions.hpp"
 #include "section_build.hpp"
+#include "project/applied_settings.hpp"
 
 namespace harlune::views::section {
 
@@ -45,7 +46,7 @@ void Append_Pile(Dan_List& list, const Project_Data& data, const Frame& f, int o
     const double c = std::cos(alpha * Pi / 180);
     // An RC deck slopes across the pier; its piles start from the sloping
     // underside.
-    const double rise = pc ? 0.0 : across ? data.superstructure.slab.deck_slope * X / 100 : f.z;
+    const double rise = pc ? 0.0 : across ? Applied_Deck_Slope(data.basic.pier_type, data.superstructure) * X / 100 : f.z;
 
     // A pile laid flat has no length down to any level: only its head.
     if (std::fabs(c) < Geometry_Tolerance) {

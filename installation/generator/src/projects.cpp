@@ -8,6 +8,7 @@
 #include "project/project_file.hpp"
 #include "install/hollow_girder.hpp"
 #include "install/pipe_catalog.hpp"
+#include "project/applied_settings.hpp"
 
 namespace install {
 namespace {
@@ -273,7 +274,7 @@ double VirtualGroundLevel(const Project_Data& d, double x, double batterAngle) {
     const auto& g = d.geometry;
     const double d1 = g.design_depth_front, d2 = g.design_depth_back;
     const double s1 = g.slope_start, s2 = g.slope_end;
-    const double apron = d.basic.pier_type != 0 ? d.superstructure.slab.deck_slope : 0.0;
+    const double apron = harlune::Applied_Deck_Slope(d.basic.pier_type, d.superstructure);
     const double steep = s2 != s1 ? std::fabs((d2 - d1) / (s2 - s1)) : 0.0;
     const double n = steep != 0.0 ? 1.0 / steep : 0.0;
     const double head = apron * x / 100.0 + (g.deck_top + g.deck_bottom) / 2.0;

@@ -42,6 +42,38 @@ constexpr bool Spring_Share_Possible(int pier_type, int calc_direction, bool who
     return pier_type != 0 && Cross_Share_Possible(calc_direction, whole_superstructure);
 }
 
+// The deck's slope (per cent) as the calculation takes it: an RC deck's
+// underside and pile heads slope with it; a PC deck's beams lie level.
+constexpr bool Deck_Slope_Applies(int pier_type) { return pier_type != 0; }
+double Applied_Deck_Slope(int pier_type, const Superstructure_Data& superstructure);
+
+// The connecting slab bears on the study bent: across the face line at the
+// deck's landward end (a member or its reaction); along the face line, half
+// its weight a metre spread over the deck of the last study position, the
+// pile line at the landward edge. Elsewhere it is drawn and printed only.
+bool Connecting_Slab_Applies(const Project_Data& data);
+// Its pavement, where it is laid on a slab that applies.
+bool Connecting_Slab_Pavement_Applies(const Project_Data& data);
+
+// The corrosion over the design life: a range of some pile line corrodes.
+bool Corrosion_Applies(const Project_Data& data);
+
+// The pavement between a PC deck's curbs, where it is laid.
+bool Curb_Pavement_Applies(const Project_Data& data);
+
+// The pile-head joint's values each check of the design method divides by:
+// the embedment (the allowable-stress method), the effective thicknesses
+// (both), the reinforcement ratios (the limit-state punching check) and the
+// edge distances of the calculation direction (the allowable-stress method,
+// the limit-state horizontal punching check). `direction` of an edge
+// distance: 0 法線直角方向 (the perpendicular edges), 1 法線平行方向.
+bool Head_Embedment_Applies(const Project_Data& data);
+bool Head_Reinforcement_Applies(const Project_Data& data);
+bool Head_Edge_Applies(const Project_Data& data, int direction);
+
+// The factors of the limit-state design.
+constexpr bool Partial_Factors_Apply(int design_method) { return design_method == 1; }
+
 // A setting of the project as the calculation takes it.
 struct Setting_Use {
     bool asked = false;       // the project sets it

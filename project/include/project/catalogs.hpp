@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "project/file_result.hpp"
+#include "project/project_data.hpp"
 
 namespace harlune {
 
@@ -31,6 +32,11 @@ struct Horo_Catalog {
     // catalogue does not hold it.
     const Horo_Entry* Find(int type) const;
 };
+
+// The chosen girder's width and key size into the superstructure, where the
+// input table judges how many girders the deck holds; left as they are when
+// the catalogue does not hold the type.
+void Take_Girder_Section(Superstructure_Data& s, const Horo_Catalog& horo);
 
 struct Kui_Entry {
     std::int16_t rows = 0;

@@ -12,6 +12,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "common/input_limits.hpp"
 #include "project/project_data.hpp"
@@ -95,44 +97,56 @@ enum class Zero : std::uint8_t {
     // It would make a weight, a factor, a life or a dimension vanish: no box
     // takes it, Open lists it, the run and the batch programs refuse it.
     Refused,
-    // Not entered yet (a new project holds it): a file opens with it, no box
-    // takes it, and the run and the batch programs refuse it by name where
-    // the value applies. Where a new project gives the value one, the 0 was
-    // taken away: Open lists it (Listed_At_Open).
+    // Not entered yet (a new project holds it): where the value applies (the
+    // row's applies hook; everywhere without one) no box takes it, a file
+    // opens with it and the run and the batch programs refuse it by name;
+    // where it does not apply it is a value like any other. Where a new project
+    // gives the value one, the 0 was taken away: Open lists it
+    // (Listed_At_Open).
     Unset,
-    // A member's size not entered yet (a pile's): as Unset, but the analysis
-    // copy keeps it (holder entries and piles outside the studied bent hold
-    // it) and the run's pile checks name a studied pile's 0.
-    Unset_Member,
     // A file's 0 stands for the value the programs take in its place (a pile
     // line's one pile): no box takes it, nothing refuses it.
     Default,
 };
 
-// A relation a value takes part in, judged at its place.
+// A relation a value takes part in, judged at its place. A dimension or a
+// position lies within its member, its beam or the block (Upper, a partition),
+// follows or precedes another (the orders), or stands alone (Input_Rule::alone).
 enum class Order : std::uint8_t {
     None,
-    Upper,         // at most an extent, said as the value's range: 0～24 m（ブロック幅）
-    Upper_Strict,  // below an extent, said as the range: 0 mm を超え 400 mm 未満（杭径の半径）
+    Upper,         // within an extent, said as the value's range: 0～24 m（ブロック幅）
+    Upper_Strict,  // within and short of an extent, said as the range: 0 mm を超え 400 mm 未満（杭径の半径）
     Below,         // below another value: a layer's top below the top of the layer above
     Not_Above,     // not above another value: the slope's start not after its end
-    Not_Below,     // not below another value: a block range's position not before the one above it
+    Not_Below,     // not below another value: a pile line not before the one in front of it
+    Above,         // above another value: a block table's row after the one above it, one row a position
     Equal,         // equal to another value: the first block range starts at the block's edge
     Distinct,      // unlike every earlier row of its table: one load per position of a case
+    Partition,     // a part of a whole the parts add up to at most: a girder's boxes and gaps within its length
+    Partition_Exact,  // the parts add up to the whole: a receiving beam's parts along the deck
 };
 
 // The other side of a relation at a place: its value and what the message
-// calls it ("1層目の層上限の標高", "ブロック幅").
+// calls it ("1層目の層上限の標高", "ブロック幅"). Of a partition: the whole,
+// the sum of the parts with the value judged, and the sum as the message
+// writes it ("2×L1＋2×L2＋3×P1＋2×P2").
 struct Other {
+    Other() = default;
+    Other(double v, std::string n) : value(v), name(std::move(n)) {}
+    Other(double whole, std::string n, double sum, std::string written)
+        : value(whole), name(std::move(n)), total(sum), parts(std::move(written)) {}
     double value = 0;
     std::string name;
+    double total = 0;
+    std::string parts;
 };
 
 struct Relation {
     Order order = Order::None;
     // The other side at the place judged, for the value judged; none where
     // there is none or it is not entered (a deck of no depth yet, the first
-    // layer, a pile of no length, no earlier load at that position).
+    // layer, a pile of no length, no earlier load at that position), or
+    // where the relation does not apply (a PC pier's end lines on an RC pier).
     std::optional<Other> (*other)(const Project_Data&, const Input_Place&, double value) = nullptr;
     // The row of the other side when it is a value a page enters next to
     // this one (a page judging a typed value takes it from its own box).
@@ -153,18 +167,26 @@ struct Input_Rule {
     const char* page;   // the page's tab ("基本条件"); nullptr: no page enters it, the file carries it
     const char* tab;    // its sub-tab or dialog ("条件その１", "杭の考慮"); "" for none
     Where where;
-    common::limits::Bound bound;  // range and unit; above_low and zero_unset follow `zero`
+    // Range and unit; above_low and zero_unset follow `zero`. A row whose 0
+    // is not entered only where it applies takes 0 in this, its widest
+    // range; its range at a place is Range_At's.
+    common::limits::Bound bound;
     Zero zero;
     bool whole;                   // a whole number: a fraction is refused, never rounded
     std::array<Relation, 3> relations;
     // Where an Unset 0 is refused: the value is used (the connecting slab's
-    // with a slab). nullptr: always.
-    bool (*applies)(const Project_Data&) = nullptr;
+    // with a slab, a pile head's edge distance where its check is made).
+    // nullptr: everywhere.
+    bool (*applies)(const Project_Data&, const Input_Place&) = nullptr;
     // The run's first line for a 0 not entered, which names its help page;
     // nullptr for the common one.
     const char* heading = nullptr;
     // Not in the project file: a page keeps it in memory only.
     bool page_only = false;
+    // A length, level or position that lies within nothing and follows
+    // nothing: why it stands alone ("水準面からの標高"). nullptr for a row
+    // that has such a relation or is no length.
+    const char* alone = nullptr;
 };
 
 // The row of an input.
@@ -178,7 +200,9 @@ std::span<const Input_Rule> Input_Rules();
 // along it: "法線直角方向 地震時".
 std::string Case_Name(int c);
 // "（法線平行方向 杭1 列目　法線直角方向 杭2 列目 3層目）", "" for a single value.
-std::string Place_Name(Where where, const Input_Place& place);
+// `row`: the name of the row placed, which a place named after it leaves
+// out ("RC床版自重（法線直角方向の 1 行目）").
+std::string Place_Name(Where where, const Input_Place& place, std::string_view row = {});
 // The row's name at its place: "層上限の標高（法線平行方向 杭1 列目　法線直角方向 杭1 列目 2層目）".
 std::string Item_Name(Input id, const Input_Place& place);
 // A number as the messages show it, with its unit: "-2.000 m", "1e+99 kN/m2".
@@ -245,8 +269,8 @@ std::optional<Input_Finding> Judge_Relation(const Project_Data& data, Input id, 
 // lists, none when the value is taken. A 0 not yet entered is none but
 // where Open lists it (Listed_At_Open).
 std::optional<Input_Finding> Judge(const Project_Data& data, Input id, const Input_Place& place, double value);
-// Whether an Unset 0 of the row is refused in this project.
-bool Applies(const Project_Data& data, Input id);
+// Whether an Unset 0 of the row at the place is refused in this project.
+bool Applies(const Project_Data& data, Input id, const Input_Place& place = {});
 // The finding of such a 0: "上部工の延長 が入力されていません".
 Input_Finding Not_Entered(Input id, const Input_Place& place);
 

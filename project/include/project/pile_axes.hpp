@@ -16,10 +16,6 @@
 
 namespace harlune {
 
-// The slope of the deck's underside (per cent): an RC deck's; the beams of
-// a PC deck lie level.
-double Deck_Slope(int pier_type, const Superstructure_Data& superstructure);
-
 // The level of the pile heads at x across the face line: the middle of an
 // RC deck, sloping with it; the axis of a PC deck's receiving beam.
 double Pile_Head_Level(int pier_type, const Pier_Geometry& geometry, const Superstructure_Data& superstructure,
@@ -48,6 +44,10 @@ struct Pier_Pile_Axes {
     std::vector<int> ids;
 };
 Pier_Pile_Axes Pile_Axes(const Project_Data& data);
+// The axis of one pile (row and column from 0), as Pile_Axes lays it out.
+common::PileAxis Pile_Axis(const Project_Data& data, int row, int column);
+// The level of its tip.
+double Pile_Tip_Level(const Project_Data& data, int row, int column);
 
 // The pairs of the pier's piles whose surfaces come closer than zero below
 // the deck (common::FindPileClashes of Pile_Axes).

@@ -1,8 +1,8 @@
 #pragma once
 // The pile lines of one direction: how many, where they stand, their
 // spacings and the even layout over the block. The basic page lays the
-// lines out and edits their spacings with it; the readers check the order
-// of the positions a file holds with it.
+// lines out and edits their spacings with it; the order of the positions a
+// file holds is a relation of the input table's row.
 //
 // Positions as the project file keeps them: entry k (1 .. count) is line k,
 // measured from the block's near edge; entry count + 1 is the block's far
@@ -56,18 +56,10 @@ public:
     // file brought. A layout even by the earlier rounding (the spacing
     // rounded once and summed) is even too.
     bool Departs_From(const Even_Layout& even) const;
-    // The first line (2 .. count) standing before the line in front of it;
-    // 0 when all are in order (two lines at one place are).
-    int First_Out_Of_Order() const;
 
 private:
     int count_;
     const std::vector<double>* positions_;
 };
-
-// "法線平行方向の杭の列の位置が順に並んでいません（3列目 0.000 m が 2列目
-// 0.500 m より手前にあります）" for direction 0 (1: 法線直角方向); empty when
-// the lines are in order.
-std::string Out_Of_Order_Text(int direction, const Pile_Lines& lines);
 
 }  // namespace harlune

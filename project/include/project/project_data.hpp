@@ -197,6 +197,10 @@ struct Superstructure_Data {
     Slab_Data connecting_slab;
     // the hollow girders of a PC pier
     std::int16_t girder_type = 0;   // index into the loaded Horo_Catalog
+    // The chosen girder's width B and its keys' size k (mm), as the catalogue
+    // gives them: the writer takes them from it, a read from the file.
+    double girder_width = 0;
+    double girder_key = 0;
     std::int16_t girder_count = 0;
     std::vector<Girder_Record> girders{Girder_Record{}};  // 0 .. girder_count
     bool operator==(const Superstructure_Data&) const = default;

@@ -272,7 +272,7 @@ void WriteLoadList(const CReportJob& job, PageList& list) {
 // seismic force (groups 1 and 3).
 bool SlabInVertical(const CDesignConditions& d, int g) {
     const bool slabSeismic = d.SlabWidth > 0.0 && d.Slab.Weight > 0.0;
-    return g <= 3 ? slabSeismic : (d.SlabWidth > 0.0 || d.Slab.Weight > 0.0);
+    return exchange::IsMooringGroup(g) ? (d.SlabWidth > 0.0 || d.Slab.Weight > 0.0) : slabSeismic;
 }
 bool SlabSeismicInSums(const CDesignConditions& d) { return d.SlabWidth > 0.0 && d.Slab.Weight > 0.0; }
 

@@ -423,7 +423,7 @@ void FrameDrawing::MemberNumber(int m, const FigureSegment& s) {
     std::vector<LabelSpot> turned = SpotsAround(xm, ym, width, size, 90, kNodeLabelGap);
     std::vector<LabelSpot> named = AtMember(spots, m, width, 0), turnedNamed = AtMember(turned, m, width, 90);
     Number(std::move(spots), std::move(named), std::move(turned), std::move(turnedNamed), size, label,
-           {xm, ym, kMemberLeaderClearance});
+           {xm, ym, kMemberLeaderClearance, Units((x2 - x1) / 4.0), Units((y2 - y1) / 4.0)});
 }
 
 }  // namespace

@@ -27,9 +27,16 @@ struct LabelSpot {
 // point, on a leader drawn from the point to it: the point it names and how
 // far from it the leader starts (outside a node's circle, off a member's
 // line); none where `clearance` is 0. Its spots are LeaderSpotsAround().
+// A member's number names every point of its member: `quarterX`,
+// `quarterY` go from its middle (x, y) a quarter of the member towards one
+// end, and where no leader from the middle reads clearly one may start from
+// the middle half (an eighth and a quarter of the member either way of the
+// middle, the nearer first): the middle may stand where other loads' lines
+// meet, which every leader from it would cross.
 struct LeaderSpots {
     int x = 0, y = 0;
     int clearance = 0;
+    int quarterX = 0, quarterY = 0;
 };
 
 // The spots of a label `width` × `height` (upright) on a leader from (x, y):
@@ -109,7 +116,9 @@ public:
     // the figure has left out fewer than kLeadersAmongOmitted labels), at
     // the first of its spots that reads clearly whose leader from the point to it
     // crosses the fewest lines (at most kLeaderCrossings) and no text, the
-    // leader drawn; else it is left out and counted as OmittedLabels(). For
+    // leader drawn; else, for a member's number, the same from the points
+    // of its middle half, the first of fewest crossings; else it is left
+    // out and counted as OmittedLabels(). For
     // a label that misleads anywhere else, as a node's number away from its
     // node.
     void ClearLabel(std::vector<LabelSpot> spots, std::vector<LabelSpot> turnedSpots, int cw, int ch, int angle,
@@ -193,6 +202,11 @@ private:
     // crossings, with the leader's ends; false where there is none.
     bool ChooseLeaderSpot(const Waiting& w, LabelSpot& spot, std::array<double, 4>& leader, std::vector<Box>& boxes,
                           std::vector<Box>& minus) const;
+    // The same for leaders from (pointX, pointY), taking a spot only where its
+    // leader crosses fewer than `fewest` lines, and then lowering `fewest`.
+    void LeaderFrom(const Waiting& w, const Shape& shape, const std::vector<std::array<long long, 4>>& rooms,
+                    int pointX, int pointY, int& fewest, LabelSpot& spot, std::array<double, 4>& leader,
+                    std::vector<Box>& boxes, std::vector<Box>& minus) const;
     // Counts `w` as left out.
     void Omit(const Waiting& w);
     void AddText(const Box& b);

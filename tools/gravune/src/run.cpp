@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "common/text_file.hpp"
+#include "exchange/design_cases.hpp"
 #include "gravune/bent.hpp"
 #include "gravune/deck_weights.hpp"
 #include "common/refusal.hpp"
@@ -25,7 +26,7 @@ void RemoveEarlierResults(const std::filesystem::path& folder) {
 }
 
 void RequireSeismicStudy(const builder::CBuildJob& job) {
-    if (job.study.flags[1] == 0 && job.study.flags[3] == 0)
+    if (job.study.flags[exchange::kSeismicGroup] == 0 && job.study.flags[exchange::kCraneSeismicGroup] == 0)
         throw common::Refusal("検討条件にレベル1地震動もクレーン設置時（レベル1地震動）もありません");
 }
 

@@ -1,6 +1,7 @@
-// The PDF writer compresses every page stream at zlib's default level and
-// offers no setting for it. Lintove's own deflateInit_ is found before
-// zlib's, so the writer's streams get the level chosen here instead.
+// The toolkit's PDF writer compresses every stream it writes (the fonts'
+// subsets; a PDF's pages where PdfSheets cannot write them) at zlib's
+// default level and offers no setting for it. Lintove's own deflateInit_ is
+// found before zlib's, so the writer's streams get the level chosen here.
 //
 // Measured on the rc_pier example's PDF (18.5 MB uncompressed; CPU time of
 // zlib alone, best of five): level 6, the default, 0.32 s for 2.00 MB;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -21,6 +22,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "common/file_access.hpp"
 #include "common/processors.hpp"
@@ -48,6 +50,9 @@ public:
         font_ = font;
         raw_ = QRawFont::fromFont(font);
         descent_ = raw_.isValid() ? raw_.descent() : 0.12 * kReferencePixels;
+        standIn_.setRawFont(raw_);
+        standIn_.setGlyphIndexes({0});
+        standIn_.setPositions({QPointF(0, 0)});
     }
 
     // The text's own transform is set on the page's directly: a saved and
@@ -61,12 +66,18 @@ public:
         if (t.bold) DrawCharacters(painter, t, origin, kBoldOffset / frame_.sx);
     }
 
-    // The painter's transform was set by someone else: the next text sets
-    // its own.
-    void Forget() { frame_.set = false; }
+    // The painter's transform and pen were set by someone else: the next
+    // text sets its own.
+    void Forget() {
+        frame_.set = false;
+        ink_.reset();
+    }
 
-    // Sheets written as a PDF take each glyph run's glyphs from here.
+    // Sheets written as a PDF take each glyph run's glyphs from here, and
+    // the elements of each path of lines (DrawLines).
     void PaintOn(QPaintDevice* device) { sheets_ = dynamic_cast<PdfSheets*>(device); }
+    PdfSheets* Sheets() const { return sheets_; }
+    std::vector<QPainterPath::Element>& PathElements() { return pathElements_; }
 
     // Texts that follow one another along a line in one size and ink (a
     // table row's cells), each starting past the last one's characters, are
@@ -77,7 +88,7 @@ public:
                         std::size_t at) {
         const auto& first = std::get<TextItem>(*items[at]);
         // Each text's glyphs are taken as it joins the row.
-        QVector<quint32>& indexes = indexes_;
+        std::vector<quint32>& indexes = indexes_;
         indexes.clear();
         if (!Plain(first)) return at;
         std::size_t end = at + 1;
@@ -86,7 +97,7 @@ public:
             if (!t || t->bottom != first.bottom || t->em != first.em || t->fullWidth != first.fullWidth ||
                 t->ink != first.ink || t->x < last->x + last->offsets.back() + last->fullWidth)
                 break;
-            const qsizetype before = indexes.size();
+            const std::size_t before = indexes.size();
             if (!Plain(*t)) {
                 indexes.resize(before);
                 break;
@@ -96,7 +107,7 @@ public:
         if (end == at + 1) return at;
         const QPointF origin = SetUp(painter, page, first);
         const double sx = frame_.sx;
-        QVector<QPointF>& positions = positions_;
+        std::vector<QPointF>& positions = positions_;
         positions.clear();
         for (std::size_t k = at; k < end; ++k) {
             const auto& t = std::get<TextItem>(*items[k]);
@@ -116,7 +127,11 @@ private:
     // on one line (a page's header) keep frames of their own: sharing one,
     // pdftotext read their words in another order.
     QPointF SetUp(QPainter& painter, const QTransform& page, const TextItem& t) {
-        painter.setPen(ColorOf(t.ink));
+        // The same ink again leaves the painter's pen as it is.
+        if (ink_ != t.ink) {
+            painter.setPen(ColorOf(t.ink));
+            ink_ = t.ink;
+        }
         const double sx = t.fullWidth / kReferencePixels, sy = t.em / kReferencePixels;
         const bool shared = frame_.set && t.angle == 0 && frame_.angle == 0 && frame_.sx == sx && frame_.sy == sy &&
                             t.bottom != frame_.bottom;
@@ -132,13 +147,19 @@ private:
     }
 
     // The run's glyph lists are the painter's own, reused from run to run:
-    // a run holds them only while it is drawn.
-    void DrawRun(QPainter& painter, const QVector<quint32>& indexes, const QVector<QPointF>& positions) const {
-        if (sheets_) sheets_->NextGlyphRun(raw_, indexes.constData(), positions.constData(), indexes.size());
+    // a run holds them only while it is drawn. The PDF sheets take them
+    // straight, and the painter draws a stand-in of one glyph: its work is
+    // per glyph, and the sheets write the glyphs they were handed.
+    void DrawRun(QPainter& painter, const std::vector<quint32>& indexes, const std::vector<QPointF>& positions) const {
+        if (sheets_) {
+            sheets_->NextGlyphRun(raw_, indexes.data(), positions.data(), static_cast<qsizetype>(indexes.size()));
+            painter.drawGlyphRun(QPointF(0, 0), standIn_);
+            return;
+        }
         QGlyphRun run;
         run.setRawFont(raw_);
-        run.setGlyphIndexes(indexes);
-        run.setPositions(positions);
+        run.setGlyphIndexes(QList<quint32>(indexes.begin(), indexes.end()));
+        run.setPositions(QList<QPointF>(positions.begin(), positions.end()));
         painter.drawGlyphRun(QPointF(0, 0), run);
     }
 
@@ -157,8 +178,8 @@ private:
     // One glyph run for the characters the face has; any other character is
     // drawn on its own through Qt's font fallback, at its own column.
     void DrawCharacters(QPainter& painter, const TextItem& t, QPointF origin, double shift) {
-        QVector<quint32>& indexes = indexes_;
-        QVector<QPointF>& positions = positions_;
+        std::vector<quint32>& indexes = indexes_;
+        std::vector<QPointF>& positions = positions_;
         indexes.clear();
         positions.clear();
         const double baseline = -descent_;
@@ -173,7 +194,7 @@ private:
                 painter.drawText(at, QString::fromUtf8(character.data(), static_cast<qsizetype>(character.size())));
             }
         }
-        if (!indexes.isEmpty()) DrawRun(painter, indexes, positions);
+        if (!indexes.empty()) DrawRun(painter, indexes, positions);
     }
 
     // The face's glyph for a character, 0 when it has none; looked up once
@@ -215,6 +236,7 @@ private:
         bool set = false;
         double x = 0, bottom = 0, angle = 0, sx = 1, sy = 1;
     } frame_;
+    std::optional<Ink> ink_;  // the ink of the pen the painter was last given
     std::unordered_map<std::uint32_t, quint32> glyphOfCode_;
     std::unordered_map<std::string, quint32> glyphOf_;
     struct Recent {
@@ -222,9 +244,41 @@ private:
         quint32 glyph = 0;
     };
     Recent recent_[1024];
-    QVector<quint32> indexes_;
-    QVector<QPointF> positions_;
+    std::vector<quint32> indexes_;
+    std::vector<QPointF> positions_;
+    QGlyphRun standIn_;
     PdfSheets* sheets_ = nullptr;
+    std::vector<QPainterPath::Element> pathElements_;
+};
+
+// The elements a QPainterPath holds after the same moveTo and lineTo calls,
+// as the toolkit makes them: a path opens with a move to (0, 0); a move
+// after a move takes its place; a line to where the path stands (by the
+// toolkit's fuzzy compare of points) adds nothing; a point that is not
+// finite or lies beyond 1e128 is left out.
+class PathElements {
+public:
+    explicit PathElements(std::vector<QPainterPath::Element>& elements) : elements_(elements) {
+        elements_.clear();
+        elements_.push_back({0, 0, QPainterPath::MoveToElement});
+    }
+    void MoveTo(double x, double y) {
+        if (!Valid(x, y)) return;
+        if (elements_.back().type == QPainterPath::MoveToElement)
+            elements_.back() = {x, y, QPainterPath::MoveToElement};
+        else
+            elements_.push_back({x, y, QPainterPath::MoveToElement});
+    }
+    void LineTo(double x, double y) {
+        if (!Valid(x, y) || QPointF(x, y) == QPointF(elements_.back())) return;
+        elements_.push_back({x, y, QPainterPath::LineToElement});
+    }
+
+private:
+    static bool Valid(double x, double y) {
+        return std::isfinite(x) && std::isfinite(y) && std::fabs(x) < 1e128 && std::fabs(y) < 1e128;
+    }
+    std::vector<QPainterPath::Element>& elements_;
 };
 
 QPen PenOf(const LineItem& l) {
@@ -250,8 +304,10 @@ QPen PenOf(const LineItem& l) {
 // where the last one ended goes on with its piece (a figure's curve, mitred
 // so that its corners stay square), any other starts a piece of its own (a
 // table's rules). Broken lines are drawn one by one, so that each starts its
-// pattern afresh. Returns the index after the lines drawn.
-std::size_t DrawLines(QPainter& painter, const std::vector<const Item*>& items, std::size_t at) {
+// pattern afresh. Returns the index after the lines drawn. On sheets written
+// as a PDF the path's elements go to the sheets as the path would hold them,
+// and the painter draws a stand-in: no path is built.
+std::size_t DrawLines(QPainter& painter, Glyphs& glyphs, const std::vector<const Item*>& items, std::size_t at) {
     const LineItem& first = std::get<LineItem>(*items[at]);
     QPen pen = PenOf(first);
     std::size_t end = at + 1;
@@ -266,17 +322,37 @@ std::size_t DrawLines(QPainter& painter, const std::vector<const Item*>& items, 
         painter.drawLine(QPointF(first.x1, first.y1), QPointF(first.x2, first.y2));
         return end;
     }
-    QPainterPath path;
-    const LineItem* last = nullptr;
-    for (std::size_t k = at; k < end; ++k) {
-        const LineItem& l = std::get<LineItem>(*items[k]);
-        if (!last || l.x1 != last->x2 || l.y1 != last->y2) path.moveTo(l.x1, l.y1);
-        path.lineTo(l.x2, l.y2);
-        last = &l;
-    }
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
-    painter.drawPath(path);
+    auto join = [&](auto& path) {
+        const LineItem* last = nullptr;
+        for (std::size_t k = at; k < end; ++k) {
+            const LineItem& l = std::get<LineItem>(*items[k]);
+            if (!last || l.x1 != last->x2 || l.y1 != last->y2) path.MoveTo(l.x1, l.y1);
+            path.LineTo(l.x2, l.y2);
+            last = &l;
+        }
+    };
+    if (PdfSheets* sheets = glyphs.Sheets()) {
+        PathElements elements(glyphs.PathElements());
+        join(elements);
+        static const QPainterPath standIn = [] {
+            QPainterPath p;
+            p.lineTo(1, 0);
+            return p;
+        }();
+        sheets->NextPath(glyphs.PathElements().data(), static_cast<qsizetype>(glyphs.PathElements().size()));
+        painter.drawPath(standIn);
+        sheets->NextPath(nullptr, 0);
+        return end;
+    }
+    struct {
+        QPainterPath path;
+        void MoveTo(double x, double y) { path.moveTo(x, y); }
+        void LineTo(double x, double y) { path.lineTo(x, y); }
+    } built;
+    join(built);
+    painter.drawPath(built.path);
     return end;
 }
 
@@ -346,7 +422,7 @@ void PaintWith(QPainter& painter, Glyphs& glyphs, const Page& page, const QRectF
         }
         onPage = true;
         if (std::holds_alternative<LineItem>(*order[k])) {
-            k = DrawLines(painter, order, k);
+            k = DrawLines(painter, glyphs, order, k);
         } else {
             DrawItem(painter, *order[k]);
             ++k;
@@ -499,7 +575,7 @@ void SetUpPdf(QPdfWriter& writer, const std::string& title) {
     writer.setCreator(kCreator);
 }
 
-// A PDF written on `out`: by PdfSheets, the toolkit's writer's bytes at a
+// A PDF written on `out`: by PdfSheets, the toolkit's writer's file at a
 // fraction of its cost, or by the toolkit's writer itself (`toolkit`), as
 // where the sheets drew what PdfSheets does not write (Missed).
 class PdfWriting {

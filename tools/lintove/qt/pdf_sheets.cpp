@@ -11,9 +11,10 @@
 #include <QTextItem>
 #include <QTextLayout>
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -143,6 +144,28 @@ char* SpellWhole(char* at, std::uint32_t value, int& digits) {
     return at + digits;
 }
 
+// A number's whole part and the first nine digits of its fraction, as
+// SpellReal spells them.
+char* SpellParts(char* at, std::uint32_t integer, int digits) {
+    int n = 0;
+    if (integer == 0)
+        *at++ = '0';
+    else
+        at = SpellWhole(at, integer, n);
+    // Nine digits in all: the fraction keeps those the whole part leaves.
+    static constexpr int kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    if (digits != 0 && n < 9) {
+        const int fraction = digits / kTens[n];
+        if (fraction) {
+            *at++ = '.';
+            SpellDigits(at + (9 - n), static_cast<std::uint32_t>(fraction), 9 - n);
+            at += 9 - n;
+        }
+    }
+    *at++ = ' ';
+    return at;
+}
+
 // The PDF text of numbers, as the toolkit's writer spells them: a real with
 // at most nine digits, its trailing zeros kept, a space after each number.
 // At most 24 bytes.
@@ -168,20 +191,44 @@ char* SpellReal(char* at, double value) {
         ++integer;
         digits = 0;
     }
+    return SpellParts(at, integer, digits);
+}
+
+// SpellReal of m / 64 (a glyph's step in the toolkit's fixed-point
+// numbers), in whole numbers: its fraction's nine digits are a 64th's
+// 015625000 times over, exactly what SpellReal finds.
+char* SpellSixtyFourths(char* at, std::int64_t m) {
+    constexpr std::int64_t kMost = std::int64_t(std::numeric_limits<std::uint32_t>::max()) * 64;
+    if (m == 0 || m > kMost || m < -kMost) return SpellReal(at, static_cast<double>(m) / 64);
+    if (m < 0) {
+        *at++ = '-';
+        m = -m;
+    }
+    const auto integer = static_cast<std::uint32_t>(m >> 6);
+    const int sixtyfourths = static_cast<int>(m & 63);
+    if (sixtyfourths == 0 || integer >= 100000000) return SpellParts(at, integer, sixtyfourths * 15625000);
+    // The fraction's digits, as many as the whole part leaves of nine, from
+    // a table: a 64th's nine digits times over, all but the zeros at the end
+    // of the fraction kept (SpellParts would find the same digits).
+    static constexpr auto kFractions = [] {
+        std::array<std::array<char, 9>, 64> digits{};
+        for (int f = 0; f < 64; ++f) {
+            int value = f * 15625000;
+            for (int k = 8; k >= 0; --k, value /= 10) digits[f][k] = static_cast<char>('0' + value % 10);
+        }
+        return digits;
+    }();
     int n = 0;
     if (integer == 0)
         *at++ = '0';
     else
         at = SpellWhole(at, integer, n);
-    // Nine digits in all: the fraction keeps those the whole part leaves.
-    static constexpr int kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
-    if (digits != 0 && n < 9) {
-        const int fraction = digits / kTens[n];
-        if (fraction) {
-            *at++ = '.';
-            SpellDigits(at + (9 - n), static_cast<std::uint32_t>(fraction), 9 - n);
-            at += 9 - n;
-        }
+    const auto& digits = kFractions[sixtyfourths];
+    // SpellParts writes them only when those kept are not all zeros.
+    if (std::any_of(digits.begin(), digits.begin() + (9 - n), [](char c) { return c != '0'; })) {
+        *at++ = '.';
+        std::memcpy(at, digits.data(), 9);
+        at += 9 - n;
     }
     *at++ = ' ';
     return at;
@@ -212,16 +259,10 @@ void AppendInt(std::string& s, long long value) {
     s.append(text, static_cast<std::size_t>(SpellInt(text, value) - text));
 }
 
-void AppendPoint(PdfText& s, const QPointF& p) {
-    AppendReal(s, p.x());
-    AppendReal(s, p.y());
-}
-
-void AppendHex4(PdfText& s, unsigned value) {
+char* SpellHex4(char* at, unsigned value) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
-    char* at = s.Room(4);
     for (int shift = 12; shift >= 0; shift -= 4) *at++ = kDigits[(value >> shift) & 0xf];
-    s.Used(at);
+    return at;
 }
 
 void AppendMatrix(PdfText& s, const QTransform& m) {
@@ -236,43 +277,54 @@ void AppendMatrix(PdfText& s, const QTransform& m) {
 
 enum class PathUse { Clip, Fill, Stroke, FillAndStroke };
 
-void AppendPath(PdfText& s, const QPainterPath& path, const QTransform& matrix, PathUse use) {
-    const int count = path.elementCount();
+// A path's elements (`element(i)`, i below `count`) as the toolkit's writer
+// writes them.
+template <class ElementAt>
+void AppendPath(PdfText& s, int count, ElementAt element, Qt::FillRule fill, const QTransform& matrix, PathUse use) {
     if (count == 0) return;
     const bool identity = matrix.type() == QTransform::TxNone;
+    // Each element takes at most a curve's three points and "c", and a
+    // subpath's closing "h"; the use at most "W* n".
+    char* at = s.Room(static_cast<std::size_t>(count) * (6 * 24 + 4) + 8);
     auto point = [&](const QPainterPath::Element& e) {
         if (identity) {
-            AppendReal(s, e.x);
-            AppendReal(s, e.y);
+            at = SpellReal(at, e.x);
+            at = SpellReal(at, e.y);
         } else {
-            AppendPoint(s, matrix.map(QPointF(e.x, e.y)));
+            const QPointF p = matrix.map(QPointF(e.x, e.y));
+            at = SpellReal(at, p.x());
+            at = SpellReal(at, p.y());
         }
+    };
+    auto put = [&](const char(&word)[3]) {
+        std::memcpy(at, word, 2);
+        at += 2;
     };
     // A subpath that ends where it started is closed.
     bool started = false;
     double startX = 0, startY = 0, lastX = 0, lastY = 0;
     for (int i = 0; i < count; ++i) {
-        const QPainterPath::Element& e = path.elementAt(i);
+        const QPainterPath::Element e = element(i);
         switch (e.type) {
         case QPainterPath::MoveToElement:
-            if (started && startX == lastX && startY == lastY) s += "h\n";
+            if (started && startX == lastX && startY == lastY) put("h\n");
             point(e);
-            s += "m\n";
+            put("m\n");
             started = true;
             startX = e.x;
             startY = e.y;
             break;
         case QPainterPath::LineToElement:
             point(e);
-            s += "l\n";
+            put("l\n");
             break;
         case QPainterPath::CurveToElement: {
-            const QPainterPath::Element& c1 = path.elementAt(i + 1);
-            const QPainterPath::Element& c2 = path.elementAt(i + 2);
+            const QPainterPath::Element c1 = element(i + 1);
+            const QPainterPath::Element c2 = element(i + 2);
             point(e);
             point(c1);
             point(c2);
-            s += "c\n";
+            put("c\n");
             i += 2;
             lastX = c2.x;
             lastY = c2.y;
@@ -284,14 +336,21 @@ void AppendPath(PdfText& s, const QPainterPath& path, const QTransform& matrix, 
         lastX = e.x;
         lastY = e.y;
     }
-    if (started && startX == lastX && startY == lastY) s += "h\n";
-    const bool winding = path.fillRule() == Qt::WindingFill;
+    if (started && startX == lastX && startY == lastY) put("h\n");
+    s.Used(at);
+    const bool winding = fill == Qt::WindingFill;
     switch (use) {
     case PathUse::Clip: s += winding ? "W n\n" : "W* n\n"; break;
     case PathUse::Fill: s += winding ? "f\n" : "f*\n"; break;
     case PathUse::Stroke: s += "S\n"; break;
     case PathUse::FillAndStroke: s += winding ? "B\n" : "B*\n"; break;
     }
+}
+
+void AppendPath(PdfText& s, const QPainterPath& path, const QTransform& matrix, PathUse use) {
+    AppendPath(
+        s, path.elementCount(), [&path](int i) { return path.elementAt(i); },
+        path.fillRule(), matrix, use);
 }
 
 // A PDF text string: UTF-16 big-endian after its byte order mark.
@@ -348,6 +407,8 @@ public:
     void NextGlyphRun(const QRawFont& font, const quint32* glyphs, const QPointF* positions, qsizetype count) {
         next_ = {&font, glyphs, positions, count};
     }
+
+    void NextPath(const QPainterPath::Element* elements, qsizetype count) { nextPath_ = {elements, count}; }
 
     bool begin(QPaintDevice*) override {
         currentObject_ = 1;
@@ -430,8 +491,22 @@ public:
     }
 
     void drawPath(const QPainterPath& path) override {
+        const PendingPath given = nextPath_;
+        nextPath_ = {};
         if (clipEnabled_ && allClipped_) return;
         if (!hasPen_ && !hasBrush_) return;
+        if (given.count > 0) {
+            // The path's elements as given, the painter's path a stand-in.
+            if (!simplePen_) {
+                failed_ = true;
+                return;
+            }
+            AppendPath(
+                page_, static_cast<int>(given.count),
+                [&given](int i) { return given.elements[i]; }, path.fillRule(),
+                needsTransform_ ? matrix_ : QTransform(), hasBrush_ ? PathUse::FillAndStroke : PathUse::Stroke);
+            return;
+        }
         if (simplePen_) {
             AppendPath(page_, path, needsTransform_ ? matrix_ : QTransform(),
                        hasBrush_ ? PathUse::FillAndStroke : PathUse::Stroke);
@@ -556,6 +631,10 @@ private:
         const QPointF* positions = nullptr;
         qsizetype count = 0;
     };
+    struct PendingPath {
+        const QPainterPath::Element* elements = nullptr;
+        qsizetype count = 0;
+    };
 
     int RequestObject() { return currentObject_++; }
 
@@ -643,51 +722,31 @@ private:
         Write(std::to_string(compressed) + "\nendobj\n");
     }
 
-    // The page's stream compressed as the toolkit's writer compresses it: in
-    // pieces of its size, at the level deflateInit gives (the viewer's own).
+    // The page's stream compressed whole by libdeflate at its fastest level,
+    // in zlib's format as FlateDecode reads it: about half the time zlib
+    // takes at its fastest, for a tenth fewer bytes (the same stream once
+    // inflated).
     qint64 WriteCompressed(std::string_view bytes) {
-        constexpr std::size_t kChunk = 10000000;
-        z_stream z{};
-        if (deflateInit(&z, Z_DEFAULT_COMPRESSION) != Z_OK) {
+        if (!compressor_) {
+            compressor_.reset(libdeflate_alloc_compressor(1));
+            if (!compressor_) {
+                failed_ = true;
+                return 0;
+            }
+        }
+        const std::size_t bound = libdeflate_zlib_compress_bound(compressor_.get(), bytes.size());
+        if (bound > compressedSize_) {
+            compressed_ = std::make_unique_for_overwrite<unsigned char[]>(bound);
+            compressedSize_ = bound;
+        }
+        const std::size_t size =
+            libdeflate_zlib_compress(compressor_.get(), bytes.data(), bytes.size(), compressed_.get(), bound);
+        if (size == 0) {
             failed_ = true;
             return 0;
         }
-        qint64 sum = 0;
-        if (!compressed_) compressed_ = std::make_unique_for_overwrite<unsigned char[]>(kChunk);
-        unsigned char* out = compressed_.get();
-        std::size_t at = 0;
-        auto drain = [&](int flush) {
-            z.next_out = out;
-            z.avail_out = static_cast<uInt>(kChunk);
-            const int result = deflate(&z, flush);
-            const std::size_t produced = kChunk - z.avail_out;
-            Write(std::string_view(reinterpret_cast<const char*>(out), produced));
-            sum += static_cast<qint64>(produced);
-            return result;
-        };
-        while (at < bytes.size() || z.avail_in != 0) {
-            if (z.avail_in == 0) {
-                const std::size_t n = std::min(kChunk, bytes.size() - at);
-                z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data() + at));
-                z.avail_in = static_cast<uInt>(n);
-                at += n;
-            }
-            if (drain(Z_NO_FLUSH) != Z_OK) {
-                failed_ = true;
-                deflateEnd(&z);
-                return sum;
-            }
-        }
-        int result = Z_OK;
-        do {
-            result = drain(Z_FINISH);
-            if (result != Z_OK && result != Z_STREAM_END) {
-                failed_ = true;
-                break;
-            }
-        } while (result == Z_OK);
-        deflateEnd(&z);
-        return sum;
+        Write(std::string_view(reinterpret_cast<const char*>(compressed_.get()), size));
+        return static_cast<qint64>(size);
     }
 
     void WriteTail() {
@@ -962,20 +1021,25 @@ private:
             font->opening += "Tf 1 0 0 -1 0 0 Tm\n";
         }
         page_ += font->opening;
+        // Each glyph's step from the one before in 64ths, as the toolkit's
+        // writer takes the positions: "x y Td <code> Tj", at most 64 bytes.
         const int x0 = Fixed(p.x()), y0 = Fixed(p.y());
-        double lastX = 0, lastY = 0;
+        std::int64_t lastX = 0, lastY = 0;
+        char* out = page_.Room(static_cast<std::size_t>(count) * 64);
         for (qsizetype i = 0; i < count; ++i) {
             QPointF at = positions[i];
             if (offsetsFrom) at -= *offsetsFrom;
-            const double x = (x0 + Fixed(at.x())) / 64.0, y = (y0 + Fixed(at.y())) / 64.0;
-            AppendReal(page_, x - lastX);
-            AppendReal(page_, lastY - y);
-            page_ += "Td <";
-            AppendHex4(page_, static_cast<unsigned short>(font->PlaceOf(glyphs[i])));
-            page_ += "> Tj\n";
+            const std::int64_t x = x0 + Fixed(at.x()), y = y0 + Fixed(at.y());
+            out = SpellSixtyFourths(out, x - lastX);
+            out = SpellSixtyFourths(out, lastY - y);
+            std::memcpy(out, "Td <", 4);
+            out = SpellHex4(out + 4, static_cast<unsigned short>(font->PlaceOf(glyphs[i])));
+            std::memcpy(out, "> Tj\n", 5);
+            out += 5;
             lastX = x;
             lastY = y;
         }
+        page_.Used(out);
         page_ += "ET\n";
     }
 
@@ -1005,7 +1069,12 @@ private:
     // The file: what is not yet handed to `out_`, how much was written, where
     // each object begins.
     std::string doc_;
+    struct FreeCompressor {
+        void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+    };
+    std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor_;
     std::unique_ptr<unsigned char[]> compressed_;
+    std::size_t compressedSize_ = 0;
     qint64 written_ = 0;
     std::vector<qint64> xref_;
     int currentObject_ = 1;
@@ -1020,6 +1089,7 @@ private:
     std::vector<Font> fonts_;
     Font* lastFont_ = nullptr;
     PendingRun next_;
+    PendingPath nextPath_;
 
     // The graphics state as the toolkit's writer keeps it.
     QTransform matrix_;
@@ -1043,6 +1113,10 @@ bool PdfSheets::Failed() const { return engine_->Failed(); }
 
 void PdfSheets::NextGlyphRun(const QRawFont& font, const quint32* glyphs, const QPointF* positions, qsizetype count) {
     engine_->NextGlyphRun(font, glyphs, positions, count);
+}
+
+void PdfSheets::NextPath(const QPainterPath::Element* elements, qsizetype count) {
+    engine_->NextPath(elements, count);
 }
 
 QPaintEngine* PdfSheets::paintEngine() const { return engine_.get(); }

@@ -123,27 +123,20 @@ void Shift(Item& item, double dy) {
 
 // The lowest point an item reaches; a line's own width is left out, so a
 // frame drawn to a line's bottom edge takes exactly its lines.
+double LowestOf(const TextItem& it) {
+    const double rad = it.angle * std::numbers::pi / 180.0;
+    const double ay = -std::sin(rad), uy = -std::cos(rad);
+    const double length = it.offsets.empty() ? 0 : it.offsets.back() + it.fullWidth;
+    double low = it.bottom;
+    for (double a : {0.0, length})
+        for (double u : {0.0, it.em}) low = std::max(low, it.bottom + ay * a + uy * u);
+    return low;
+}
+double LowestOf(const LineItem& it) { return std::max(it.y1, it.y2); }
+double LowestOf(const ArcItem& it) { return it.cy + it.r; }
+double LowestOf(const MarkerItem& it) { return it.y + it.h; }
 double LowestOf(const Item& item) {
-    return std::visit(
-        [](const auto& it) -> double {
-            using T = std::decay_t<decltype(it)>;
-            if constexpr (std::is_same_v<T, TextItem>) {
-                const double rad = it.angle * std::numbers::pi / 180.0;
-                const double ay = -std::sin(rad), uy = -std::cos(rad);
-                const double length = it.offsets.empty() ? 0 : it.offsets.back() + it.fullWidth;
-                double low = it.bottom;
-                for (double a : {0.0, length})
-                    for (double u : {0.0, it.em}) low = std::max(low, it.bottom + ay * a + uy * u);
-                return low;
-            } else if constexpr (std::is_same_v<T, LineItem>) {
-                return std::max(it.y1, it.y2);
-            } else if constexpr (std::is_same_v<T, ArcItem>) {
-                return it.cy + it.r;
-            } else {
-                return it.y + it.h;
-            }
-        },
-        item);
+    return std::visit([](const auto& it) { return LowestOf(it); }, item);
 }
 
 Unit MarkerUnit(const Diagnostic& d) {
@@ -183,37 +176,175 @@ void DrawAlone(std::vector<Item>& items, std::size_t from) {
         if (auto* text = std::get_if<TextItem>(&items[k])) text->alone = true;
 }
 
-// A figure's records as items, each handed to `take` in turn.
+}  // namespace
+
+// A figure's records as the layout keeps them: each kind in an array of its
+// own, in runs of one kind in the file's order. A pier's figures are mostly
+// lines, so they take a third of the memory of the records as parsed.
+struct KeptFigure {
+    std::vector<FigureLine> lines;
+    std::vector<FigureText> texts;
+    std::vector<FigureArc> arcs;
+    std::vector<FigureCircle> circles;
+    std::vector<std::pair<std::uint32_t, std::size_t>> runs;  // a kind (the record's), its records in a row
+    std::vector<Diagnostic> problems;
+
+    KeptFigure() = default;
+    explicit KeptFigure(Figure&& parsed) : problems(std::move(parsed.problems)) {
+        std::size_t counts[4] = {};
+        for (const auto& record : parsed.records) ++counts[record.index()];
+        lines.reserve(counts[0]);
+        texts.reserve(counts[1]);
+        arcs.reserve(counts[2]);
+        circles.reserve(counts[3]);
+        for (auto& record : parsed.records) {
+            const auto kind = static_cast<std::uint32_t>(record.index());
+            if (runs.empty() || runs.back().first != kind) runs.emplace_back(kind, 0);
+            ++runs.back().second;
+            std::visit(
+                [this](auto& r) {
+                    using T = std::decay_t<decltype(r)>;
+                    if constexpr (std::is_same_v<T, FigureLine>) lines.push_back(r);
+                    else if constexpr (std::is_same_v<T, FigureText>) texts.push_back(std::move(r));
+                    else if constexpr (std::is_same_v<T, FigureArc>) arcs.push_back(r);
+                    else circles.push_back(r);
+                },
+                record);
+        }
+        runs.shrink_to_fit();
+    }
+    std::size_t Records() const { return lines.size() + texts.size() + arcs.size() + circles.size(); }
+};
+
+namespace {
+
+// A figure's records as items, each handed to `take` in turn (as a
+// LineItem, TextItem or ArcItem).
 template <class Take>
-void EachFigureItem(const Figure& fig, Take take) {
+void EachFigureItem(const KeptFigure& fig, Take take) {
     std::vector<Item> texts;
-    for (const auto& record : fig.records) {
-        if (const auto* l = std::get_if<FigureLine>(&record)) {
-            take(LineItem{double(l->x1), double(l->y1), double(l->x2), double(l->y2), l->type, PenWidthOf(l->width),
-                          Ink::Black});
-        } else if (const auto* t = std::get_if<FigureText>(&record)) {
-            if (t->cw > 0 && t->ch > 0) {
-                texts.clear();
-                AppendText(texts, t->x, t->y, t->ch, t->cw, t->angle, t->text);
-                DrawAlone(texts, 0);
-                for (Item& item : texts) take(std::move(item));
+    std::size_t next[4] = {};
+    for (const auto& [kind, count] : fig.runs) {
+        const std::size_t from = next[kind];
+        next[kind] += count;
+        for (std::size_t k = from; k < from + count; ++k) {
+            if (kind == 0) {
+                const FigureLine& l = fig.lines[k];
+                take(LineItem{double(l.x1), double(l.y1), double(l.x2), double(l.y2), l.type, PenWidthOf(l.width),
+                              Ink::Black});
+            } else if (kind == 1) {
+                const FigureText& t = fig.texts[k];
+                if (t.cw > 0 && t.ch > 0) {
+                    texts.clear();
+                    AppendText(texts, t.x, t.y, t.ch, t.cw, t.angle, t.text);
+                    DrawAlone(texts, 0);
+                    for (Item& item : texts) take(std::move(std::get<TextItem>(item)));
+                }
+            } else if (kind == 2) {
+                const FigureArc& a = fig.arcs[k];
+                // The radius is the start point's distance; the end point
+                // gives only the angle where the arc stops.
+                const double cx = a.x2, cy = a.y2;
+                const double r = std::hypot(a.x1 - cx, a.y1 - cy);
+                if (r <= 0) continue;
+                const double start = std::atan2(-(a.y1 - cy), a.x1 - cx) * 180.0 / std::numbers::pi;
+                const double end = std::atan2(-(a.y3 - cy), a.x3 - cx) * 180.0 / std::numbers::pi;
+                double span = std::fmod(end - start + 720.0, 360.0);
+                if (span == 0) span = 360;
+                take(ArcItem{cx, cy, r, start, span, PenWidthOf(a.width)});
+            } else {
+                const FigureCircle& c = fig.circles[k];
+                if (c.r > 0) take(ArcItem{double(c.x), double(c.y), double(c.r), 0, 360, PenWidthOf(c.width)});
             }
-        } else if (const auto* a = std::get_if<FigureArc>(&record)) {
-            // The radius is the start point's distance; the end point gives
-            // only the angle where the arc stops.
-            const double cx = a->x2, cy = a->y2;
-            const double r = std::hypot(a->x1 - cx, a->y1 - cy);
-            if (r <= 0) continue;
-            const double start = std::atan2(-(a->y1 - cy), a->x1 - cx) * 180.0 / std::numbers::pi;
-            const double end = std::atan2(-(a->y3 - cy), a->x3 - cx) * 180.0 / std::numbers::pi;
-            double span = std::fmod(end - start + 720.0, 360.0);
-            if (span == 0) span = 360;
-            take(ArcItem{cx, cy, r, start, span, PenWidthOf(a->width)});
-        } else if (const auto* c = std::get_if<FigureCircle>(&record)) {
-            if (c->r > 0) take(ArcItem{double(c->x), double(c->y), double(c->r), 0, 360, PenWidthOf(c->width)});
         }
     }
 }
+
+}  // namespace
+
+// The forms and figures of a report, each read (its digest noted once) and
+// parsed once, whichever layout asks first: the count's pieces and the runs
+// all lay out the same bytes. A file that could not be read stays so.
+class ReportFiles {
+public:
+    struct Read {
+        bool read = false;
+        std::string why;                   // why it could not be read
+        std::vector<Diagnostic> problems;  // found while reading: bytes that are not CP932
+    };
+    struct FormFile : Read {
+        Form form;
+    };
+    struct FigureFile : Read {
+        KeptFigure figure;
+
+        // What the count takes of a figure: the lowest point its items reach
+        // (0 at least), and whether it has any. Measured once, when first asked.
+        struct Measure {
+            double lowest = 0;
+            bool inked = false;
+        };
+        const Measure& Measured() const {
+            std::call_once(measuring_, [this] {
+                EachFigureItem(figure, [this](auto&& item) {
+                    measure_.lowest = std::max(measure_.lowest, LowestOf(item));
+                    measure_.inked = true;
+                });
+            });
+            return measure_;
+        }
+
+    private:
+        mutable std::once_flag measuring_;
+        mutable Measure measure_;
+    };
+
+    std::shared_ptr<const FormFile> FormOf(const fs::path& folder, const std::string& name) {
+        return Take(forms_, folder, name, [](FormFile& f, const std::string& file, const ReportLines& lines) {
+            f.form = ParseForm(file, lines.lines);
+        });
+    }
+    std::shared_ptr<const FigureFile> FigureOf(const fs::path& folder, const std::string& name) {
+        return Take(figures_, folder, name, [](FigureFile& f, const std::string& file, const ReportLines& lines) {
+            f.figure = KeptFigure(ParseFigure(file, lines.lines));
+        });
+    }
+
+private:
+    template <class T>
+    struct Slot {
+        std::once_flag once;
+        std::shared_ptr<const T> file;
+    };
+
+    // By the exact name the script gives: the record vouches for no other.
+    template <class T, class Parse>
+    std::shared_ptr<const T> Take(std::map<std::string, std::shared_ptr<Slot<T>>>& slots, const fs::path& folder,
+                                  const std::string& name, Parse parse) {
+        std::shared_ptr<Slot<T>> slot;
+        {
+            const std::lock_guard lock(mutex_);
+            auto& s = slots[name];
+            if (!s) s = std::make_shared<Slot<T>>();
+            slot = s;
+        }
+        std::call_once(slot->once, [&] {
+            auto file = std::make_shared<T>();
+            const fs::path path = folder / name;
+            ReportLines lines;
+            file->read = ReadReportFile(path, lines, file->problems, &file->why);
+            if (file->read) parse(*file, path.filename().string(), lines);
+            slot->file = std::move(file);
+        });
+        return slot->file;
+    }
+
+    std::mutex mutex_;
+    std::map<std::string, std::shared_ptr<Slot<FormFile>>> forms_;
+    std::map<std::string, std::shared_ptr<Slot<FigureFile>>> figures_;
+};
+
+namespace {
 
 struct Chapter {
     std::string title;
@@ -292,8 +423,11 @@ public:
     bool SplitHolds() const { return splitHolds_; }
 
     // The scripts read before, by index, are taken up as long as their
-    // files are unchanged.
-    void Reuse(const std::vector<std::shared_ptr<const ReadScript>>* read) { reuse_ = read; }
+    // files are unchanged; the forms and figures are taken from `files`.
+    void Reuse(const std::vector<std::shared_ptr<const ReadScript>>* read, std::shared_ptr<ReportFiles> files) {
+        reuse_ = read;
+        if (files) files_ = std::move(files);
+    }
 
 private:
     // The script as read before, when its file has not changed since;
@@ -409,7 +543,7 @@ private:
                 block = Block{{MarkerUnit(lastMissing_)}, false, {}};
         }
         if (!p.figure.empty()) {
-            if (const Figure* fig = LoadFigure(script.name, p.line, p.figure))
+            if (const ReportFiles::FigureFile* fig = LoadFigure(script.name, p.line, p.figure))
                 block = WithFigure(std::move(block), *fig, measure_);
             else
                 block.units.push_back(MarkerUnit(lastMissing_));
@@ -419,12 +553,13 @@ private:
 
     // The figure is drawn over the form it belongs to, from the top-left of
     // the form's block, and the two stay together on one page. Measured only,
-    // the figure takes its room without its items being kept.
-    static Block WithFigure(Block form, const Figure& fig, bool measured) {
+    // the figure takes its room as measured once, without its items.
+    static Block WithFigure(Block form, const ReportFiles::FigureFile& file, bool measured) {
+        const KeptFigure& fig = file.figure;
         Unit together;
         for (const auto& u : form.units) together.inked = together.inked || u.inked;
         double y = 0;
-        std::size_t count = measured ? 0 : fig.records.size();
+        std::size_t count = measured ? 0 : fig.Records();
         for (const auto& u : form.units) count += u.items.size();
         together.items.reserve(count);
         for (auto& u : form.units) {
@@ -436,13 +571,16 @@ private:
         }
         double low = 0;
         for (const auto& item : together.items) low = std::max(low, LowestOf(item));
-        EachFigureItem(fig, [&](Item&& item) {
-            low = std::max(low, LowestOf(item));
-            if (measured)
-                together.inked = true;
-            else
-                together.items.push_back(std::move(item));
-        });
+        if (measured) {
+            const auto& measure = file.Measured();
+            low = std::max(low, measure.lowest);
+            together.inked = together.inked || measure.inked;
+        } else {
+            EachFigureItem(fig, [&](auto&& item) {
+                low = std::max(low, LowestOf(item));
+                together.items.emplace_back(std::move(item));
+            });
+        }
         together.height = std::max({y, std::ceil(low / kLineUnits) * kLineUnits, double(kLineUnits)});
         if (!fig.problems.empty()) {
             Unit marker = MarkerUnit(fig.problems.front());
@@ -727,50 +865,50 @@ private:
         return &*headerBlock_;
     }
 
+    // A form as the report's files hold it; its problems told the first time
+    // this layout takes it.
     const Form* LoadForm(const std::string& script, std::size_t line, const std::string& name) {
-        return Load(forms_, script, line, name, "様式ファイル", [this](const std::string& file, const auto& lines) {
-            Form form = ParseForm(file, lines);
-            for (const auto& p : form.problems) Note(p.problem);
-            return form;
-        });
+        auto it = forms_.find(name);
+        if (it == forms_.end()) {
+            std::shared_ptr<const ReportFiles::FormFile> file;
+            if (IsPlainFileName(name)) {
+                file = files_->FormOf(folder_, name);
+                if (file->read) {
+                    for (const auto& p : file->problems) Note(p);
+                    for (const auto& p : file->form.problems) Note(p.problem);
+                } else {
+                    unread_[name] = file->why;
+                }
+            }
+            it = forms_.emplace(name, std::move(file)).first;
+        }
+        const bool read = it->second && it->second->read;
+        if (!read) Missing(script, line, Unread("様式ファイル", name));
+        return read ? &it->second->form : nullptr;
     }
 
-    // Only the last figure is kept: the report's figures together may be
-    // far larger than a page. A figure placed again later is read again,
-    // its problems reported the first time only.
-    const Figure* LoadFigure(const std::string& script, std::size_t line, const std::string& name) {
-        const std::string& key = name;
-        if (key != figureKey_) {
+    // Only the last figure is held by the layout: a figure placed again
+    // later is taken again, its problems told the first time only.
+    const ReportFiles::FigureFile* LoadFigure(const std::string& script, std::size_t line, const std::string& name) {
+        if (name != figureKey_) {
             figure_.reset();
-            figureKey_ = key;
-            const bool first = figuresRead_.insert(key).second;
-            ReportLines lines;
-            if (auto found = Open(name, lines, first)) {
-                figure_ = ParseFigure(*found, lines.lines);
-                if (first)
-                    for (const auto& p : figure_->problems) Note(p);
+            figureKey_ = name;
+            const bool first = figuresRead_.insert(name).second;
+            if (IsPlainFileName(name)) {
+                std::shared_ptr<const ReportFiles::FigureFile> file = files_->FigureOf(folder_, name);
+                if (!file->read) {
+                    unread_[name] = file->why;
+                } else {
+                    if (first) {
+                        for (const auto& p : file->problems) Note(p);
+                        for (const auto& p : file->figure.problems) Note(p);
+                    }
+                    figure_ = std::move(file);
+                }
             }
         }
         if (!figure_) Missing(script, line, Unread("図形ファイル", name));
-        return figure_ ? &*figure_ : nullptr;
-    }
-
-    // Reads and parses a file once, reporting its problems then; a missing
-    // one is reported at each placement, with the script's line, so the user
-    // finds where it was asked for.
-    template <class T, class Parse>
-    const T* Load(std::map<std::string, std::optional<T>>& cache, const std::string& script, std::size_t line,
-                  const std::string& name, const std::string& kind, Parse parse) {
-        const std::string& key = name;
-        auto it = cache.find(key);
-        if (it == cache.end()) {
-            std::optional<T> parsed;
-            ReportLines lines;
-            if (auto found = Open(name, lines)) parsed = parse(*found, lines.lines);
-            it = cache.emplace(key, std::move(parsed)).first;
-        }
-        if (!it->second) Missing(script, line, Unread(kind, name));
-        return it->second ? &*it->second : nullptr;
+        return figure_.get();
     }
 
     // Why a form or figure that was asked for is not there: its name is
@@ -795,22 +933,6 @@ private:
             shown += code;
         }
         return shown;
-    }
-
-    // The file's name when it can be read.
-    std::optional<std::string> Open(const std::string& name, ReportLines& lines, bool note = true) {
-        if (!IsPlainFileName(name)) return std::nullopt;
-        // By the exact name the script gives: the record vouches for no other.
-        const fs::path path = folder_ / name;
-        std::vector<Diagnostic> problems;
-        std::string why;
-        if (!ReadReportFile(path, lines, problems, &why)) {
-            unread_[name] = why;
-            return std::nullopt;
-        }
-        if (note)
-            for (const auto& p : problems) Note(p);
-        return path.filename().string();
     }
 
     void Missing(const std::string& script, std::size_t line, const std::string& why) {
@@ -876,10 +998,11 @@ private:
     bool stopped_ = false;
     bool endsBlank_ = false;
     std::vector<std::size_t> pageChapter_;  // of each kept page
-    std::map<std::string, std::optional<Form>> forms_;
+    std::shared_ptr<ReportFiles> files_ = std::make_shared<ReportFiles>();
+    std::map<std::string, std::shared_ptr<const ReportFiles::FormFile>> forms_;
     std::map<std::string, std::string> unread_;  // why a file could not be read, by name
     std::string figureKey_;
-    std::optional<Figure> figure_;
+    std::shared_ptr<const ReportFiles::FigureFile> figure_;
     std::set<std::string> figuresRead_;
     std::optional<RepeatedHeader> header_;
     std::optional<Block> headerBlock_;
@@ -908,7 +1031,7 @@ bool LayPages(const fs::path& folder, const Report& counted, const PageRun& run,
               const std::function<bool(const Page&)>& take) {
     Layouter layouter(folder, Keep::Handed, counted.scripts, run.start, counted.scripts.size(),
                       run.end ? run.endPage : Layouter::kAll, counted.pageCount, take);
-    layouter.Reuse(&counted.read);
+    layouter.Reuse(&counted.read, counted.files);
     const Report report = layouter.Run();
     if (layouter.Stopped()) return false;
     return run.end ? layouter.Finished() && layouter.FinishedAt() == run.end : report.pageCount == run.endPage;
@@ -1021,8 +1144,9 @@ public:
         return alone;
     }
 
-    // The scripts as read, for the layouts after the count.
+    // The scripts, forms and figures as read, for the layouts after the count.
     std::vector<std::shared_ptr<const ReadScript>>& Read() { return read_; }
+    const std::shared_ptr<ReportFiles>& Files() const { return files_; }
 
 private:
     void PlanReading() {
@@ -1103,7 +1227,7 @@ private:
         Piece& piece = pieces[i];
         const std::size_t k = piece.script;
         Layouter layouter(folder_, Keep::None, scripts_, LayoutStart{k, piece.from, piece.header, 0}, k + 1);
-        layouter.Reuse(&read_);
+        layouter.Reuse(&read_, files_);
         const bool last = i + 1 == pieces.size();
         if (!last) layouter.EndBefore(piece.to, pieces[i + 1].header);
         piece.report = layouter.Run();
@@ -1116,7 +1240,7 @@ private:
         if (!std::all_of(parts.begin(), parts.end(), [](const Piece& p) { return p.holds; })) {
             // A break the whole layout would not open a page at: counted whole.
             Layouter layouter(folder_, Keep::None, scripts_, LayoutStart{k, 0, std::nullopt, 0}, k + 1);
-            layouter.Reuse(&read_);
+            layouter.Reuse(&read_, files_);
             Report alone = layouter.Run();
             blank = layouter.EndsBlank();
             return alone;
@@ -1146,6 +1270,7 @@ private:
     std::vector<std::pair<std::uintmax_t, std::size_t>> order_;  // size, script: the reading order
     std::vector<std::vector<Piece>> cut_;                        // each script's pieces
     std::vector<std::shared_ptr<const ReadScript>> read_;
+    const std::shared_ptr<ReportFiles> files_ = std::make_shared<ReportFiles>();
     std::mutex mutex_;
     std::size_t nextRead_ = 0;
     std::vector<std::tuple<std::uintmax_t, std::size_t, std::size_t>> ready_;  // a heap: cost, script, piece
@@ -1190,12 +1315,15 @@ Report CountPages(const fs::path& folder, std::size_t recordsPerPiece) {
     if (blank.size() > 1 && std::find(blank.begin(), blank.end() - 1, 1) != blank.end() - 1) {
         // The scripts as the record was read for the count.
         Layouter one(folder, Keep::None, scripts, LayoutStart{}, scripts.size());
-        one.Reuse(&counts.Read());
+        one.Reuse(&counts.Read(), counts.Files());
         Report report = one.Run();
         report.read = std::move(counts.Read());
+        report.files = counts.Files();
         return report;
     }
-    return AddUp(scripts, alone, counts.Read());
+    Report report = AddUp(scripts, alone, counts.Read());
+    report.files = counts.Files();
+    return report;
 }
 
 bool LayPages(const fs::path& folder, std::size_t pageCount, const std::function<bool(const Page&)>& take) {

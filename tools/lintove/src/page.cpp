@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 
 namespace lintove {
@@ -39,61 +41,88 @@ std::string_view SeenOfGridText(double column, std::string_view text) {
 // columns when drawn smaller.
 void AppendInsetText(std::vector<Item>& items, double x, double bottom, double em, double fullWidth, double angle,
                      std::string_view text, bool bold, Ink ink, double inset) {
-    const double rad = angle * std::numbers::pi / 180.0;
-    // Along the text and towards the tops of its glyphs, in page coordinates.
-    const double ax = std::cos(rad), ay = -std::sin(rad);
-    const double ux = -std::sin(rad), uy = -std::cos(rad);
+    // Along the text and towards the tops of its glyphs, in page coordinates
+    // (upright: the cosine and sines of 0 as computed).
+    double ax = 1, ay = -0.0, ux = -0.0, uy = -1;
+    if (angle != 0) {
+        const double rad = angle * std::numbers::pi / 180.0;
+        ax = std::cos(rad);
+        ay = -std::sin(rad);
+        ux = -std::sin(rad);
+        uy = -std::cos(rad);
+    }
     const double advance = fullWidth / 2;
 
-    TextItem* run = nullptr;
-    Script runScript = Script::Normal;
-    double runStart = 0;
-    double along = 0;
-    // Characters (and their bytes) a run may still take: a run is sized
-    // once, so a page keeps no spare room in its texts.
-    std::size_t left = 0, leftBytes = 0;
-    WalkCharacters(text, [&](std::string_view ch, Script) {
-        if (!Blank(ch)) {
-            ++left;
-            leftBytes += ch.size();
-        }
-        return true;
-    });
+    // The characters, each its bytes' place, its columns and script, and
+    // whether it is a blank (blanks only advance: a run goes on across
+    // them). Each run is then sized once, so a page keeps no spare room in
+    // its texts.
+    struct Char {
+        std::uint32_t from;
+        std::uint8_t size, columns;
+        Script script;
+        bool blank;
+    };
+    // A text has no more characters than bytes; most fit on the stack.
+    Char local[160];
+    std::vector<Char> more;
+    Char* chars = local;
+    if (text.size() > std::size(local)) {
+        more.resize(text.size());
+        chars = more.data();
+    }
+    std::size_t n = 0;
     WalkCharacters(text, [&](std::string_view ch, Script script) {
-        const int columns = ColumnsOf(ch);
-        const double step = columns * advance;
-        if (Blank(ch)) {  // blanks only advance; a run goes on across them
-            along += step;
-            return true;
-        }
-        if (!run || script != runScript) {
-            const double scale = script == Script::Normal ? 1.0 : kScriptScale;
-            const double lift = script == Script::Super ? kSuperRise * em : script == Script::Sub ? -kSubDrop * em : 0;
-            TextItem t;
-            t.x = x + ax * along + ux * lift;
-            t.bottom = bottom + ay * along + uy * lift;
-            t.em = em * scale;
-            t.fullWidth = fullWidth * scale;
-            t.angle = angle;
-            t.bold = bold;
-            t.ink = ink;
-            items.push_back(std::move(t));
-            run = &std::get<TextItem>(items.back());
-            run->text.reserve(leftBytes);
-            run->ends.reserve(left);
-            run->offsets.reserve(left);
-            runScript = script;
-            runStart = along;
-        }
-        --left;
-        leftBytes -= ch.size();
-        run->offsets.push_back(inset == 0 ? along - runStart
-                                          : along - runStart + inset * columns * run->fullWidth / 4);
-        run->text.append(ch);
-        run->ends.push_back(static_cast<std::uint32_t>(run->text.size()));
-        along += step;
+        chars[n++] = {static_cast<std::uint32_t>(ch.data() - text.data()), static_cast<std::uint8_t>(ch.size()),
+                      static_cast<std::uint8_t>(ColumnsOf(ch)), script, Blank(ch)};
         return true;
     });
+    double along = 0;
+    for (std::size_t i = 0; i < n;) {
+        if (chars[i].blank) {
+            along += chars[i].columns * advance;
+            ++i;
+            continue;
+        }
+        // A run: the characters of one script from here, blanks between them.
+        const Script script = chars[i].script;
+        std::size_t end = i, count = 0, bytes = 0;
+        for (std::size_t k = i; k < n; ++k) {
+            if (chars[k].blank) continue;
+            if (chars[k].script != script) break;
+            end = k + 1;
+            ++count;
+            bytes += chars[k].size;
+        }
+        const double scale = script == Script::Normal ? 1.0 : kScriptScale;
+        const double lift = script == Script::Super ? kSuperRise * em : script == Script::Sub ? -kSubDrop * em : 0;
+        TextItem& t = std::get<TextItem>(items.emplace_back(std::in_place_type<TextItem>));
+        t.x = x + ax * along + ux * lift;
+        t.bottom = bottom + ay * along + uy * lift;
+        t.em = em * scale;
+        t.fullWidth = fullWidth * scale;
+        t.angle = angle;
+        t.bold = bold;
+        t.ink = ink;
+        t.text.resize(bytes);
+        t.ends.reserve(count);
+        t.offsets.reserve(count);
+        const double runStart = along;
+        std::size_t b = 0;
+        for (std::size_t k = i; k < end; ++k) {
+            const int columns = chars[k].columns;
+            const double step = columns * advance;
+            if (!chars[k].blank) {
+                t.offsets.push_back(inset == 0 ? along - runStart
+                                               : along - runStart + inset * columns * t.fullWidth / 4);
+                std::memcpy(t.text.data() + b, text.data() + chars[k].from, chars[k].size);
+                b += chars[k].size;
+                t.ends.push_back(static_cast<std::uint32_t>(b));
+            }
+            along += step;
+        }
+        i = end;
+    }
 }
 
 void AppendGridText(std::vector<Item>& items, double top, double column, std::string_view text, bool bold,

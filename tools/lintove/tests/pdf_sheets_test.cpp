@@ -1,5 +1,7 @@
-// PdfSheets writes the toolkit's PDF writer's bytes: every kind of thing a
-// page draws, painted by PaintPage on both, gives the same file.
+// PdfSheets writes the toolkit's PDF writer's file but for the compression
+// of the page streams: every kind of thing a page draws, painted by
+// PaintPage on both, gives the same objects, byte for byte once the streams
+// are inflated.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -10,10 +12,15 @@
 #include <zlib.h>
 
 #include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "adler32.hpp"
 #include "fixture.hpp"
 #include "lintove/layout.hpp"
+#include "lintove/pdf_join.hpp"
 #include "paint.hpp"
 #include "pdf_sheets.hpp"
 
@@ -36,6 +43,52 @@ QByteArray Undated(QByteArray pdf) {
     const qsizetype at = pdf.indexOf(key);
     if (at >= 0) pdf.replace(at + key.size(), 14, QByteArray(14, '0'));
     return pdf;
+}
+
+// A stream's bytes inflated (zlib's format); empty when they are not.
+std::string Inflate(std::string_view bytes) {
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return {};
+    std::string out;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    z.avail_in = static_cast<uInt>(bytes.size());
+    int result = Z_OK;
+    while (result == Z_OK) {
+        char piece[1 << 16];
+        z.next_out = reinterpret_cast<Bytef*>(piece);
+        z.avail_out = sizeof piece;
+        result = inflate(&z, Z_NO_FLUSH);
+        out.append(piece, sizeof piece - z.avail_out);
+    }
+    inflateEnd(&z);
+    return result == Z_STREAM_END ? out : std::string();
+}
+
+// The file's objects in order, each stream inflated and each object that
+// holds a stream's length (as compressed) left blank; none when a stream
+// does not inflate.
+std::vector<std::pair<std::size_t, std::string>> Inflated(const QByteArray& pdf) {
+    const auto objects = PdfObjectsOf(std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), nullptr);
+    if (!objects) return {};
+    std::set<std::size_t> lengths;
+    for (const PdfObjectText& o : *objects) {
+        const std::size_t at = o.text.find("/Length ");
+        if (at == std::string_view::npos) continue;
+        for (const auto& [offset, number] : o.references)
+            if (offset == at + 8) lengths.insert(number);
+    }
+    std::vector<std::pair<std::size_t, std::string>> inflated;
+    for (const PdfObjectText& o : *objects) {
+        std::string text(o.text);
+        const std::size_t from = text.find(">>\nstream\n"), to = text.rfind("\nendstream");
+        if (from != std::string::npos && to != std::string::npos && text.find("/FlateDecode") < from) {
+            const std::string stream = Inflate(std::string_view(text).substr(from + 10, to - from - 10));
+            if (stream.empty()) return {};
+            text = text.substr(0, from + 10) + stream + text.substr(to);
+        }
+        inflated.emplace_back(o.number, lengths.count(o.number) ? std::string() : text);
+    }
+    return inflated;
 }
 
 QByteArray ByTheToolkit(const std::vector<Page>& pages) {
@@ -76,8 +129,10 @@ QByteArray BySheets(const std::vector<Page>& pages, bool* failed) {
 
 // A page of every kind of item the layout makes: texts bold, turned, raised,
 // in the marker ink, a table row, a character the report's face lacks; lines
-// of every type, joined into a curve and alone, one of no length; arcs;
-// a marker or none (texts then drawn after the lines).
+// of every type, joined into a curve and alone, one of no length; a curve
+// that opens with a line of no length, goes on with one, breaks off, and
+// ends a hair's breadth from where it stood; arcs; a marker or none (texts
+// then drawn after the lines).
 Page EveryKindOfItem(bool marked) {
     Page page;
     auto& items = page.items;
@@ -90,6 +145,10 @@ Page EveryKindOfItem(bool marked) {
     const std::pair<double, double> curve[] = {{100, 2000}, {400, 2300}, {800, 2100}, {1200, 2600}};
     for (std::size_t k = 1; k < std::size(curve); ++k)
         items.push_back(LineItem{curve[k - 1].first, curve[k - 1].second, curve[k].first, curve[k].second, 0, 5});
+    const LineItem broken[] = {{2000, 2000, 2000, 2000, 0, 6}, {2100, 2000, 2200, 2100, 0, 6},
+                               {2200, 2100, 2200, 2100, 0, 6}, {2200, 2100, 2300, 2000, 0, 6},
+                               {2300, 2000, 2300 + 1e-9, 2000, 0, 6}};
+    for (const LineItem& l : broken) items.push_back(l);
     for (int type = 0; type <= 3; ++type)
         items.push_back(LineItem{100, 3000.0 + 100 * type, 3000, 3000.0 + 100 * type, type, PenWidthOf(2 + type)});
     items.push_back(LineItem{500, 3600, 500, 3600, 0, 4});
@@ -104,7 +163,7 @@ Page EveryKindOfItem(bool marked) {
     return page;
 }
 
-TEST(PdfSheets, WriteTheToolkitWritersBytesForEveryKindOfItem) {
+TEST(PdfSheets, WriteTheToolkitWritersObjectsForEveryKindOfItem) {
     TempFolder folder("pdf_sheets");
     test::WriteSampleReport(folder);
     const Report sample = LayoutReport(folder.path());
@@ -121,7 +180,9 @@ TEST(PdfSheets, WriteTheToolkitWritersBytesForEveryKindOfItem) {
         const QByteArray sheets = BySheets(c.pages, &failed);
         EXPECT_FALSE(failed) << c.name;
         EXPECT_GT(sheets.size(), 1000) << c.name;
-        EXPECT_TRUE(sheets == ByTheToolkit(c.pages)) << c.name;
+        const auto objects = Inflated(sheets);
+        EXPECT_GE(objects.size(), 10u) << c.name;
+        EXPECT_TRUE(objects == Inflated(ByTheToolkit(c.pages))) << c.name;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "builder/build_job.hpp"
 #include "common/refusal.hpp"
+#include "exchange/design_cases.hpp"
 #include "common/text_file.hpp"
 #include "exchange/cal_flag.hpp"
 #include "exchange/drtkh.hpp"
@@ -34,8 +35,8 @@ std::pair<int, int> StudyFlags(const std::filesystem::path& folder) {
     builder::CBuildJob job(folder);
     std::string error;
     if (!job.ReadInputFile(error)) throw common::Refusal("VEK_WIN.CAL を読めません: " + error);
-    const int level1 = job.study.flags[1] != 0 ? 1 : -1;
-    const int crane = job.study.flags[3] != 0 ? 1 : -1;
+    const int level1 = job.study.flags[exchange::kSeismicGroup] != 0 ? 1 : -1;
+    const int crane = job.study.flags[exchange::kCraneSeismicGroup] != 0 ? 1 : -1;
     if (level1 < 0 && crane < 0)
         throw common::Refusal("検討条件にレベル1地震動もクレーン設置時（レベル1地震動）もありません");
     return {level1, crane};

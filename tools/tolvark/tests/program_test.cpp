@@ -175,8 +175,9 @@ TEST(Periods, FailuresStopWithAMessage) {
         const char* message;
     } cases[] = {
         {"no analysis copy", [](ProgramFolder&) {}, "gravune", "VEK_WIN.CAL"},
-        {"pile check", [&](ProgramFolder& f) { f.Project(corroded); }, "gravune",
-         "腐食後の杭の厚みが０以下になる箇所があります (法線平行方向 1 列目, 法線直角方向 1 列目)"},
+        // A wall corroded through is the input table's.
+        {"corroded wall", [&](ProgramFolder& f) { f.Project(corroded); }, "gravune",
+         "腐食速度（杭 1 列目の 1 行目） 1.000 mm/年 が範囲 0 mm/年 以上 0.24 mm/年 未満"},
         {"no seismic case", [&](ProgramFolder& f) { f.Project(unstudied); }, "gravune", "検討条件に"},
         {"seismic case dropped after gravune",
          [&](ProgramFolder& f) {

@@ -33,6 +33,9 @@ struct LayoutStart {
 
 // A chapter script as the count read and parsed it (layout.cpp).
 struct ReadScript;
+// The forms and figures of a report, each read and parsed once for all the
+// layouts of one PDF (layout.cpp).
+class ReportFiles;
 
 struct Report {
     std::vector<Page> pages;  // empty when the pages were handed on one at a time
@@ -47,6 +50,8 @@ struct Report {
     // take it up instead of reading and parsing it again, unless the file
     // changed since.
     std::vector<std::shared_ptr<const ReadScript>> read;
+    // The forms and figures as CountPages read them: the runs take them up.
+    std::shared_ptr<ReportFiles> files;
 };
 
 // Every page kept: the window pages back and forth through them.

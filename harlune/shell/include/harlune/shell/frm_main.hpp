@@ -135,6 +135,7 @@ public:
     std::string Input_Error, Input_Error_Title = kInputErrorTitle;
 
     Project_Session& session() { return session_; }
+    const Project_Session& session() const { return session_; }
     CalculationRun& run() { return *run_; }
     PageHooks& pages() { return *pages_; }
     frmError& errorWindow() { return *error_; }

@@ -15,33 +15,19 @@ struct CorrosionHead {
     int rangeCount = 0;   // corrosion ranges of the pile line
 };
 
-// The pile-head values of one pile that the frame analysis divides by, in
-// the rows of page 8's grid "杭頭部の検討２" (edges of the calculation direction).
-struct PileHead {
-    double embedment = 0;
-    std::array<double, 2> effective{};      // push-in, pull-out
-    std::array<double, 2> reinforcement{};  // push-in, pull-out
-    std::array<double, 2> edge{};           // horizontal force +, -
-};
-
 // What the check reads, gathered from page 1's boxes and the project data.
+// Every value and every relation between values is the input table's; what
+// is left are the pile-line counts page 1 still holds in its boxes, the
+// study position along the face line and what the run asks about.
 struct InputCheckData {
     // Page 1's pile-count boxes, by their text values.
     std::array<double, 2> boxPileCount{};
     // Project data.
-    int pierType = 1;          // 0 PC, 1 RC
     int calcDirection = 0;     // 0 perpendicular, 1 parallel
-    double blockLength = 0, blockWidth = 0;
     std::array<int, 2> pileCount{};                       // 0 parallel, 1 perpendicular
-    std::array<std::vector<double>, 2> pilePositions;     // [d][0] = line 1
-    int beamDirection = 0;                                // 0 perpendicular, 1 parallel
     std::vector<int> studyFurtherLines;                   // per study position
     int studyPosition = 0;                                // index into studyFurtherLines
     std::vector<CorrosionHead> corrosion;                 // [i-1], perpendicular lines
-    std::vector<std::vector<int>> soilLayers;             // [j-1][k-1]
-    int designMethod = 0;                                 // 0 allowable stress, 1 limit state
-    bool punchingCheck = false;                           // limit state: punching and pull-out shear
-    std::vector<std::vector<PileHead>> pileHeads;         // [j-1][k-1], as soilLayers
     // The studied cases with a seismic force, by their names on page 1, and
     // the design seismic coefficient the analysis gives them.
     std::vector<std::string> seismicCases;

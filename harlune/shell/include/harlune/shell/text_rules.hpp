@@ -4,6 +4,7 @@
 // does. Each box's pattern and range are in its binding row (harlune/pages).
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,7 +41,7 @@ struct NumberRange {
 NumberRange RangeOf(Input id);
 
 // The message of every refusal of a typed number:
-// "延長は 0 m を超え 1000 m 以下の範囲で入力して下さい", "傾斜角は -45～45° の範囲で入力して下さい".
+// "延長は 0 m を超え 1000 m 以下の範囲で入力して下さい", "傾斜角は -30～30° の範囲で入力して下さい".
 std::string RangeMessage(std::string_view item, const common::limits::Bound& bound, bool whole = false);
 
 // What a typed text reads as: the whole text one number (sign, decimals,
@@ -69,6 +70,10 @@ struct LeaveRule {
     const char* pattern = nullptr;
     NumberRange range{};
     std::function<std::optional<std::string>(double)> relations{};
+    // The range where the box's value stands, when the rule holds it itself
+    // (range.bound points here), and the words naming its extent ("（杭長）").
+    std::shared_ptr<const common::limits::Bound> held{};
+    std::string extent{};
 };
 
 struct LeaveResult {

@@ -1,0 +1,411 @@
+// The input table against the programs: every value the table takes runs
+// through Tismol, Brannet, Velmik and Qantor whole, and whatever a program
+// refuses the table refused first. For each row, in each example that holds
+// it, the values at the row's limits (its range at the place, an extent
+// included) and just inside each of its relations are stored in the
+// example and run; then a seeded walk changes several rows at once.
+//
+// Tismol and Brannet judge every value (every VEK_TABLE_CHAIN_STRIDE-th
+// under the sanitizers); Velmik and Qantor run on every
+// VEK_TABLE_CHAIN_SHARE-th (every one under the label "long"); the walk's
+// steps are VEK_TABLE_WALK_STEPS, seeded by VEK_TABLE_WALK_SEED.
+// VEK_TABLE_CHAIN_ONLY runs only the values whose trace holds its text and
+// keeps their folders.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <random>
+
+#include "builder/build_job.hpp"
+#include "checklist/job.hpp"
+#include "common/format.hpp"
+#include "common/text_file.hpp"
+#include "exchange/control_files.hpp"
+#include "fixture.hpp"
+#include "input_values.hpp"
+#include "project/catalogs.hpp"
+#include "project/input_table.hpp"
+#include "project/project_file.hpp"
+#include "project/version.hpp"
+
+namespace report::test {
+namespace {
+
+using harlune::Input;
+using harlune::Input_Place;
+using harlune::Input_Rule;
+using harlune::Order;
+using harlune::Project_Data;
+
+int Env_Int(const char* name, int fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::atoi(v) : fallback;
+}
+
+// The programs' folder side files and catalogues, loaded once.
+struct Installation {
+    harlune::Catalogs catalogs;
+    std::map<std::string, Project_Data> examples;
+    Installation() {
+        const fs::path program(VEK_PROGRAM_DIR);
+        EXPECT_TRUE(harlune::Get_SysVer(program));
+        harlune::Get_VerNum();
+        EXPECT_TRUE(harlune::Load_Catalogs(program, catalogs).ok);
+        for (const std::string& name : harlune::test::Example_Names()) {
+            Project_Data d;
+            EXPECT_TRUE(harlune::Read_Project_File(program / "examples" / name, d, harlune::Current_Version()).ok) << name;
+            examples[name] = d;
+        }
+    }
+};
+const Installation& Installed() {
+    static const Installation installation;
+    return installation;
+}
+
+// A value the table takes, stored in an example: what a run of it gives.
+struct Chain_Result {
+    std::string program;  // the first program that refused, "" when all ran
+    std::string message;
+};
+
+// The project written as Harlune writes its analysis copy: the lines, and the
+// findings the table makes of them (what Open would list, what the run and
+// the batch programs' reader refuse).
+struct Written {
+    std::vector<std::string> lines;
+    Project_Data read;
+    std::vector<harlune::Input_Finding> findings;
+    std::string refusal;  // the analysis copy's reader's
+};
+
+Written Write(Project_Data d) {
+    Written w;
+    d.basic.run_mode = 0;
+    if (!harlune::Format_Project_File(d, Installed().catalogs, harlune::Current_Version(), w.lines)) {
+        w.refusal = "the writer refused";
+        return w;
+    }
+    harlune::Read_Info info;
+    if (!harlune::Parse_Project_File(w.lines, "VEK_WIN.CAL", w.read, harlune::Current_Version(), &info).ok) {
+        w.refusal = info.refusal;
+        return w;
+    }
+    w.findings = info.findings;
+    harlune::Analysis_Values values;
+    Project_Data copy;
+    harlune::Read_Info copied;
+    if (!harlune::Parse_Analysis_Copy(w.lines, "VEK_WIN.CAL", copy, values, &copied).ok) w.refusal = copied.refusal;
+    return w;
+}
+
+// What the share of whole chains, of the values at the limits and the walk
+// cost: under the sanitizers a program runs many times as long.
+#if defined(VEK_TEST_SANITIZED)
+constexpr int kShare = 40;
+constexpr int kLimitStride = 5;
+constexpr int kWalkSteps = 40;
+#else
+constexpr int kShare = 12;
+constexpr int kLimitStride = 1;
+constexpr int kWalkSteps = 400;
+#endif
+
+// Seconds each program took over the test, printed at its end.
+std::map<std::string, double>& Clock() {
+    static std::map<std::string, double> clock;
+    return clock;
+}
+template <class Run>
+auto Timed(const std::string& program, Run run) {
+    const auto t0 = std::chrono::steady_clock::now();
+    auto result = run();
+    Clock()[program] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    return result;
+}
+
+// What the lines of CHK_DATA say when not 0.
+const char* const kCheckLines[] = {"腐食で杭厚さがなくなる", "土質", "杭断面"};
+
+// The verdicts of CHK_DATA: "" when every line is 0.
+std::string Chk_Data_Fault(const fs::path& folder) {
+    std::vector<std::string> lines;
+    if (!common::ReadTextLines(folder / "CHK_DATA", lines)) return "CHK_DATA がありません";
+    for (std::size_t k = 0; k < 3 && k < lines.size(); ++k)
+        if (lines[k].find_first_not_of(" 0") != std::string::npos)
+            return std::string("CHK_DATA の") + kCheckLines[k] + "検査: " + lines[k];
+    return "";
+}
+
+// The run's folder: the side files laid once, the analysis copy and the
+// control files written for each run, what a run leaves judged removed.
+fs::path Chain_Folder(const std::string& name) {
+    static std::map<std::string, fs::path> folders;
+    if (!folders.contains(name)) folders[name] = FolderWithSideFiles(name);
+    return folders[name];
+}
+void Lay_Run(const fs::path& folder, const Written& w) {
+    WriteLines(folder / "VEK_WIN.CAL", w.lines);
+    EXPECT_TRUE(exchange::WriteCalData(folder, {"table", folder.string() + "/"}));
+    EXPECT_TRUE(exchange::WriteTimeDate(folder, {26, 3, 15, 9, 5, 30, true}));
+    fs::remove(folder / "CHK_DATA");
+    fs::remove(folder / "CAL_FLG");
+}
+
+// Tismol and Brannet through their libraries: whatever either refuses, and
+// Brannet's verdicts.
+Chain_Result Run_Cheap(const Written& w) {
+    const fs::path folder = Chain_Folder("table_chain");
+    Lay_Run(folder, w);
+    const std::string tismol = Timed("tismol", [&]() -> std::string {
+        // Its readers and the list's text; its pages in the whole chains.
+        try {
+            checklist::CCheckListJob job(folder);
+            job.ReadCalData();
+            job.ReadPcHoro();
+            job.ReadCheckInput();
+            job.ReadGirderName();
+            job.ReadTimeDate();
+            job.WriteCheckList();
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return "";
+    });
+    if (!tismol.empty()) return {"tismol", tismol};
+    const std::string brannet = Timed("brannet", [&]() -> std::string {
+        try {
+            builder::CBuildJob job(folder);
+            if (!job.RunBuild() && job.Refused) return job.InputError;
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return Chk_Data_Fault(folder);
+    });
+    if (!brannet.empty()) return {"brannet", brannet};
+    return {};
+}
+
+// The four programs one after another, as the run starts them.
+Chain_Result Run_Whole(const Written& w, bool keep) {
+    const fs::path folder = FolderWithSideFiles("table_chain_whole");
+    Lay_Run(folder, w);
+    Chain_Result r;
+    std::string err;
+    auto run = [&](const char* program) { return Timed(program, [&] { return RunProgram(folder, program, &err); }); };
+    if (run("tismol") != 0) r = {"tismol", err};
+    else if (run("brannet") != 0) r = {"brannet", err};
+    else if (const std::string fault = Chk_Data_Fault(folder); !fault.empty()) r = {"brannet", fault};
+    else if (run("velmik") != 0) r = {"velmik", err};
+    else if (std::vector<std::string> flag;
+             !common::ReadTextLines(folder / "CAL_FLG", flag) || flag != std::vector<std::string>{"0"})
+        r = {"velmik", "CAL_FLG"};
+    else if (run("qantor") != 0) r = {"qantor", err};
+    // A kept folder outlives the test's own clean-up.
+    if (keep) {
+        const fs::path kept = fs::temp_directory_path() / "vek_table_chain_kept";
+        fs::remove_all(kept);
+        fs::copy(folder, kept, fs::copy_options::recursive);
+        std::printf("kept in %s\n", kept.c_str());
+    }
+    fs::remove_all(folder);
+    return r;
+}
+
+// The step a value is moved by to lie just inside a limit: the last decimal
+// the file keeps of most values of the unit.
+double Step(const Input_Rule& r) {
+    const std::string_view unit = r.bound.unit ? r.bound.unit : "";
+    if (r.whole) return 1;
+    if (unit == "mm") return 0.1;
+    return 0.001;
+}
+
+struct Value_Case {
+    std::string what;
+    double value = 0;
+};
+
+// The values of a row at a place that lie on its limits and just inside its
+// relations: an extent is its range's high end, the sum of a partition made
+// its whole.
+std::vector<Value_Case> Limit_Values(const Project_Data& d, Input id, const Input_Place& p) {
+    const Input_Rule& r = harlune::Rule(id);
+    const double step = Step(r);
+    std::vector<Value_Case> out;
+    const harlune::Value_Range range = harlune::Range_At(d, id, p);
+    const auto& b = range.bound;
+    out.push_back({"下限", b.above_low ? b.low + step : b.low});
+    out.push_back({"上限" + range.extent, b.below_high ? b.high - step : b.high});
+    const double now = harlune::test::Value_Of(d, id, p);
+    for (int k = 0; k < 3; ++k) {
+        const harlune::Relation& rel = r.relations[static_cast<std::size_t>(k)];
+        if (!rel.other) continue;
+        const auto other = rel.other(d, p, now);
+        if (!other) continue;
+        double v = other->value;
+        switch (rel.order) {
+        case Order::Below: v -= step; break;
+        case Order::Above: v += step; break;
+        case Order::Not_Above:
+        case Order::Not_Below:
+        case Order::Equal: break;
+        case Order::Partition: v = now + (other->value - other->total); break;
+        default: continue;  // a range's end, an earlier row, the exact sum the examples hold
+        }
+        out.push_back({"関係 " + std::to_string(k + 1) + "（" + other->name + "）", v});
+    }
+    return out;
+}
+
+std::string Trace(const std::string& example, Input id, const Input_Place& p, double value, const std::string& what) {
+    return example + ": " + harlune::Item_Name(id, p) + " = " + common::FormatPattern(value, "#0.000") + "（" +
+           what + "）";
+}
+
+// A run of projects through the chain: a whole chain every `share`-th taken
+// one, the failures each traced by what changed.
+struct Chain_Walk {
+    int share = Env_Int("VEK_TABLE_CHAIN_SHARE", kShare);
+    const char* only = std::getenv("VEK_TABLE_CHAIN_ONLY");
+    int taken = 0, refused = 0, chains = 0;
+    std::vector<std::string> failures;
+
+    bool Selected(const std::string& trace) const { return !only || trace.find(only) != std::string::npos; }
+    // The project written and, when the table takes it, run: true when the
+    // table takes it. One `only` names is run whole and its folder kept.
+    bool Run(const Project_Data& d, const std::string& trace) {
+        const bool named = only && Selected(trace);
+        const Written w = Write(d);
+        if (!w.refusal.empty() || !w.findings.empty()) {
+            ++refused;
+            if (named)
+                std::printf("%s: 表が受け付けない: %s\n", trace.c_str(),
+                            w.refusal.empty() ? w.findings.front().text.c_str() : w.refusal.c_str());
+            return false;
+        }
+        ++taken;
+        const bool whole = named || (share > 0 && taken % share == 0);
+        chains += whole;
+        const Chain_Result run = whole ? Run_Whole(w, named) : Run_Cheap(w);
+        if (!run.program.empty()) failures.push_back(trace + " → " + run.program + ": " + run.message);
+        return true;
+    }
+    void Report(const char* what) const {
+        for (const auto& f : failures) ADD_FAILURE() << f;
+        std::printf("%s: taken %d, refused %d, whole chains %d, failures %zu;", what, taken, refused, chains,
+                    failures.size());
+        for (const auto& [program, seconds] : Clock()) std::printf(" %s %.1f s", program.c_str(), seconds);
+        std::printf("\n");
+    }
+};
+
+// The projects a row is walked in: each example, and the example staged so
+// that the row counts (a connecting slab's values with a slab, ...).
+std::vector<std::pair<std::string, Project_Data>> Projects_Of(Input id) {
+    std::vector<std::pair<std::string, Project_Data>> out(Installed().examples.begin(), Installed().examples.end());
+    std::string name;
+    Project_Data staged;
+    try {
+        staged = harlune::test::Staged_Project(std::string(VEK_SOURCE_DIR) + "/installation/files/examples", id, &name);
+    } catch (const std::exception&) {
+        return out;
+    }
+    if (!(staged == Installed().examples.at(name))) out.emplace_back(name + "（" + harlune::Rule(id).name + "を用いる）", staged);
+    return out;
+}
+
+bool Walked(const Input_Rule& r) { return !r.page_only && r.id != Input::Girder_P3; }
+
+TEST(InputTableChain, EveryValueTheTableTakesRunsWhole) {
+    Chain_Walk walk;
+    const int stride = Env_Int("VEK_TABLE_CHAIN_STRIDE", kLimitStride);
+    int values = 0;
+    for (const Input_Rule& r : harlune::Input_Rules()) {
+        if (!Walked(r)) continue;
+        for (const auto& [example, data] : Projects_Of(r.id)) {
+            const auto places = harlune::test::Places(data, r.id);
+            if (places.empty()) continue;
+            for (const Input_Place& p : {places.front(), places.back()}) {
+                for (const Value_Case& v : Limit_Values(data, r.id, p)) {
+                    const std::string trace = Trace(example, r.id, p, v.value, v.what);
+                    if (!walk.Selected(trace) || values++ % stride != 0) continue;
+                    Project_Data changed = data;
+                    harlune::test::Set_Value(changed, r.id, p, v.value);
+                    walk.Run(changed, trace);
+                }
+                if (places.size() == 1) break;
+            }
+        }
+    }
+    walk.Report("limits");
+}
+
+// Several rows changed at once, each to a value at a limit or anywhere in
+// its range where it stands then: a project the table takes is the next
+// step's start, one it refuses is left.
+TEST(InputTableChain, SeveralRowsChangedAtOnceRunWhole) {
+    const unsigned seed = static_cast<unsigned>(Env_Int("VEK_TABLE_WALK_SEED", 2027));
+    const int steps = Env_Int("VEK_TABLE_WALK_STEPS", kWalkSteps);
+    std::mt19937 random(seed);
+    std::vector<Input> rows;
+    for (const Input_Rule& r : harlune::Input_Rules())
+        if (Walked(r)) rows.push_back(r.id);
+    Chain_Walk walk;
+    // Each example's walk: the project it has come to and the changes that
+    // brought it there, started afresh every kWalkLength steps the table
+    // takes (and after a failure), so that a failure's trace is whole.
+    constexpr int kWalkLength = 4;
+    struct Walk_State {
+        std::string example;
+        Project_Data data;
+        std::string changes;
+        int length = 0;
+    };
+    std::vector<Walk_State> walks;
+    for (const auto& [example, data] : Installed().examples) walks.push_back({example, data, "", 0});
+    for (int step = 0; step < steps; ++step) {
+        Walk_State& at = walks[static_cast<std::size_t>(step) % walks.size()];
+        if (at.length == kWalkLength) at = {at.example, Installed().examples.at(at.example), "", 0};
+        Project_Data changed = at.data;
+        std::string changes = at.changes;
+        const int count = std::uniform_int_distribution<int>(2, 5)(random);
+        for (int c = 0; c < count; ++c) {
+            const Input id = rows[std::uniform_int_distribution<std::size_t>(0, rows.size() - 1)(random)];
+            const auto places = harlune::test::Places(changed, id);
+            if (places.empty()) {
+                --c;
+                continue;
+            }
+            const Input_Place p = places[std::uniform_int_distribution<std::size_t>(0, places.size() - 1)(random)];
+            std::vector<Value_Case> values = Limit_Values(changed, id, p);
+            const auto& b = harlune::Range_At(changed, id, p).bound;
+            const double step_size = Step(harlune::Rule(id));
+            const double high = std::min(b.high, b.low + 100 * std::max(1.0, std::fabs(b.low)));
+            const double any = std::round(std::uniform_real_distribution<double>(b.low, high)(random) / step_size) * step_size;
+            values.push_back({"範囲内", any});
+            const Value_Case& v = values[std::uniform_int_distribution<std::size_t>(0, values.size() - 1)(random)];
+            harlune::test::Set_Value(changed, id, p, v.value);
+            changes += "、" + harlune::Item_Name(id, p) + " = " + common::FormatPattern(v.value, "#0.000") + "（" + v.what + "）";
+        }
+        const std::string trace = "seed " + std::to_string(seed) + " step " + std::to_string(step) + " " + at.example + changes;
+        const std::size_t failed = walk.failures.size();
+        if (walk.Run(changed, trace)) {
+            at.data = changed;
+            at.changes = changes;
+            ++at.length;
+        }
+        if (walk.failures.size() > failed) at.length = kWalkLength;
+        // A walk to the step `only` names runs the steps before it too.
+        if (walk.only && walk.Selected(trace)) break;
+    }
+    walk.Report("walk");
+}
+
+}  // namespace
+}  // namespace report::test
