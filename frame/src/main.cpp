@@ -6,11 +6,13 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/error_exit.hpp"
@@ -43,6 +45,16 @@ extern "C" void OnSignal(int signal) {
 
 // Ends by the signal, the temporaries of the files being written removed.
 extern "C" void OnGraceOver(int) { common::EndBySignal(g_signal); }
+
+// The analysis gives way to the user's other work: it runs at idle
+// priority. The tests keep the priority they start it with
+// (VEK_TEST_KEEP_PRIORITY=1, which ctest sets for every test), so that their
+// chains do not wait on the rest of a busy machine.
+void GiveWayToOtherWork() {
+    const char* keep = std::getenv("VEK_TEST_KEEP_PRIORITY");
+    if (keep && std::string_view(keep) == "1") return;
+    setpriority(PRIO_PROCESS, 0, 19);
+}
 
 void WriteFlagQuietly(const frame::FrameAnalysis& a) {
     try {
@@ -84,7 +96,7 @@ int main() {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     std::signal(SIGALRM, OnGraceOver);
-    setpriority(PRIO_PROCESS, 0, 19);
+    GiveWayToOtherWork();
 
     const std::filesystem::path folder = std::filesystem::current_path();
     common::FileLock lock;

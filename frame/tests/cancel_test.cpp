@@ -2,7 +2,9 @@
 // (the program runs at idle priority, so on a busy machine the wall time says
 // little) with the exit code of a cancel and a word on standard error, leaves
 // CAL_FLG = 1 and none of the files of its last step (nor a half-written
-// check file), and its progress lines only ever go forward.
+// check file), and its progress lines only ever go forward. Run as a user
+// runs it, it is at idle priority while it works; with the tests' switch
+// VEK_TEST_KEEP_PRIORITY=1 at the priority it was started with.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -11,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -43,11 +46,24 @@ struct Outcome {
     std::string err;
     std::vector<long long> positions;
     long long maximum = 0;
+    int nice = -100;  // while it ran
 };
+
+// The nice value of a running process (the 19th field of its stat line).
+int NiceOf(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::stringstream s(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int k = 3; k <= 19 && s >> field; ++k)
+        if (k == 19) return std::stoi(field);
+    return -100;
+}
 
 // Runs velmik in `dir` and sends SIGTERM once a progress line reaches
 // `fraction` of the maximum; secondsToExit is the CPU time used after it.
-Outcome RunAndSignal(const fs::path& dir, double fraction) {
+// `asTests`: with the tests' switch, else as a user starts it.
+Outcome RunAndSignal(const fs::path& dir, double fraction, bool asTests) {
     Outcome o;
     int fd[2];
     if (pipe(fd) != 0) return o;
@@ -60,6 +76,10 @@ Outcome RunAndSignal(const fs::path& dir, double fraction) {
         close(fd[0]);
         close(fd[1]);
         if (chdir(dir.c_str()) != 0) _exit(127);
+        if (asTests)
+            setenv("VEK_TEST_KEEP_PRIORITY", "1", 1);
+        else
+            unsetenv("VEK_TEST_KEEP_PRIORITY");
         const std::string exe = (fs::path(VEK_PROGRAM_DIR) / "velmik").string();
         execl(exe.c_str(), "velmik", static_cast<char*>(nullptr));
         _exit(127);
@@ -75,6 +95,7 @@ Outcome RunAndSignal(const fs::path& dir, double fraction) {
         o.positions.push_back(pos);
         o.maximum = max;
         if (!sent && pos >= fraction * max) {
+            o.nice = NiceOf(pid);
             at = CpuSeconds(pid);
             kill(pid, SIGTERM);
             sent = true;
@@ -106,19 +127,24 @@ TEST(Cancel, SignalEndsTheRunPromptly) {
     struct Case {
         const char* when;
         double fraction;
+        bool asTests;
     };
     // Early in the factorisation (ks_data.csv still being written) and in the
     // substitutions; a cancel in the pile analyses has its own test in
     // frame_analysis_test.cpp (their steps are too few to catch from here).
-    const Case cases[] = {{"factorisation", 0.02}, {"substitution", 0.6}};
+    const Case cases[] = {{"factorisation", 0.02, false}, {"substitution", 0.6, true}};
+    errno = 0;
+    const int own = getpriority(PRIO_PROCESS, 0);
+    ASSERT_EQ(errno, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.when);
         const fs::path dir =
             fs::temp_directory_path() / ("velmik_cancel_" + std::to_string(getpid()) + "_" + std::to_string(&c - cases));
         fs::create_directories(dir);
         std::ofstream(dir / "WIN_VEK2.CAL", std::ios::binary) << input;
-        const Outcome o = RunAndSignal(dir, c.fraction);
+        const Outcome o = RunAndSignal(dir, c.fraction, c.asTests);
         ASSERT_GE(o.secondsToExit, 0.0) << "no signal sent: the run ended first";
+        EXPECT_EQ(o.nice, c.asTests ? own : 19);
         EXPECT_TRUE(o.exited);
         // A script that goes by the exit code stops as Harlune does.
         EXPECT_EQ(o.code, 128 + SIGTERM);

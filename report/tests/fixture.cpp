@@ -1,13 +1,10 @@
 #include "fixture.hpp"
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -22,6 +19,8 @@
 #include "project/catalogs.hpp"
 #include "project/project_file.hpp"
 #include "project/version.hpp"
+#include "page_picture.hpp"
+#include "shared_chain.hpp"
 
 namespace report::test {
 
@@ -88,7 +87,6 @@ void WriteReportPdf(const fs::path& folder) {
 }
 
 void SavePageWith(const fs::path& folder, const std::string& after, const std::string& text, const std::string& name) {
-    const std::string in = "cd '" + folder.string() + "' && ";
     const std::string all = ReadBytes(folder / "report.txt");
     const auto from = all.find(after);
     ASSERT_NE(from, std::string::npos) << after;
@@ -97,11 +95,8 @@ void SavePageWith(const fs::path& folder, const std::string& after, const std::s
     const long page = std::count(all.begin(), all.begin() + static_cast<long>(at), '\f') + 1;
     const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
     fs::create_directories(artifacts);
-    const std::string p = std::to_string(page);
-    EXPECT_EQ(std::system((in + "pdftoppm -f " + p + " -l " + p + " -r 100 -png -singlefile report.pdf '" +
-                           (artifacts / name).string() + "'")
-                              .c_str()),
-              0);
+    EXPECT_TRUE(vek::testing::SavePagePicture(folder / "report.pdf", static_cast<int>(page), artifacts / (name + ".png")))
+        << name;
 }
 
 bool Has(const std::vector<std::string>& lines, const std::string& line) {
@@ -158,55 +153,19 @@ std::string RunChainToAnalysis(const fs::path& folder, bool changed) {
     return brannetErr;
 }
 
-// FNV-1a over the bytes of every file the chain's result depends on.
-std::string DigestOf(const std::vector<fs::path>& files) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (const fs::path& f : files)
-        for (unsigned char c : ReadBytes(f)) h = (h ^ c) * 1099511628211ull;
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
-    return text;
-}
-
 // An unchanged example's run is the same in every test of a build: it runs
-// once, in a folder of the build keyed by the digest of everything the
-// programs read and of the programs themselves, and each test copies it.
-// A lock keeps tests of parallel processes from running it twice.
+// once (shared_chain.hpp) and each test copies it. The data folder is the
+// program folder itself, wherever the run is copied: CAL_DATA, which the
+// programs read, stays as they read it.
 fs::path SharedChainFolder(const std::string& example) {
-    const fs::path root = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-chains";
-    fs::create_directories(root);
-    const fs::path stage = root / (example + ".stage-" + std::to_string(::getpid()));
-    fs::remove_all(stage);
-    fs::create_directories(stage);
-    for (const char* f : kSideFiles)
-        if (fs::exists(fs::path(VEK_PROGRAM_DIR) / f)) fs::copy_file(fs::path(VEK_PROGRAM_DIR) / f, stage / f);
-    // The data folder is the program folder itself, wherever the run is
-    // copied: CAL_DATA, which the programs read, stays as they read it.
-    WriteRunFiles(stage, example, {}, {}, "");
-    std::vector<fs::path> inputs;
-    for (const auto& entry : fs::directory_iterator(stage))
-        if (entry.path().filename() != "CAL_DATA") inputs.push_back(entry.path());
-    std::sort(inputs.begin(), inputs.end());
-    for (const char* program : {"tismol", "brannet", "velmik"}) inputs.push_back(fs::path(VEK_PROGRAM_DIR) / program);
-    const fs::path done = root / (example + "-" + DigestOf(inputs));
-
-    const int lock = ::open((root / (example + ".lock")).c_str(), O_RDWR | O_CREAT, 0644);
-    EXPECT_GE(lock, 0);
-    if (lock >= 0) ::flock(lock, LOCK_EX);
-    if (!fs::exists(done)) {
-        RunChainToAnalysis(stage, false);
-        if (!::testing::Test::HasFailure()) {
-            // Runs of earlier builds of the programs are of no more use.
-            for (const auto& entry : fs::directory_iterator(root)) {
-                const std::string n = entry.path().filename().string();
-                if (entry.is_directory() && n.starts_with(example + "-")) fs::remove_all(entry.path());
-            }
-            fs::rename(stage, done);
-        }
-    }
-    if (lock >= 0) ::close(lock);
-    fs::remove_all(stage);
-    return done;
+    return vek::testing::SharedRun(
+        VEK_PROGRAM_DIR, example, {"tismol", "brannet", "velmik"},
+        [&](const fs::path& stage) {
+            for (const char* f : kSideFiles)
+                if (fs::exists(fs::path(VEK_PROGRAM_DIR) / f)) fs::copy_file(fs::path(VEK_PROGRAM_DIR) / f, stage / f);
+            WriteRunFiles(stage, example, {}, {}, "");
+        },
+        [](const fs::path& stage) { RunChainToAnalysis(stage, false); });
 }
 
 }  // namespace
@@ -215,9 +174,8 @@ ChainRun RunChain(const std::string& example, const std::string& name,
                   const std::function<void(harlune::Project_Data&)>& change, const FileLines& files) {
     ChainRun run;
     if (!change && files.empty()) {
-        const fs::path shared = SharedChainFolder(example);
         run.folder = TempFolder(name);
-        if (fs::exists(shared)) fs::copy(shared, run.folder, fs::copy_options::recursive);
+        vek::testing::CopyRun(SharedChainFolder(example), run.folder);
         run.data = WriteRunFiles(run.folder, example, {}, {}, "");
         return run;
     }

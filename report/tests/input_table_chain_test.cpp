@@ -106,7 +106,7 @@ Written Write(Project_Data d) {
 
 // What the share of whole chains, of the values at the limits and the walk
 // cost: under the sanitizers a program runs many times as long.
-#if defined(VEK_TABLE_CHAIN_SMALL)
+#if defined(VEK_TEST_SANITIZED)
 constexpr int kShare = 40;
 constexpr int kLimitStride = 5;
 constexpr int kWalkSteps = 40;

@@ -204,9 +204,10 @@ void Keep_Factor_Coefficient(Pages& pages) {
     auto set = [&](int i) { return main.Op_gm0.Exists(i) && main.Op_gm0(i).Value(); };
     const int rounding = set(7) ? 0 : set(8) ? 1 : main.session().data.basic.rounding_method;
     const double kh = Design_Seismic_Coefficient(shown, rounding);
-    const auto range = pages.Leave_Rule_Of(box).range;
+    // The rule kept whole: its range may point into the rule (held).
+    const shell::LeaveRule rule = pages.Leave_Rule_Of(box);
     const std::string text = common::FormatPattern(kh, "#0.000");
-    if (!(kh > 0) || !shell::ReadNumber(text, range).value) return;
+    if (!(kh > 0) || !shell::ReadNumber(text, rule.range).value) return;
     box.SetText(text);
 }
 

@@ -617,7 +617,7 @@ protected:
 };
 
 // Under the sanitizers a step takes many times as long.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VEK_TEST_SANITIZED)
 constexpr int kSteps = 400;
 #else
 constexpr int kSteps = 2000;

@@ -39,7 +39,9 @@
 #include "pdf_tools.hpp"
 #include "program_folder.hpp"
 #include "refusal_text.hpp"
+#include "page_picture.hpp"
 #include "reportfile/whole_report.hpp"
+#include "shared_chain.hpp"
 
 namespace lintove {
 namespace {
@@ -63,11 +65,7 @@ void CopyProgramFolder(const fs::path& to) { vek::testing::CopyProgramFolder(kPr
 
 // The exchange files Harlune writes before it starts the chain.
 void WriteRunFiles(const TempFolder& f, const std::string& example, const std::string& time = "09:05:33") {
-    fs::copy_file(f.path() / "examples" / (example + ".vek"), f.path() / "VEK_WIN.CAL",
-                  fs::copy_options::overwrite_existing);
-    f.Write("CAL_DATA", {example, f.path().string() + "/"});
-    f.Write("TIMEDATE", {"26/12/01", time});
-    ASSERT_TRUE(exchange::WriteKjName(f.path(), {0, {"常時", "地震時", "クレーン設置時", "クレーン設置＋地震時", "牽引時", "接岸時", ""}}));
+    test::WriteRunFiles(f.path(), example, time);
 }
 
 int RunProgram(const fs::path& folder, const std::string& program, const std::string& args = "", std::string* err = nullptr) {
@@ -83,11 +81,9 @@ void RunEach(const fs::path& folder, const std::vector<std::string>& programs) {
 }
 const std::vector<std::string> kChain = {"tismol", "brannet", "velmik", "qantor"};
 
-// The example's whole chain in a copy of the program folder.
-void RunWholeChain(const TempFolder& f, const std::string& example) {
-    CopyProgramFolder(f.path());
-    WriteRunFiles(f, example);
-    RunEach(f.path(), kChain);
+// A copy of the example's whole chain and PDF (test::WholeChain), to change.
+void CopyWholeChain(const TempFolder& f, const std::string& example) {
+    vek::testing::CopyRun(test::WholeChain(example), f.path());
 }
 
 // Field numbers a form has: "$" and two digits in its lines or cells.
@@ -127,8 +123,9 @@ std::vector<std::string> ShownValues(const fs::path& folder, const std::string& 
 
 // The pages whose values must follow by hand from the operands beside them,
 // each by a text only it shows, saved as pictures (the first page that has
-// the text; an example without such a page saves none of it).
-void SaveChangedPages(const fs::path& pdf, const std::string& example) {
+// the text; an example without such a page saves none of it). `raw`: the
+// PDF's text as pdftotext gives it, pages parted by form feeds.
+void SaveChangedPages(const fs::path& pdf, const std::string& raw, const std::string& example) {
     static const std::pair<const char*, const char*> kPages[] = {
         {"sharing", "ΣKHij"},                              // chapter 2, W' with the ratio used
         {"seismic_line", "Hc+Ws"},                         // chapter 2, the seismic force
@@ -184,7 +181,6 @@ void SaveChangedPages(const fs::path& pdf, const std::string& example) {
         {"bearing_layers", "軸方向押し込み支持力(支持層"},  // chapter 5, the pile's title over its layers
         {"section_constants", "上部工の諸定数"},           // chapter 3, titles over the tables
     };
-    const std::string raw = test::Capture("pdftotext -layout -enc UTF-8 " + test::Quoted(pdf) + " - 2>/dev/null");
     std::vector<std::string> pages(1);
     for (char c : raw) {
         if (c == '\f')
@@ -195,9 +191,8 @@ void SaveChangedPages(const fs::path& pdf, const std::string& example) {
     for (const auto& [name, text] : kPages)
         for (std::size_t k = 0; k < pages.size(); ++k) {
             if (pages[k].find(text) == std::string::npos) continue;
-            const std::string page = std::to_string(k + 1);
-            test::Capture("pdftoppm -f " + page + " -l " + page + " -r 100 -png -singlefile " + test::Quoted(pdf) + " " +
-                          test::Quoted(fs::path(LINTOVE_ARTIFACT_DIR) / ("lintove_chain_" + example + "_" + name)));
+            const fs::path picture = fs::path(LINTOVE_ARTIFACT_DIR) / ("lintove_chain_" + example + "_" + name + ".png");
+            EXPECT_TRUE(vek::testing::SavePagePicture(pdf, static_cast<int>(k + 1), picture)) << picture;
             break;
         }
 }
@@ -505,38 +500,22 @@ class ReportChain : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
     const std::string example = GetParam();
+    // The chain and the viewer's PDF, each program ending with 0, every pile
+    // check and the analysis passed.
+    const fs::path chain = test::WholeChain(example);
+    ASSERT_FALSE(chain.empty());
     TempFolder f("chain_" + example);
-    CopyProgramFolder(f.path());
-    WriteRunFiles(f, example);
-
-    std::string err;
-    ASSERT_EQ(RunProgram(f.path(), "tismol", "", &err), 0) << err;
-    ASSERT_EQ(RunProgram(f.path(), "brannet", "", &err), 0) << err;
-    std::vector<std::string> status;
-    ASSERT_TRUE(common::ReadTextLines(f.path() / "CHK_DATA", status));
-    for (const auto& line : status) ASSERT_EQ(common::Val(line), 0.0) << line;
-    ASSERT_EQ(RunProgram(f.path(), "velmik", "", &err), 0) << err;
-    ASSERT_TRUE(common::ReadTextLines(f.path() / "CAL_FLG", status));
-    ASSERT_FALSE(status.empty());
-    ASSERT_EQ(common::Val(status[0]), 0.0);
-    ASSERT_EQ(RunProgram(f.path(), "qantor", "", &err), 0) << err;
+    vek::testing::CopyRun(chain, f.path());
 
     const fs::path pdf = f.path() / "report.pdf";
     const std::vector<std::string> scripts = ReportScripts(f.path());
-    if (scripts.empty()) {
-        // Qantor's chapters and Tismol's check list are not written yet.
-        EXPECT_EQ(RunProgram(f.path(), "lintove", "--pdf report.pdf", &err), 1);
-        EXPECT_EQ(err, "error: 帳票ファイルがありません\n");
-        EXPECT_FALSE(fs::exists(pdf));
-        std::printf("no chapter script yet: the viewer reports the missing report\n");
-        return;
-    }
-
+    ASSERT_FALSE(scripts.empty());
     const Report report = LayoutReport(f.path());
-    ASSERT_EQ(RunProgram(f.path(), "lintove", "--pdf report.pdf", &err), 0) << err;
     for (const auto& d : report.diagnostics) ADD_FAILURE() << "the viewer's finding: " << Describe(d);
     EXPECT_EQ(test::PdfPageCount(pdf), static_cast<int>(report.pages.size()));
-    const std::string text = test::PdfText(pdf);
+    // The text read once: squeezed for the values, by pages for the pictures.
+    const std::string raw = test::PdfRawText(pdf);
+    const std::string text = test::Squeezed(raw);
     for (const auto& title : report.titles) EXPECT_NE(text.find(Squeezed(title)), std::string::npos) << title;
     for (const auto& script : scripts) {
         int shown = 0;
@@ -547,10 +526,9 @@ TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
         std::printf("%s: %d values found in the PDF\n", script.c_str(), shown);
     }
     // The first page as the user sees it.
-    fs::create_directories(LINTOVE_ARTIFACT_DIR);
-    test::Capture("pdftoppm -f 1 -l 1 -r 100 -png -singlefile " + test::Quoted(pdf) + " " +
-                  test::Quoted(fs::path(LINTOVE_ARTIFACT_DIR) / ("lintove_chain_" + example + "_page1")));
-    SaveChangedPages(pdf, example);
+    const fs::path first = fs::path(LINTOVE_ARTIFACT_DIR) / ("lintove_chain_" + example + "_page1.png");
+    EXPECT_TRUE(vek::testing::SavePagePicture(pdf, 1, first)) << first;
+    SaveChangedPages(pdf, raw, example);
 
     // No character meets a table's rule, on any page.
     int tables = 0;
@@ -626,7 +604,7 @@ TEST(ChainsInOneFolder, InterleavedRunsNeverMakeAMixedReport) {
 // changes nothing: the viewer too, which would read a report being written.
 TEST(ChainsInOneFolder, AFolderInUseIsRefusedByEveryProgram) {
     TempFolder f("in_use");
-    RunWholeChain(f, "rc_pier");
+    CopyWholeChain(f, "rc_pier");
     std::map<std::string, fs::file_time_type> before;
     for (const auto& e : fs::directory_iterator(f.path())) before[e.path().filename().string()] = e.last_write_time();
 
@@ -682,11 +660,11 @@ const std::string kNoReport =
 // included; Qantor run again writes the whole report, the pages of the
 // first. RLIMIT_FSIZE stands for the full disk.
 TEST(ReportCutShort, LeavesTheCheckListAndNoReportForTheViewer) {
-    TempFolder chain("cut_short");
-    RunWholeChain(chain, "rc_pier");
+    const fs::path chain = test::WholeChain("rc_pier");
+    ASSERT_FALSE(chain.empty());
     std::string err;
-    const int pages = PdfPages(chain.path(), err);
-    ASSERT_GT(pages, 0) << err;
+    const int pages = test::PdfPageCount(chain / "report.pdf");
+    ASSERT_GT(pages, 0);
     struct Case {
         const char* name;
         rlim_t fileBytes;  // the largest file qantor may write
@@ -708,7 +686,7 @@ TEST(ReportCutShort, LeavesTheCheckListAndNoReportForTheViewer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder f("cut_short_case");
-        fs::copy(chain.path(), f.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        vek::testing::CopyRun(chain, f.path());
         c.prepare(f.path());
         EXPECT_EQ(RunWithFileLimit(f.path(), "qantor", c.fileBytes, err), 1);
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
@@ -790,7 +768,7 @@ int FirstOwnProcessor() {
 // ends first: an archive tells an unchanged report by its checksum.
 TEST(ReportPdf, TheSameReportGivesTheSameBytes) {
     TempFolder f("same_bytes");
-    RunWholeChain(f, "rc_pier");
+    CopyWholeChain(f, "rc_pier");
     auto pdfWith = [&](const std::string& pinning, const std::string& name) {
         std::string err;
         // 2023-11-14 22:13:20 UTC.
@@ -812,8 +790,8 @@ TEST(ReportPdf, TheSameReportGivesTheSameBytes) {
 // before it is read, by name and by what it is: no program waits on the
 // FIFO, reads the device until the memory runs out, or ends without a word.
 TEST(ChainInputs, NoRegularFileIsRefusedByName) {
-    TempFolder chain("inputs");
-    RunWholeChain(chain, "rc_pier");
+    const fs::path chain = test::WholeChain("rc_pier");
+    ASSERT_FALSE(chain.empty());
     struct Input {
         const char* program;
         const char* file;
@@ -839,7 +817,7 @@ TEST(ChainInputs, NoRegularFileIsRefusedByName) {
         for (const Kind& k : kinds) {
             SCOPED_TRACE(std::string(in.program) + ", " + in.file + " a " + k.name);
             TempFolder f("inputs_case");
-            fs::copy(chain.path(), f.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+            vek::testing::CopyRun(chain, f.path());
             fs::remove(f.path() / in.file);
             k.make(f.path() / in.file);
             std::string err;
@@ -858,8 +836,8 @@ TEST(ChainInputs, NoRegularFileIsRefusedByName) {
 // ("Too many levels of symbolic links", "Is a directory", "Directory not
 // empty") never ends a refusal.
 TEST(ChainFiles, WhatTheSystemRefusesIsSaidInOwnWords) {
-    TempFolder chain("system_refusals");
-    RunWholeChain(chain, "rc_pier");
+    const fs::path chain = test::WholeChain("rc_pier");
+    ASSERT_FALSE(chain.empty());
     const auto linkedLock = [](const fs::path& folder) {
         fs::remove(folder / common::kFolderLockName);
         fs::create_symlink("TIMEDATE", folder / common::kFolderLockName);
@@ -890,7 +868,7 @@ TEST(ChainFiles, WhatTheSystemRefusesIsSaidInOwnWords) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.program) + ": " + c.ending);
         TempFolder f("system_refusal");
-        fs::copy(chain.path(), f.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        vek::testing::CopyRun(chain, f.path());
         c.make(f.path());
         std::string err;
         EXPECT_EQ(RunProgram(f.path(), c.program, "", &err), 1);
@@ -899,21 +877,16 @@ TEST(ChainFiles, WhatTheSystemRefusesIsSaidInOwnWords) {
     }
 }
 
-// A copy of the folder `from`, for one case.
-void CopyFolder(const fs::path& from, const TempFolder& to) {
-    fs::copy(from, to.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-}
-
 // Every file a run record lists is needed by the programs after it: removed,
 // it is refused by name, never read as a file the run did not write (the
 // mooring chapter, from hensin.csv, would go missing without a word), and
 // the viewer then lays out nothing.
 TEST(RunRecords, EachHandedOnFileRemovedIsRefusedByName) {
-    TempFolder chain("handed_on");
-    RunWholeChain(chain, "rc_pier");
+    const fs::path chain = test::WholeChain("rc_pier");
+    ASSERT_FALSE(chain.empty());
     std::vector<std::string> listed;
     for (const char* producer : {"brannet", "velmik"}) {
-        const auto record = common::ReadRunRecord(chain.path(), producer);
+        const auto record = common::ReadRunRecord(chain, producer);
         ASSERT_TRUE(record) << producer;
         // CHK_DATA is Harlune's to read, not the report's.
         for (const auto& file : record->files)
@@ -923,7 +896,7 @@ TEST(RunRecords, EachHandedOnFileRemovedIsRefusedByName) {
     for (const std::string& name : listed) {
         SCOPED_TRACE(name);
         TempFolder f("handed_on_case");
-        CopyFolder(chain.path(), f);
+        vek::testing::CopyRun(chain, f.path());
         fs::remove(f.path() / name);
         std::string err;
         EXPECT_EQ(RunProgram(f.path(), "qantor", "", &err), 1);
@@ -942,19 +915,18 @@ TEST(RunRecords, EachHandedOnFileRemovedIsRefusedByName) {
 // under another case only are refused by name; the stray file gone, the
 // earlier whole report is laid out again.
 TEST(RunRecords, AFileUnderAnotherCaseIsNoFileOfTheReport) {
-    TempFolder chain("case"), other("case_other");
-    RunWholeChain(chain, "rc_pier");
-    RunWholeChain(other, "pc_pier");
+    const fs::path chain = test::WholeChain("rc_pier"), other = test::WholeChain("pc_pier");
+    ASSERT_FALSE(chain.empty() || other.empty());
     std::string err;
-    const int pages = PdfPages(chain.path(), err);
-    ASSERT_GT(pages, 0) << err;
+    const int pages = test::PdfPageCount(chain / "report.pdf");
+    ASSERT_GT(pages, 0);
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> change, undo;
         std::string message;
     } cases[] = {
         {"another project's chapter",
-         [&](const fs::path& f) { fs::copy_file(other.path() / "VEK_01SKJN.PDT", f / "vek_01skjn.pdt"); },
+         [&](const fs::path& f) { fs::copy_file(other / "VEK_01SKJN.PDT", f / "vek_01skjn.pdt"); },
          [](const fs::path& f) { fs::remove(f / "vek_01skjn.pdt"); },
          "vek_01skjn.pdt はこの帳票のファイルではありません（別の計算か、途中で終わった計算のものです）"},
         {"a form under another case",
@@ -964,7 +936,7 @@ TEST(RunRecords, AFileUnderAnotherCaseIsNoFileOfTheReport) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder f("case_variant");
-        CopyFolder(chain.path(), f);
+        vek::testing::CopyRun(chain, f.path());
         c.change(f.path());
         EXPECT_EQ(PdfPages(f.path(), err), -1);
         EXPECT_EQ(err, "error: 帳票が完成していません: " + c.message + "。計算をやり直してください\n");
@@ -978,8 +950,8 @@ TEST(RunRecords, AFileUnderAnotherCaseIsNoFileOfTheReport) {
 // list, Qantor ended after clearing the report before), nor chapters without
 // their check list (Tismol out of room or killed, the chain going on).
 TEST(RunRecords, NoCheckListAloneAndNoReportWithoutIt) {
-    TempFolder chain("check_list");
-    RunWholeChain(chain, "rc_pier");
+    const fs::path chain = test::WholeChain("rc_pier");
+    ASSERT_FALSE(chain.empty());
     const std::string noCheckList =
         "error: 入力データチェックリスト VEK_00CHCK.PDT がこの計算のものか分かりません（tismol の実行記録 RUN_TISMOL "
         "がありません）。計算をやり直してください\n";
@@ -999,7 +971,7 @@ TEST(RunRecords, NoCheckListAloneAndNoReportWithoutIt) {
     {
         SCOPED_TRACE("Qantor ended after clearing its old report");
         TempFolder f("check_list_cleared");
-        CopyFolder(chain.path(), f);
+        vek::testing::CopyRun(chain, f.path());
         const auto tismol = common::ReadRunRecord(f.path(), "tismol");
         ASSERT_TRUE(tismol);
         fs::remove(f.path() / "RUN_QANTOR");
@@ -1021,7 +993,7 @@ TEST(RunRecords, NoCheckListAloneAndNoReportWithoutIt) {
     {
         SCOPED_TRACE("Tismol killed part way in a later run");
         TempFolder f("check_list_killed");
-        CopyFolder(chain.path(), f);
+        vek::testing::CopyRun(chain, f.path());
         // What it leaves: its record and Qantor's gone first, some pages written.
         for (const char* gone : {"RUN_TISMOL", "RUN_QANTOR", "VEK_00CHCK.PDT", "CHKLIST3.PFM"}) fs::remove(f.path() / gone);
         RunEach(f.path(), {"brannet", "velmik"});
@@ -1041,13 +1013,13 @@ TEST(RunRecords, NoCheckListAloneAndNoReportWithoutIt) {
 // viewer lays out nothing; the chain run again gives the new whole report.
 // The direction-1 example reads the load-sharing switches of CAL_RC_HH.
 TEST(RunRecords, AFileChangedSinceItWasReadIsRefusedByName) {
-    TempFolder chain("side_files");
-    RunWholeChain(chain, "rc_pier_soft_clay");
+    const fs::path chain = test::WholeChain("rc_pier_soft_clay");
+    ASSERT_FALSE(chain.empty());
     const auto write = [](const fs::path& file, const std::vector<std::string>& lines) {
         ASSERT_TRUE(common::WriteTextLines(file, lines));
     };
     std::vector<std::string> sharing;
-    ASSERT_TRUE(common::ReadTextLines(chain.path() / "CAL_RC_HH", sharing));
+    ASSERT_TRUE(common::ReadTextLines(chain / "CAL_RC_HH", sharing));
     ASSERT_EQ(sharing.size(), 2u);
     ASSERT_EQ(sharing[1], "1 0");
     struct Case {
@@ -1071,7 +1043,7 @@ TEST(RunRecords, AFileChangedSinceItWasReadIsRefusedByName) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder f("side_file");
-        CopyFolder(chain.path(), f);
+        vek::testing::CopyRun(chain, f.path());
         c.change(f.path());
         RunEach(f.path(), c.again);
         std::string err;

@@ -6,6 +6,11 @@
 #include <cstdio>
 
 #include "common/run_record.hpp"
+#include "common/text_file.hpp"
+#include "exchange/control_files.hpp"
+#include "pdf_tools.hpp"
+#include "program_folder.hpp"
+#include "shared_chain.hpp"
 #include "reportfile/whole_report.hpp"
 
 namespace lintove::test {
@@ -258,6 +263,51 @@ void MarkWholeReport(const std::filesystem::path& folder) {
 std::filesystem::path Marked(const TempFolder& f) {
     MarkWholeReport(f);
     return f.path();
+}
+
+void WriteRunFiles(const std::filesystem::path& folder, const std::string& example, const std::string& time) {
+    namespace fs = std::filesystem;
+    fs::copy_file(folder / "examples" / (example + ".vek"), folder / "VEK_WIN.CAL", fs::copy_options::overwrite_existing);
+    const std::pair<const char*, std::vector<std::string>> files[] = {
+        {"CAL_DATA", {example, ""}},
+        {"TIMEDATE", {"26/12/01", time}},
+    };
+    for (const auto& [name, lines] : files) {
+        std::string error;
+        ASSERT_TRUE(common::WriteTextLines(folder / name, lines, &error)) << name << ": " << error;
+    }
+    std::string error;
+    ASSERT_TRUE(exchange::WriteKjName(
+        folder, {0, {"常時", "地震時", "クレーン設置時", "クレーン設置＋地震時", "牽引時", "接岸時", ""}}, &error))
+        << error;
+}
+
+std::filesystem::path WholeChain(const std::string& example) {
+    namespace fs = std::filesystem;
+    const fs::path programs = VEK_PROGRAM_DIR;
+    return vek::testing::SharedRun(
+        programs, example + ".whole", {"tismol", "brannet", "velmik", "qantor", "lintove"},
+        [&](const fs::path& stage) {
+            vek::testing::CopyProgramFolder(programs, stage, vek::testing::Programs::Left);
+            WriteRunFiles(stage, example);
+        },
+        [&](const fs::path& stage) {
+            for (const char* program : {"tismol", "brannet", "velmik", "qantor"}) {
+                std::string err;
+                ASSERT_EQ(RunIn(stage, Quoted(programs / program), &err), 0) << program << ": " << err;
+                std::vector<std::string> status;
+                if (std::string(program) == "brannet") {
+                    ASSERT_TRUE(common::ReadTextLines(stage / "CHK_DATA", status));
+                    for (const auto& line : status) ASSERT_EQ(line.find_first_not_of(" 0"), std::string::npos) << line;
+                }
+                if (std::string(program) == "velmik") {
+                    ASSERT_TRUE(common::ReadTextLines(stage / "CAL_FLG", status));
+                    ASSERT_EQ(status, std::vector<std::string>{"0"});
+                }
+            }
+            std::string err;
+            ASSERT_EQ(RunIn(stage, Quoted(programs / "lintove") + " --pdf report.pdf", &err), 0) << err;
+        });
 }
 
 }  // namespace lintove::test

@@ -43,4 +43,18 @@ void MarkWholeReport(const std::filesystem::path& folder);
 // The folder, its report files marked whole.
 std::filesystem::path Marked(const TempFolder& folder);
 
+// The exchange files Harlune writes before it starts the chain on
+// examples/<example>.vek, in a folder laid out as the program folder: the
+// analysis copy, CAL_DATA (the data folder "": the program folder itself,
+// wherever the folder is copied), TIMEDATE 26/12/01 `time`, KJ_Name.
+void WriteRunFiles(const std::filesystem::path& folder, const std::string& example,
+                   const std::string& time = "09:05:33");
+
+// The example's whole chain in a copy of the program folder (Tismol,
+// Brannet, Velmik and Qantor, each ending with 0, every pile check and the
+// analysis passed) and the viewer's PDF of its report, report.pdf: run once
+// in a build and kept (vek::testing::SharedRun). A test reads the folder or
+// copies it (vek::testing::CopyRun) before changing anything.
+std::filesystem::path WholeChain(const std::string& example);
+
 }  // namespace lintove::test

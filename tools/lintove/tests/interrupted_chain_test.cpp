@@ -7,10 +7,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
-#include <poll.h>
-#include <sched.h>
 #include <sys/file.h>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,11 +21,12 @@
 #include "common/error_exit.hpp"
 #include "common/file_lock.hpp"
 #include "common/run_record.hpp"
-#include "exchange/control_files.hpp"
+#include "fixture.hpp"
 #include "pdf_tools.hpp"
 #include "program_folder.hpp"
 #include "report_folder.hpp"
 #include "reportfile/whole_report.hpp"
+#include "shared_chain.hpp"
 
 namespace {
 
@@ -36,14 +34,6 @@ namespace fs = std::filesystem;
 using reportfile::test::TempFolder;
 
 const fs::path kPrograms = VEK_PROGRAM_DIR;
-
-void WriteRunFiles(const TempFolder& f, const std::string& example, const std::string& time) {
-    fs::copy_file(f.path() / "examples" / (example + ".vek"), f.path() / "VEK_WIN.CAL",
-                  fs::copy_options::overwrite_existing);
-    f.Write("CAL_DATA", {example, f.path().string() + "/"});
-    f.Write("TIMEDATE", {"26/12/01", time});
-    ASSERT_TRUE(exchange::WriteKjName(f.path(), {0, {"常時", "地震時", "クレーン設置時", "クレーン設置＋地震時", "牽引時", "接岸時", ""}}));
-}
 
 int RunProgramIn(const fs::path& folder, const std::string& program, std::string* err = nullptr) {
     const std::string args = program == "lintove" ? " --pdf report.pdf" : "";
@@ -71,63 +61,80 @@ struct Ended {
 
 // Runs `program` in `folder` and sends it `signal` while a temporary it
 // made (a hidden entry containing `mark`, not `other`) is there: the
-// program is stopped at the first one the folder shows, then signalled and
-// let go on. It runs at idle priority on this thread's processor, so that
-// the stop comes before it goes much further.
+// program stops itself where it opens a hidden entry holding the mark
+// (swap_open.cpp, preloaded), and is signalled there and let go on. No
+// timing decides where: the program runs at the test's priority, and a
+// busy machine makes it slower, never ended elsewhere.
 Ended RunAndSignalOnce(const fs::path& folder, const std::string& program, const std::string& mark, int signal,
                        const fs::path& other) {
     Ended e;
-    cpu_set_t all, one;
-    ::sched_getaffinity(0, sizeof all, &all);
-    CPU_ZERO(&one);
-    CPU_SET(::sched_getcpu(), &one);
-    ::sched_setaffinity(0, sizeof one, &one);
-    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ::inotify_add_watch(watch, folder.c_str(), IN_CREATE);
     const fs::path errFile = folder.parent_path() / (folder.filename().string() + ".err");
+    // The child's environment, made before the fork: the shim preloaded
+    // (before the sanitizers' runtime, which must then be told to allow it).
+    std::vector<std::string> env;
+    for (char** v = environ; *v; ++v) {
+        const std::string entry = *v;
+        if (!entry.starts_with("LD_PRELOAD=") && !entry.starts_with("VEK_STOP_MARK=") &&
+            !entry.starts_with("ASAN_OPTIONS="))
+            env.push_back(entry);
+    }
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    env.push_back(std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") +
+                  "verify_asan_link_order=0");
+    env.push_back("LD_PRELOAD=" + std::string(VEK_SWAP_OPEN_LIBRARY));
+    env.push_back("VEK_STOP_MARK=" + mark);
+    std::vector<char*> envp;
+    for (std::string& entry : env) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    const std::string exe = (kPrograms / program).string();
     const pid_t pid = ::fork();
     if (pid == 0) {
         const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ::dup2(err, 2);
         const int null = ::open("/dev/null", O_WRONLY);
         ::dup2(null, 1);
-        if (::nice(19) < 0) ::_exit(126);
-        const std::string exe = (kPrograms / program).string();
         if (::chdir(folder.c_str()) == 0) {
-            if (program == "lintove")
-                ::execl(exe.c_str(), "lintove", "--pdf", "report.pdf", static_cast<char*>(nullptr));
-            else
-                ::execl(exe.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            if (program == "lintove") {
+                char* const argv[] = {const_cast<char*>("lintove"), const_cast<char*>("--pdf"),
+                                      const_cast<char*>("report.pdf"), nullptr};
+                ::execve(exe.c_str(), argv, envp.data());
+            } else {
+                char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
+                ::execve(exe.c_str(), argv, envp.data());
+            }
         }
         ::_exit(127);
     }
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     bool ended = false;
     while (!e.caught && !ended && std::chrono::steady_clock::now() < until) {
-        pollfd p{watch, POLLIN, 0};
-        ::poll(&p, 1, 5);
-        alignas(inotify_event) char buffer[8192];
-        bool created = false;
-        while (::read(watch, buffer, sizeof buffer) > 0) created = true;
-        if (created) {
-            ::kill(pid, SIGSTOP);
-            int status = 0;
-            if (::waitpid(pid, &status, WUNTRACED) == pid && !WIFSTOPPED(status)) {
-                e.status = status;
-                ended = true;
-                break;
-            }
-            if (!Hidden(folder, mark, other).empty()) {
-                e.caught = true;
-                ::kill(pid, signal);
-            }
-            ::kill(pid, SIGCONT);
+        int status = 0;
+        const pid_t got = ::waitpid(pid, &status, WUNTRACED | WNOHANG);
+        if (got == 0) {
+            ::usleep(1000);
+            continue;
         }
-        if (!e.caught && ::waitpid(pid, &e.status, WNOHANG) == pid) ended = true;
+        if (got != pid || !WIFSTOPPED(status)) {
+            e.status = status;
+            ended = true;
+            break;
+        }
+        if (!Hidden(folder, mark, other).empty()) {
+            e.caught = true;
+            ::kill(pid, signal);
+        }
+        ::kill(pid, SIGCONT);
     }
-    if (!ended && ::waitpid(pid, &e.status, 0) != pid) e.status = -1;
-    ::sched_setaffinity(0, sizeof all, &all);
-    ::close(watch);
+    // Once signalled, it stops again at any hidden entry it opens with the
+    // mark (its removal of its temporaries, a thread still writing): let go.
+    while (!ended) {
+        if (::waitpid(pid, &e.status, WUNTRACED) != pid) {
+            e.status = -1;
+            break;
+        }
+        if (WIFSTOPPED(e.status)) ::kill(pid, SIGCONT);
+        else ended = true;
+    }
     e.err = reportfile::test::ReadBytes(errFile);
     fs::remove(errFile);
     return e;
@@ -155,17 +162,12 @@ std::string MarkOf(const std::string& program) { return program == "lintove" ? "
 // with the code of a cancel. Another program's temporary, and one a live
 // process holds, stay. The second run ends with its whole report.
 TEST(InterruptedChain, EachProgramClearsWhatItsKilledRunLeft) {
-    TempFolder whole("interrupted_whole");
-    vek::testing::CopyProgramFolder(kPrograms, whole.path(), vek::testing::Programs::Left);
-    WriteRunFiles(whole, "rc_pier", "09:05:33");
-    for (const std::string& program : kChain) {
-        std::string err;
-        ASSERT_EQ(RunProgramIn(whole.path(), program, &err), 0) << program << ": " << err;
-    }
+    const fs::path whole = lintove::test::WholeChain("rc_pier");
+    ASSERT_FALSE(whole.empty());
     for (const int signal : {SIGTERM, SIGKILL}) {
         SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGKILL");
         TempFolder f("interrupted");
-        fs::copy(whole.path(), f.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        vek::testing::CopyRun(whole, f.path());
         // A temporary of another program, and one of Velmik's that a live
         // process holds: neither is any program's to clear.
         const fs::path foreign = f.path() / ".GRAVUNE.OUT.gravune-Ab12Cd";
@@ -176,7 +178,7 @@ TEST(InterruptedChain, EachProgramClearsWhatItsKilledRunLeft) {
         const int holder = ::open(held.c_str(), O_RDWR | O_CREAT, 0644);
         ASSERT_EQ(::flock(holder, LOCK_EX), 0);
 
-        WriteRunFiles(f, "rc_pier", "10:00:00");
+        lintove::test::WriteRunFiles(f.path(), "rc_pier", "10:00:00");
         const std::string run = common::RunIdentityOf(f.path());
         for (const std::string& program : kChain) {
             SCOPED_TRACE(program);
@@ -228,7 +230,7 @@ TEST(SharedFolder, AnotherUserRunsInTheFolderAfterTheFirst) {
     if (::geteuid() != 0) GTEST_SKIP() << "switching to a second user needs root";
     TempFolder f("shared");
     vek::testing::CopyProgramFolder(kPrograms, f.path(), vek::testing::Programs::Left);
-    WriteRunFiles(f, "rc_pier", "09:05:33");
+    lintove::test::WriteRunFiles(f.path(), "rc_pier", "09:05:33");
     const mode_t old = ::umask(022);
     std::string err;
     const int first = RunProgramIn(f.path(), "tismol", &err);

@@ -32,13 +32,17 @@ inline int PdfPageCount(const std::filesystem::path& pdf) {
     return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
 }
 
-// The text of pages first..last (1-based; 0 for all) line by line as the
-// page shows it, all white space removed so that words split by the
-// extraction still compare whole.
-inline std::string PdfText(const std::filesystem::path& pdf, int first = 0, int last = 0) {
+// The text of pages first..last (1-based; 0 for all) as pdftotext lays it
+// out, the pages parted by form feeds.
+inline std::string PdfRawText(const std::filesystem::path& pdf, int first = 0, int last = 0) {
     std::string range;
     if (first > 0) range = " -f " + std::to_string(first) + " -l " + std::to_string(last);
-    std::string text = Capture("pdftotext -layout -enc UTF-8" + range + " " + Quoted(pdf) + " - 2>/dev/null");
+    return Capture("pdftotext -layout -enc UTF-8" + range + " " + Quoted(pdf) + " - 2>/dev/null");
+}
+
+// That text with all white space removed, so that words split by the
+// extraction still compare whole.
+inline std::string Squeezed(const std::string& text) {
     std::string squeezed;
     for (char c : text)
         if (c != ' ' && c != '\n' && c != '\r' && c != '\t' && c != '\f') squeezed += c;
@@ -47,6 +51,12 @@ inline std::string PdfText(const std::filesystem::path& pdf, int first = 0, int 
     for (const auto& [jis, cp932] : shared)
         for (std::size_t at; (at = squeezed.find(jis)) != std::string::npos;) squeezed.replace(at, jis.size(), cp932);
     return squeezed;
+}
+
+// The text of pages first..last (1-based; 0 for all) line by line as the
+// page shows it, squeezed.
+inline std::string PdfText(const std::filesystem::path& pdf, int first = 0, int last = 0) {
+    return Squeezed(PdfRawText(pdf, first, last));
 }
 
 // Runs `command` in `folder`; its exit code, standard error in `err`

@@ -6,8 +6,14 @@
 //   VEK_SWAP_WITH  the file whose bytes that open gets instead
 //   VEK_SWAP_AT    which open of the name, counted from 1 (0: none)
 //   VEK_SWAP_LOG   a file that gets a line for every open of the name
+// And a program may be stopped where it makes a temporary, for a test to
+// end it there, whatever else the machine runs:
+//   VEK_STOP_MARK  each open of a hidden entry (a name starting with ".")
+//                  whose name holds it stops the process (SIGSTOP) once
+//                  the open is done
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <strings.h>
 #include <unistd.h>
 
@@ -50,6 +56,17 @@ const char* Swapped(const char* path, bool forReading) {
     return wanted && std::atol(wanted) == at ? with : path;
 }
 
+// `fd`, the process first stopped when `path` is a hidden entry holding
+// VEK_STOP_MARK and the open made it or found it.
+int StopAt(const char* path, int fd) {
+    const char* mark = std::getenv("VEK_STOP_MARK");
+    if (fd < 0 || !mark || !*mark || !path) return fd;
+    const char* slash = std::strrchr(path, '/');
+    const char* name = slash ? slash + 1 : path;
+    if (name[0] == '.' && std::strstr(name, mark)) ::raise(SIGSTOP);
+    return fd;
+}
+
 bool ForReading(int flags) { return (flags & O_ACCMODE) == O_RDONLY && !(flags & (O_CREAT | O_DIRECTORY)); }
 
 bool ForReading(const char* mode) { return mode && mode[0] == 'r' && !std::strchr(mode, '+'); }
@@ -66,7 +83,7 @@ int open(const char* path, int flags, ...) {
     const mode_t mode = ModeOf(flags, args);
     va_end(args);
     static const auto real = Next<int (*)(const char*, int, ...)>("open");
-    return real(Swapped(path, ForReading(flags)), flags, mode);
+    return StopAt(path, real(Swapped(path, ForReading(flags)), flags, mode));
 }
 
 int open64(const char* path, int flags, ...) {
@@ -75,7 +92,7 @@ int open64(const char* path, int flags, ...) {
     const mode_t mode = ModeOf(flags, args);
     va_end(args);
     static const auto real = Next<int (*)(const char*, int, ...)>("open64");
-    return real(Swapped(path, ForReading(flags)), flags, mode);
+    return StopAt(path, real(Swapped(path, ForReading(flags)), flags, mode));
 }
 
 int openat(int dir, const char* path, int flags, ...) {
@@ -84,7 +101,7 @@ int openat(int dir, const char* path, int flags, ...) {
     const mode_t mode = ModeOf(flags, args);
     va_end(args);
     static const OpenAt real = Next<OpenAt>("openat");
-    return real(dir, Swapped(path, ForReading(flags)), flags, mode);
+    return StopAt(path, real(dir, Swapped(path, ForReading(flags)), flags, mode));
 }
 
 int openat64(int dir, const char* path, int flags, ...) {
@@ -93,7 +110,7 @@ int openat64(int dir, const char* path, int flags, ...) {
     const mode_t mode = ModeOf(flags, args);
     va_end(args);
     static const OpenAt real = Next<OpenAt>("openat64");
-    return real(dir, Swapped(path, ForReading(flags)), flags, mode);
+    return StopAt(path, real(dir, Swapped(path, ForReading(flags)), flags, mode));
 }
 
 FILE* fopen(const char* path, const char* mode) {

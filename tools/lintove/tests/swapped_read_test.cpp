@@ -9,13 +9,19 @@
 // open it was, and lays out no report without it.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "common/file_lock.hpp"
 #include "common/run_record.hpp"
 #include "exchange/control_files.hpp"
 #include "fixture.hpp"
@@ -92,11 +98,11 @@ long LinesOf(const fs::path& file) {
     return static_cast<long>(std::count(text.begin(), text.end(), '\n'));
 }
 
-// The files a program parses, by the records of rc_pier's run: what each
-// program's record lists as read, the run's identity, the records it takes
-// the files before it by (a record read otherwise is named, never the file
-// its changed line names), and for the viewer a script, a form and a figure
-// of the report (each kind read alike).
+// The files a program parses: what each batch program's record lists as
+// read in rc_pier's run, the run's identity, the records it takes the files
+// before it by (a record read otherwise is named, never the file its changed
+// line names), and for the viewer a script, a form and a figure of the
+// report (each kind read alike).
 std::vector<std::string> FilesReadBy(const fs::path& folder, const std::string& program) {
     std::vector<std::string> names;
     if (program == "tismol" || program == "brannet" || program == "qantor") names = {"VEK_WIN.CAL", "TIMEDATE"};
@@ -154,71 +160,112 @@ void ExpectEachOpenRefused(const fs::path& folder, const std::string& name, cons
     }
 }
 
+// Each of `program`'s reads of each file it parses in `folder` in turn gets
+// the file with one figure changed: the run either refuses naming the file
+// and leaves no record (the viewer: the PDF as it was), or ends as it ends
+// on the folder's own bytes; at least one read (the one parsed) is refused.
+void ExpectEachReadRefusedOrWhole(const fs::path& folder, const std::string& program) {
+    const fs::path other = folder.parent_path() / (folder.filename().string() + ".other");
+    const fs::path log = folder.parent_path() / (folder.filename().string() + ".opens");
+    const std::vector<std::string> names = FilesReadBy(folder, program);
+    ASSERT_GE(names.size(), program == "lintove" ? 4u : 1u) << program;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(program + " reading " + name);
+        {
+            const std::string bytes = ReadBytes(folder / name);
+            const std::string altered = Altered(bytes);
+            ASSERT_NE(altered, bytes);
+            std::FILE* out = std::fopen(other.c_str(), "wb");
+            ASSERT_TRUE(out);
+            std::fwrite(altered.data(), 1, altered.size(), out);
+            std::fclose(out);
+        }
+        // The opens of the file in a run on the folder's bytes, and what that run leaves.
+        fs::remove(log);
+        std::string err;
+        ASSERT_EQ(RunSwapped(folder, program, {name, other, 0, log}, &err), 0) << err;
+        const long opens = LinesOf(log);
+        ASSERT_GE(opens, 1);
+        const std::string whole = Outcome(folder, program);
+        int refused = 0;
+        for (long at = 1; at <= opens; ++at) {
+            SCOPED_TRACE("open " + std::to_string(at) + " of " + std::to_string(opens));
+            if (RunSwapped(folder, program, {name, other, at, log}, &err) == 0) {
+                EXPECT_EQ(Outcome(folder, program), whole) << "a run of other bytes passed for whole";
+                continue;
+            }
+            ++refused;
+            // The run's identity read from other bytes names its file, never
+            // passes for the files handed on being of another run.
+            EXPECT_NE(err.find(name), std::string::npos) << err;
+            EXPECT_TRUE(err.find("変わ") != std::string::npos || err.find("書き換え") != std::string::npos) << err;
+            if (program == "lintove")
+                EXPECT_EQ(Outcome(folder, program), whole) << "the PDF was replaced";
+            else
+                EXPECT_FALSE(fs::exists(folder / common::RunRecordName(program)));
+        }
+        // The read the program parses is among them.
+        EXPECT_GE(refused, 1);
+        // A refused run left nothing a trial needs; the programs after it
+        // need its whole run again.
+        ASSERT_EQ(RunSwapped(folder, program, {}, &err), 0) << err;
+        EXPECT_EQ(Outcome(folder, program), whole);
+    }
+    fs::remove(other);
+    fs::remove(log);
+}
+
+// A report of each kind of file the viewer reads, long enough (70 pages, a
+// run being at least 60) to be written in two runs side by side as an
+// example's report is: the check list, a chapter of text forms with fields,
+// each on a page of its own, and a figure beside a form now and then, so
+// that each run reads the script, the form and the figure. Its files are
+// opened where rc_pier's are (its figure once more, for its second run),
+// and it is laid out in a moment, where rc_pier's whole report, laid out
+// again for every open, took minutes under the sanitizers.
+void WriteReportInRuns(const TempFolder& f) {
+    f.Write("VEK_00CHCK.PDT", Script("入力データチェックリスト", {"$N0 入力データチェックリスト", "$0  CHKLIST0.PFM"}));
+    f.Write("CHKLIST0.PFM", {"CHKLIST0.PFM", "2", " ◎ 業務名称　［SAMPLE PIER］", " ◎ 桟橋種類　　　RC横桟橋"});
+    std::vector<std::string> body = {"$M0 基本条件"};
+    for (int page = 1; page <= 69; ++page) {
+        char level[32], width[32];
+        std::snprintf(level, sizeof level, "01  %7.3f", 3.5 + 0.001 * page);
+        std::snprintf(width, sizeof width, "02  %6.3f", 20.0 + 0.01 * page);
+        body.insert(body.end(), {page % 10 == 1 ? "$1  VEK_SKJ00.PFM   ZM_KNT0.PZK" : "$1  VEK_SKJ00.PFM", level, width});
+    }
+    f.Write("VEK_01SKJN.PDT", Script("基本条件", body));
+    f.Write("VEK_SKJ00.PFM", {"VEK_SKJ00.PFM", "3", "", "    上部工天端高           $01^^^^ m",
+                              "    平面形状の幅           $02^^^^ m"});
+    f.Write("ZM_KNT0.PZK", {"zm_knt0.pzk    検討条件図", "46  64", "L  100  300 4000  300 0 3",
+                            "L  900 1500 3500 1500 0 2", "K  250 1486   70   70    0 2", "+3.500"});
+    lintove::test::MarkWholeReport(f);
+}
+
 TEST(SwappedRead, EachProgramRefusesByNameWhateverReadMetTheChange) {
     TempFolder f("swapped_read");
     vek::testing::CopyProgramFolder(kProgramDir, f.path(), vek::testing::Programs::Left);
     fs::copy_file(f.path() / "examples" / "rc_pier.vek", f.path() / "VEK_WIN.CAL");
     f.Write("CAL_DATA", {"rc_pier", f.path().string() + "/"});
     f.Write("TIMEDATE", {"26/12/01", "09:05:33"});
-    const std::vector<std::string> chain = {"tismol", "brannet", "velmik", "qantor", "lintove"};
+    const std::vector<std::string> chain = {"tismol", "brannet", "velmik", "qantor"};
     for (const std::string& program : chain) {
         std::string err;
         ASSERT_EQ(RunSwapped(f.path(), program, {}, &err), 0) << program << ": " << err;
     }
-    const fs::path other = f.path().parent_path() / (f.path().filename().string() + ".other");
-    const fs::path log = f.path().parent_path() / (f.path().filename().string() + ".opens");
-    const std::vector<Absence> absences = AbsencesBeside(f.path());
-    for (const std::string& program : chain) {
-        const std::vector<std::string> names = FilesReadBy(f.path(), program);
-        ASSERT_GE(names.size(), program == "lintove" ? 4u : 1u) << program;
-        for (const std::string& name : names) {
-            SCOPED_TRACE(program + " reading " + name);
-            {
-                const std::string bytes = ReadBytes(f.path() / name);
-                const std::string altered = Altered(bytes);
-                ASSERT_NE(altered, bytes);
-                std::FILE* out = std::fopen(other.c_str(), "wb");
-                ASSERT_TRUE(out);
-                std::fwrite(altered.data(), 1, altered.size(), out);
-                std::fclose(out);
-            }
-            // The opens of the file in a run on the folder's bytes, and what that run leaves.
-            fs::remove(log);
-            std::string err;
-            ASSERT_EQ(RunSwapped(f.path(), program, {name, other, 0, log}, &err), 0) << err;
-            const long opens = LinesOf(log);
-            ASSERT_GE(opens, 1);
-            const std::string whole = Outcome(f.path(), program);
-            int refused = 0;
-            for (long at = 1; at <= opens; ++at) {
-                SCOPED_TRACE("open " + std::to_string(at) + " of " + std::to_string(opens));
-                if (RunSwapped(f.path(), program, {name, other, at, log}, &err) == 0) {
-                    EXPECT_EQ(Outcome(f.path(), program), whole) << "a run of other bytes passed for whole";
-                    continue;
-                }
-                ++refused;
-                // The run's identity read from other bytes names its file, never
-                // passes for the files handed on being of another run.
-                EXPECT_NE(err.find(name), std::string::npos) << err;
-                EXPECT_TRUE(err.find("変わ") != std::string::npos || err.find("書き換え") != std::string::npos) << err;
-                if (program == "lintove")
-                    EXPECT_EQ(Outcome(f.path(), program), whole) << "the PDF was replaced";
-                else
-                    EXPECT_FALSE(fs::exists(f.path() / common::RunRecordName(program)));
-            }
-            // The read the program parses is among them.
-            EXPECT_GE(refused, 1);
-            // A refused run left nothing a trial needs; the programs after it
-            // need its whole run again.
-            ASSERT_EQ(RunSwapped(f.path(), program, {}, &err), 0) << err;
-            EXPECT_EQ(Outcome(f.path(), program), whole);
-        }
-    }
-    // The report laid out in runs, side by side, and the record read again
-    // after them: the record missing for one open (the small report below
+    for (const std::string& program : chain) ExpectEachReadRefusedOrWhole(f.path(), program);
+
+    // The viewer, on a report laid out in runs side by side; then the record
+    // read again after them, missing for one open (the small report below
     // tries every file, laid out in one).
-    ExpectEachOpenRefused(f.path(), common::RunRecordName("qantor"), absences[0], Outcome(f.path(), "lintove"), log);
-    fs::remove(other);
+    TempFolder r("swapped_read_report");
+    WriteReportInRuns(r);
+    std::string err;
+    ASSERT_EQ(RunSwapped(r.path(), "lintove", {}, &err), 0) << err;
+    ASSERT_EQ(lintove::test::PdfPageCount(r.path() / "report.pdf"), 70) << "one page of the check list, 69 of the chapter";
+    ExpectEachReadRefusedOrWhole(r.path(), "lintove");
+    const std::vector<Absence> absences = AbsencesBeside(r.path());
+    const fs::path log = r.path().parent_path() / (r.path().filename().string() + ".opens");
+    ExpectEachOpenRefused(r.path(), common::RunRecordName("qantor"), absences[0], Outcome(r.path(), "lintove"), log);
     fs::remove(log);
     fs::remove(absences[1].with);
 }
@@ -301,14 +348,36 @@ TEST(SwappedRead, ViewerRefusesAReportFileMissingForOneOpen) {
     for (const std::string& name : names)
         for (const Absence& absence : absences) ExpectEachOpenRefused(f.path(), name, absence, whole, log);
 
-    // The window's opens, counted with the window shown for each name at once
-    // (it stays until the timeout ends it), then each refused in turn: found
-    // missing (the folder refuses as the PDF's trials show).
+    // The window's opens, counted with the window shown for each name at
+    // once. A window holds the folder's lock shared until its pages are laid
+    // out and checked, and opens none of these files after: once every window
+    // has begun reading and the folder can be locked for a calculation, the
+    // counts are whole and the windows are closed. Then each open is refused
+    // in turn: found missing (the folder refuses as the PDF's trials show).
     std::string counting;
     for (std::size_t k = 0; k < names.size(); ++k)
-        counting += WindowCommand({names[k], absences[0].with, 0, log.string() + std::to_string(k)}, 20) +
-                    " >/dev/null 2>&1 & ";
-    ASSERT_EQ(lintove::test::RunIn(f.path(), "{ " + counting + "wait; }"), 0);
+        counting += WindowCommand({names[k], absences[0].with, 0, log.string() + std::to_string(k)}, 120) +
+                    " >/dev/null 2>&1 & echo $!; ";
+    std::istringstream started(
+        lintove::test::Capture("cd " + lintove::test::Quoted(f.path()) + " && { " + counting + "}"));
+    std::vector<pid_t> windows;
+    for (long pid = 0; started >> pid;) windows.push_back(static_cast<pid_t>(pid));
+    ASSERT_EQ(windows.size(), names.size());
+    const auto begun = [&] {
+        for (std::size_t k = 0; k < names.size(); ++k)
+            if (LinesOf(log.string() + std::to_string(k)) == 0) return false;
+        return true;
+    };
+    const auto laidOut = [&] {
+        common::FileLock calculation;
+        return !common::LockProgramFolder(calculation, f.path());
+    };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    bool counted = false;
+    while (!(counted = begun() && laidOut()) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (const pid_t pid : windows) ::kill(pid, SIGTERM);
+    ASSERT_TRUE(counted) << "the windows did not lay out the report in two minutes";
     for (std::size_t k = 0; k < names.size(); ++k) {
         const fs::path counted = log.string() + std::to_string(k);
         const long opens = LinesOf(counted);

@@ -338,10 +338,13 @@ TEST(HelpWindow, ShowsNoImageFromOutsideItsFolderAndWaitsOnNone) {
   fs::remove_all(top);
 }
 
-// Linked with the address sanitizer (the tests themselves are built without
-// it), which keeps freed memory aside for a while and shadows all of it.
-extern "C" int __asan_address_is_poisoned(const volatile void*) __attribute__((weak));
-bool Sanitized() { return __asan_address_is_poisoned != nullptr; }
+// Linked with the address sanitizer, which keeps freed memory aside for a
+// while and shadows all of it.
+#if defined(VEK_TEST_SANITIZED)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
 
 std::int64_t StatusKilobytes(const std::string& key) {
   std::ifstream status("/proc/self/status");
@@ -426,7 +429,7 @@ TEST(HelpWindow, ShowsAnyPageOrSaysWhyNotWithinSecondsAndBoundedMemory) {
   // Each image file read once, the pages within their bounds: what the
   // window took at most, with room for the toolkit's own (the 400 images
   // of one file took gigabytes when each was read on its own).
-  EXPECT_LT(StatusKilobytes("VmHWM") - before, (Sanitized() ? 1536 : 512) << 10);
+  EXPECT_LT(StatusKilobytes("VmHWM") - before, (kSanitized ? 1536 : 512) << 10);
   EXPECT_TRUE(boxes.Log().empty());
 
   // Followed by a link, the page stays and a message says why.
