@@ -19,7 +19,6 @@
 #include "common/run_record.hpp"
 
 namespace common {
-namespace {
 
 // Eight bytes at a time: every line a program writes or reads passes here.
 bool IsAscii(std::string_view s) {
@@ -33,6 +32,8 @@ bool IsAscii(std::string_view s) {
         if (static_cast<unsigned char>(s[k]) >= 0x80) return false;
     return true;
 }
+
+namespace {
 
 // Copies the run of ASCII bytes at `src` to `dst`, eight at a time where it
 // can; both advanced past it. The lines of a project file are mostly blanks

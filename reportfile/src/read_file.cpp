@@ -1,8 +1,6 @@
 #include "reportfile/read_file.hpp"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
 #include "common/file_access.hpp"
 #include "common/run_record.hpp"
@@ -50,20 +48,6 @@ int CompareNatural(std::string_view a, std::string_view b) {
     if (i < a.size()) return 1;
     if (j < b.size()) return -1;
     return 0;
-}
-
-// Whether every byte is ASCII, whose CP932 and UTF-8 are the same bytes;
-// eight bytes at a time.
-bool IsAscii(std::string_view s) {
-    std::size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, s.data() + i, 8);
-        if (word & 0x8080808080808080ULL) return false;
-    }
-    for (; i < s.size(); ++i)
-        if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
-    return true;
 }
 
 // Bytes of the CP932 character that starts with `lead`.
@@ -162,7 +146,7 @@ bool ReadReportFile(const fs::path& path, ReportLines& out, std::vector<Diagnost
             pos = next;
         }
     };
-    if (IsAscii(data)) {
+    if (common::IsAscii(data)) {
         // Its bytes are its UTF-8.
         eachLine([&](std::size_t at, std::size_t size) { spans.emplace_back(at, size); });
         out.text = std::move(data);
@@ -173,7 +157,7 @@ bool ReadReportFile(const fs::path& path, ReportLines& out, std::vector<Diagnost
         eachLine([&](std::size_t at, std::size_t size) {
             const std::string_view bytes(data.data() + at, size);
             spans.emplace_back(out.text.size(), 0);
-            if (IsAscii(bytes)) {
+            if (common::IsAscii(bytes)) {
                 out.text.append(bytes);
             } else {
                 if (!common::Cp932ToUtf8(bytes, line)) {

@@ -18,6 +18,10 @@ namespace common {
 bool Utf8ToCp932(std::string_view utf8, std::string& out, std::string* error = nullptr);
 bool Cp932ToUtf8(std::string_view cp932, std::string& out, std::string* error = nullptr);
 
+// Whether every byte is ASCII, whose CP932 and UTF-8 are the same bytes
+// (a text that needs no conversion either way).
+bool IsAscii(std::string_view s);
+
 // Width in CP932 bytes, as the batch programs count fixed-width fields.
 // A character CP932 cannot encode counts as two bytes.
 std::size_t Cp932Width(std::string_view utf8);
