@@ -94,23 +94,9 @@ int Soil_Column_Of(Input id) {
     return columns.at(id);
 }
 
-class EveryInput : public StartedPagesTest, public ::testing::WithParamInterface<const char*> {
+// Every message is read from the log.
+class EveryInput : public WidthsByRangePagesTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    void SetUp() override {
-        // An installation that offers the loading widths by range.
-        exchange::ZPrHoko hoko;
-        ASSERT_EQ(exchange::ReadZPrHoko(folder, hoko), exchange::ControlRead::Read);
-        hoko.LoadWidth_Sw = 1;
-        ASSERT_TRUE(exchange::WriteZPrHoko(folder, hoko));
-        StartedPagesTest::SetUp();
-        // Every message is read from the log: OK, and No to a question
-        // (the save question of the project opened before).
-        sim.messageBoxes.answer = [](const forms::MessageBoxRequest& m) {
-            const int buttons = m.style & 7;
-            return buttons == forms::vbYesNoCancel || buttons == forms::vbYesNo ? forms::vbNo : vbOK;
-        };
-    }
-
     // How the walk reaches the box or cell of a row at a place.
     struct Driver {
         std::string kind;

@@ -81,21 +81,8 @@ bool Same_Cell(const std::string& shown, const std::string& reopened, bool blank
     return blank_is_zero && shown.empty() && !reopened.empty() && std::stod(reopened) == 0;
 }
 
-class GridRows : public StartedPagesTest {
+class GridRows : public WidthsByRangePagesTest {
 protected:
-    void SetUp() override {
-        // An installation that offers the loading widths by range.
-        exchange::ZPrHoko hoko;
-        ASSERT_EQ(exchange::ReadZPrHoko(folder, hoko), exchange::ControlRead::Read);
-        hoko.LoadWidth_Sw = 1;
-        ASSERT_TRUE(exchange::WriteZPrHoko(folder, hoko));
-        StartedPagesTest::SetUp();
-        // OK to a message, No to a question (the save question before Open).
-        sim.messageBoxes.answer = [](const forms::MessageBoxRequest& m) {
-            const int buttons = m.style & 7;
-            return buttons == forms::vbYesNoCancel || buttons == forms::vbYesNo ? forms::vbNo : forms::vbOK;
-        };
-    }
     PageControls& c() { return pages.controls(); }
 
     forms::Control* Show_Grid(const Grid_Case& k) {

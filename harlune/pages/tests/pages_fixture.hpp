@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "common/text_file.hpp"
+#include "exchange/control_files.hpp"
 #include "forms/testing.hpp"
 #include "harlune/pages/pages.hpp"
 #include "harlune/views/figures.hpp"
@@ -89,6 +90,23 @@ protected:
 class StartedPagesTest : public PagesTest {
 protected:
     void SetUp() override { ASSERT_TRUE(Start()); }
+};
+
+// Started in an installation that offers the loading widths by range, each
+// message answered OK and each question No (the save question before Open).
+class WidthsByRangePagesTest : public PagesTest {
+protected:
+    void SetUp() override {
+        exchange::ZPrHoko hoko;
+        ASSERT_EQ(exchange::ReadZPrHoko(folder, hoko), exchange::ControlRead::Read);
+        hoko.LoadWidth_Sw = 1;
+        ASSERT_TRUE(exchange::WriteZPrHoko(folder, hoko));
+        ASSERT_TRUE(Start());
+        sim.messageBoxes.answer = [](const forms::MessageBoxRequest& m) {
+            const int buttons = m.style & 7;
+            return buttons == forms::vbYesNoCancel || buttons == forms::vbYesNo ? forms::vbNo : forms::vbOK;
+        };
+    }
 };
 
 }  // namespace harlune::pages::testing
