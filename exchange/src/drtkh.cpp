@@ -65,24 +65,40 @@ DrtKHRead ReadDrtKH(const std::filesystem::path& folder) {
         read.message = std::string(kDrtKHName) + " が途中で終わっています";
         return read;
     }
+    // A field blank or past the end of its line reads 0; any other text is
+    // a number in full or the file is damaged, never its leading digits.
+    const auto number = [&](std::size_t line, std::size_t from, std::size_t width, double& value) {
+        const std::string_view field = Columns(lines[line], from, width);
+        if (field.find_first_not_of(" \t") != std::string_view::npos && !common::IsNumeric(field)) {
+            read.message = std::string(kDrtKHName) + " の " + std::to_string(line + 1) + " 行目の値「" +
+                           std::string(field) + "」が数値ではありません";
+            return false;
+        }
+        value = common::Val(field);
+        return true;
+    };
     std::int16_t flags[2] = {};
-    for (int f = 0; f < 2; ++f)
-        if (!common::ToInt16(common::Val(Columns(lines[0], 1 + f * kFlagField, kFlagField)), flags[f])) {
+    for (int f = 0; f < 2; ++f) {
+        double flag = 0.0;
+        if (!number(0, 1 + f * kFlagField, kFlagField, flag)) return read;
+        if (!common::ToInt16(flag, flags[f])) {
             read.message = std::string(kDrtKHName) + " の検討フラグが範囲を超えています";
             return read;
         }
+    }
     read.data.level1Flag = flags[0];
     read.data.craneFlag = flags[1];
     for (std::size_t c = 0; c < read.data.cases.size(); ++c) {
-        const std::string& extra = lines[1 + 2 * c];
-        const std::string& values = lines[2 + 2 * c];
-        auto field = [](const std::string& line, int k) { return common::Val(Columns(line, 1 + k * kValueField, kValueField)); };
+        const std::size_t extra = 1 + 2 * c, values = 2 + 2 * c;
+        const auto field = [&](std::size_t line, int k, double& value) {
+            return number(line, 1 + k * kValueField, kValueField, value);
+        };
         SeismicCase& s = read.data.cases[c];
-        s.unused1 = field(extra, 0);
-        s.unused2 = field(extra, 1);
-        s.springK = field(values, 0);
-        s.weightW = field(values, 1);
-        s.periodT = field(values, 2);
+        if (!field(extra, 0, s.unused1) || !field(extra, 1, s.unused2) || !field(values, 0, s.springK) ||
+            !field(values, 1, s.weightW) || !field(values, 2, s.periodT)) {
+            read.data = {};
+            return read;
+        }
     }
     read.ok = true;
     return read;

@@ -56,7 +56,20 @@ SpcRead ReadSpcDat(const std::filesystem::path& folder) {
         read.message = std::string(kSpcName) + (file.failed() ? " を読めません: " + file.error() : " が空です");
         return read;
     }
-    const double count = common::Val(Columns(line, 1, kField));
+    // A field blank or past the end of its line reads 0; any other text is
+    // a number in full or the file is damaged, never its leading digits.
+    int lineNumber = 1;
+    const auto number = [&](std::string_view field, double& value) {
+        if (field.find_first_not_of(" \t") != std::string_view::npos && !common::IsNumeric(field)) {
+            read.message = std::string(kSpcName) + " の " + std::to_string(lineNumber) + " 行目の値「" +
+                           std::string(field) + "」が数値ではありません";
+            return false;
+        }
+        value = common::Val(field);
+        return true;
+    };
+    double count = 0.0;
+    if (!number(Columns(line, 1, kField), count)) return read;
     std::int16_t n = 0;
     if (!common::ToInt16(count, n)) n = count < 0.0 ? 0 : kMaxSpcPoints + 1;
     if (n > kMaxSpcPoints) {
@@ -71,8 +84,15 @@ SpcRead ReadSpcDat(const std::filesystem::path& folder) {
             read.acceleration.clear();
             return read;
         }
-        read.period.push_back(common::Val(Columns(line, 1, kField)));
-        read.acceleration.push_back(common::Val(Columns(line, 12, kField)));
+        ++lineNumber;
+        double period = 0.0, acceleration = 0.0;
+        if (!number(Columns(line, 1, kField), period) || !number(Columns(line, 12, kField), acceleration)) {
+            read.period.clear();
+            read.acceleration.clear();
+            return read;
+        }
+        read.period.push_back(period);
+        read.acceleration.push_back(acceleration);
     }
     read.ok = true;
     return read;

@@ -74,6 +74,33 @@ TEST_F(DrtKHFile, WindowReadsFieldsByColumns) {
     EXPECT_NE(missing.message.find("DrtKH.dat"), std::string::npos);
 }
 
+// A field read by its leading digits would pass a damaged file off as
+// values: a decimal comma, a letter or a NUL inside a number is refused by
+// its line, and nothing is taken from the file.
+TEST_F(DrtKHFile, AFieldNotANumberInFullIsRefusedByItsLine) {
+    using namespace std::string_literals;
+    const std::string flags = "          1          1\r\n", blanks = "          0.000          0.000\r\n";
+    const std::string values = "       8256.421       3393.900        1.28639\r\n";
+    const struct {
+        std::string flags, values, line;
+    } cases[] = {
+        {"          1         x1\r\n", values, "1 行目の値「         x1」"},
+        {flags, "       8256,421       3393.900        1.28639\r\n", "3 行目の値「       8256,421」"},
+        {flags, "       8256.421       3393.900        1.2abc9\r\n", "3 行目の値「        1.2abc9」"},
+        {flags, "       8256.421       33\0\0.900        1.28639\r\n"s, "3 行目の値"},
+    };
+    for (const auto& c : cases) {
+        std::string file = c.flags + blanks + c.values;
+        for (int k = 0; k < 3; ++k) file += blanks + values;
+        Put(kDrtKHName, file);
+        const DrtKHRead read = ReadDrtKH(dir);
+        EXPECT_FALSE(read.ok) << c.line;
+        EXPECT_NE(read.message.find("DrtKH.dat の " + c.line), std::string::npos) << read.message;
+        EXPECT_NE(read.message.find("が数値ではありません"), std::string::npos) << read.message;
+        EXPECT_EQ(read.data.cases[0].springK, 0.0) << c.line;
+    }
+}
+
 TEST_F(DrtKHFile, EveryFieldComesBack) {
     DrtKH d;
     d.level1Flag = -1;

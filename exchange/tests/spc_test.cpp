@@ -36,5 +36,30 @@ TEST_F(SpcFile, TooWideOrTooFewRefused) {
     EXPECT_NE(cut.message.find("spc.dat"), std::string::npos) << cut.message;
 }
 
+// A decimal comma, a letter or a NUL inside a number is refused by its
+// line, never read by its leading digits; a blank field reads 0.
+TEST_F(SpcFile, AFieldNotANumberInFullIsRefusedByItsLine) {
+    using namespace std::string_literals;
+    const struct {
+        std::string bytes, line;
+    } cases[] = {
+        {"         2x\r\n    0.10000     10.000\r\n    0.20000     20.000\r\n", "1 行目の値「         2x」"},
+        {"          2\r\n    0.10000     10.000\r\n    0,20000     20.000\r\n", "3 行目の値「    0,20000」"},
+        {"          2\r\n    0.10000     1e.000\r\n    0.20000     20.000\r\n", "2 行目の値「     1e.000」"},
+        {"          1\r\n    0.1\0" "000     10.000\r\n"s, "2 行目の値"},
+    };
+    for (const auto& c : cases) {
+        Put(kSpcName, c.bytes);
+        const SpcRead read = ReadSpcDat(dir);
+        EXPECT_FALSE(read.ok) << c.line;
+        EXPECT_NE(read.message.find("spc.dat の " + c.line), std::string::npos) << read.message;
+        EXPECT_TRUE(read.period.empty()) << c.line;
+    }
+    Put(kSpcName, "          1\r\n    0.10000           \r\n");
+    const SpcRead blank = ReadSpcDat(dir);
+    ASSERT_TRUE(blank.ok) << blank.message;
+    EXPECT_EQ(blank.acceleration, std::vector<double>{0.0});
+}
+
 }  // namespace
 }  // namespace exchange

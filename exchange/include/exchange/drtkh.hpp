@@ -39,10 +39,11 @@ struct DrtKH {
 bool WriteDrtKH(const std::filesystem::path& folder, const DrtKH& data, std::string& error);
 
 // DrtKH.dat as the seismic window reads it, kept here so that the window
-// can take it: each field the leading number of its columns, a range past
-// the end of its line reading 0; the flags rounded half to even. Refused
-// with a message naming the file: missing, unreadable, fewer than nine
-// lines, a flag beyond the 16-bit range.
+// can take it: each field the number in its columns, a blank range or one
+// past the end of its line reading 0; the flags rounded half to even.
+// Refused with a message naming the file: missing, unreadable, fewer than
+// nine lines, a flag beyond the 16-bit range, a field that is not a number
+// in full (named by its line, as spc.dat's).
 struct DrtKHRead {
     bool ok = false;
     std::string message;

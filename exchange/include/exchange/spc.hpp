@@ -32,12 +32,15 @@ void WriteSpcDat(const std::filesystem::path& folder, const std::vector<Spectrum
 
 // spc.dat as the seismic window reads it, the points' values under their
 // names:
-// - line 1: n, the leading number of columns 1-11 rounded half to even;
+// - line 1: n, the number in columns 1-11 rounded half to even;
 //   n <= 0 gives no points;
-// - lines 2 to n + 1: the leading number of columns 1-11 (period) and of
-//   columns 12-22 (acceleration); a range past the end of the line reads 0.
+// - lines 2 to n + 1: the number in columns 1-11 (period) and in columns
+//   12-22 (acceleration); a blank range, or one past the end of the line,
+//   reads 0.
 // Refused with a message naming the file: missing or unreadable, empty,
-// more than 513 points, fewer lines than n announces.
+// more than 513 points, fewer lines than n announces, a field that is not a
+// number in full (named by its line: "spc.dat の 3 行目の値「0,5」が数値では
+// ありません").
 struct SpcRead {
     bool ok = false;
     std::string message;
