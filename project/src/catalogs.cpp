@@ -1,5 +1,7 @@
 #include "project/catalogs.hpp"
 
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "common/format.hpp"
@@ -47,6 +49,22 @@ File_Result Short_File(const std::filesystem::path& path, std::size_t lines) {
                                 "ファイルエラー");
 }
 
+// A catalogue's field: blank, or past the end of its line, reads 0, as a
+// field left unused; any other text is a number in full or the catalogue
+// is refused by its line, never read by its leading digits.
+std::optional<File_Result> Catalog_Number(const std::filesystem::path& path, std::size_t line, std::string_view field,
+                                          double& value) {
+    value = 0.0;
+    if (field.find_first_not_of(' ') == std::string_view::npos) return std::nullopt;
+    if (const auto v = detail::Number_In_Full(field); v && std::isfinite(*v)) {
+        value = *v;
+        return std::nullopt;
+    }
+    return File_Result::Failure(path.string() + "\n" + std::to_string(line) + " 行目: " +
+                                    detail::Number_Refusal("カタログ", field),
+                                "ファイルエラー");
+}
+
 File_Result Read_Lines(const std::filesystem::path& path, std::vector<std::string>& lines) {
     std::string error;
     bool notThere = false;
@@ -70,11 +88,15 @@ File_Result Read_Horo(const std::filesystem::path& path, Horo_Catalog& catalog, 
         e.name = lines[pos++];
         for (int s = 0; s < 2; ++s) {
             const auto& line = lines[pos++];
-            for (int q = 0; q < 8; ++q) e.section[q][s] = common::Val(Columns(line, 11 * q + 1, 11));
+            for (int q = 0; q < 8; ++q)
+                if (auto refused = Catalog_Number(path, pos, Columns(line, 11 * q + 1, 11), e.section[q][s]))
+                    return *refused;
         }
         for (int g = 0; g < geometry_lines; ++g) {
             const auto& line = lines[pos++];
-            for (int k = 0; k < 8; ++k) e.geometry[8 * g + k] = common::Val(Columns(line, 8 * k + 1, 8));
+            for (int k = 0; k < 8; ++k)
+                if (auto refused = Catalog_Number(path, pos, Columns(line, 8 * k + 1, 8), e.geometry[8 * g + k]))
+                    return *refused;
         }
         catalog.Loaded_Count = static_cast<std::int16_t>(i + 1);
     }
@@ -123,7 +145,9 @@ File_Result Read_KuiCatalog(const std::filesystem::path& path, Kui_Catalog& cata
     catalog = Kui_Catalog{};
     if (lines.empty()) return Short_File(path, 0);
     std::int16_t last = -1;
-    if (!common::ToInt16(common::Val(lines[0]), last) || last > static_cast<int>(catalog.entries.size()) - 1) {
+    double count = 0.0;
+    if (auto refused = Catalog_Number(path, 1, lines[0], count)) return *refused;
+    if (!common::ToInt16(count, last) || last > static_cast<int>(catalog.entries.size()) - 1) {
         return File_Result::Failure(path.string() + "\n径の数 " + lines[0] + " が範囲を外れています（最大 " +
                                         std::to_string(catalog.entries.size()) + "）",
                                     "ファイルエラー");
@@ -133,9 +157,11 @@ File_Result Read_KuiCatalog(const std::filesystem::path& path, Kui_Catalog& cata
         if (pos >= lines.size()) return Short_File(path, lines.size());
         auto& e = catalog.entries[i];
         const auto& head = lines[pos++];
-        e.diameter = common::Val(Columns(head, 1, 11));
+        double count_of_rows = 0.0;
+        if (auto refused = Catalog_Number(path, pos, Columns(head, 1, 11), e.diameter)) return *refused;
+        if (auto refused = Catalog_Number(path, pos, Columns(head, 12, 11), count_of_rows)) return *refused;
         std::int16_t rows = 0;
-        if (!common::ToInt16(common::Val(Columns(head, 12, 11)), rows) || rows < 0) {
+        if (!common::ToInt16(count_of_rows, rows) || rows < 0) {
             return File_Result::Failure(path.string() + "\n" + std::to_string(pos) + " 行目: 肉厚の数が範囲を外れています",
                                         "ファイルエラー");
         }
@@ -145,8 +171,10 @@ File_Result Read_KuiCatalog(const std::filesystem::path& path, Kui_Catalog& cata
         for (int r = 0; r < rows; ++r) {
             if (pos >= lines.size()) return Short_File(path, lines.size());
             const auto& line = lines[pos++];
-            e.thickness[r] = common::Val(Columns(line, 1, 11));
-            for (int q = 0; q < 4; ++q) e.values[q][r] = common::Val(Columns(line, 12 + 11 * q, 11));
+            if (auto refused = Catalog_Number(path, pos, Columns(line, 1, 11), e.thickness[r])) return *refused;
+            for (int q = 0; q < 4; ++q)
+                if (auto refused = Catalog_Number(path, pos, Columns(line, 12 + 11 * q, 11), e.values[q][r]))
+                    return *refused;
         }
         catalog.Kui_LastIndex = static_cast<std::int16_t>(i);
     }

@@ -122,6 +122,26 @@ TEST(HoroCatalog, ShortFileIsReportedAndKeepsWhatWasRead) {
     fs::remove_all(folder);
 }
 
+// A girder's section or geometry value with a decimal comma or a letter
+// refuses the catalogue by its line; the entries before it are kept.
+TEST(HoroCatalog, AFieldNotANumberInFullIsRefusedByItsLine) {
+    const auto folder = Temp_Folder("horo_garbled");
+    Write(folder / "PC_HORO", {"1"});
+    for (const auto& [line, field] : {std::pair{7 * 3 + 2, 2}, std::pair{7 * 3 + 5, 5}}) {
+        auto lines = Horo_Lines(28, 4);
+        std::string& changed = lines[line - 1];
+        changed[changed.size() - 3] = field == 2 ? ',' : 'x';
+        Write(folder / "HoroData.hro2", lines);
+        Horo_Catalog c;
+        const auto r = Load_Horo_Catalog(folder, c);
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.message.find("HoroData.hro2\n" + std::to_string(line) + " 行目: カタログ の値「"), std::string::npos)
+            << r.message;
+        EXPECT_EQ(c.Loaded_Count, 3);
+    }
+    fs::remove_all(folder);
+}
+
 TEST(KuiCatalog, LayoutAndLookups) {
     const auto folder = Temp_Folder("kui");
     const auto path = folder / "Kt_s_jpn.kui";
@@ -168,16 +188,24 @@ TEST(KuiCatalog, FailuresNameTheFile) {
     EXPECT_TRUE(Read_KuiCatalog(path, c).ok);  // 51 entries fit
     EXPECT_EQ(c.Kui_LastIndex, 50);
 
-    const std::vector<std::vector<std::string>> bad = {
-        {"51"},                                        // more entries than the catalogue holds
-        {"2", "    600.000          1", "      9.000"},  // ends early
-        {"0", "    600.000         -2"},                // negative row count
+    const struct {
+        std::vector<std::string> lines;
+        std::string said;
+    } bad[] = {
+        {{"51"}, "範囲を外れています"},                             // more entries than the catalogue holds
+        {{"2", "    600.000          1", "      9.000"}, "途中で終わっています"},  // ends early
+        {{"0", "    600.000         -2"}, "2 行目: 肉厚の数"},                   // negative row count
+        // A number is read whole, never by its leading digits.
+        {{"1x"}, "1 行目: カタログ の値「1x」は数値ではありません"},
+        {{"0", "    600,000          1"}, "2 行目: カタログ の値「600,000」は数値ではありません（小数点は「.」です）"},
+        {{"0", "    600.000          1", "      9.000      167.1    7490a.0"}, "3 行目: カタログ の値「7490a.0」"},
     };
     for (const auto& b : bad) {
-        Write(path, b);
+        Write(path, b.lines);
         auto r = Read_KuiCatalog(path, c);
-        EXPECT_FALSE(r.ok) << b[0];
+        EXPECT_FALSE(r.ok) << b.said;
         EXPECT_NE(r.message.find("Kt_s_jpn.kui"), std::string::npos) << r.message;
+        EXPECT_NE(r.message.find(b.said), std::string::npos) << r.message;
     }
     fs::remove_all(folder);
 }
