@@ -129,9 +129,9 @@ void frmShindo::Set_ShindoData() {
 
 void frmShindo::Get_ShindoInput() {
     Shindo_Data& d = state_.data;
-    d.Damping = common::Val(Txt_gm(0).Text());
-    d.Time_Step = common::Val(Txt_gm(1).Text());
-    d.Wave_Factor = common::Val(Txt_gm(2).Text());
+    // A box that holds no number in full keeps the value last held.
+    for (auto [box, value] : {std::pair{0, &d.Damping}, {1, &d.Time_Step}, {2, &d.Wave_Factor}})
+        if (common::IsNumeric(Txt_gm(box).Text())) *value = common::Val(Txt_gm(box).Text());
     d.Factor_Option = Op_gm(0).Value() ? 0 : Op_gm(1).Value() ? 1 : 2;
     if (d.Spectrum_Flg) {
         d.Saved_T = state_.spectrum.Spc_T;
@@ -198,6 +198,7 @@ void frmShindo::Show_Results(const Period_Results& r) {
 void frmShindo::Txt_gm_LostFocus(int index) {
     if (index > 2) return;
     auto& box = Txt_gm(index);
+    if (!common::IsNumeric(box.Text())) return;
     const double v = common::Val(box.Text());
     box.SetText(index == 2 ? common::FormatPattern(v, "#0.00000") : Step_Text(v));
 }
@@ -215,18 +216,23 @@ void frmShindo::Toolbar1_ButtonClick(int button) {
 
 // The damping and the time step the spectrum program takes (wave.dat's
 // ranges), said as the ranges of every other box are.
-bool frmShindo::Chk_ShindoInput() {
+std::optional<std::string> frmShindo::Input_Refusal(int index, const std::string& text) {
     namespace lim = common::limits;
     constexpr lim::Bound damping{exchange::kLowestDamping, exchange::kHighestDamping, "", true, false, true};
     constexpr lim::Bound step{exchange::kShortestTimeStep, exchange::kLongestTimeStep, "s"};
-    std::string message;
-    if (!lim::Within(common::Val(Txt_gm(0).Text()), damping))
-        message = "減衰定数は " + lim::RangeText(damping) + "の範囲で入力して下さい";
-    else if (!lim::Within(common::Val(Txt_gm(1).Text()), step))
-        message = "時間間隔(s)は " + lim::RangeText(step) + " の範囲で入力して下さい";
-    if (message.empty()) return true;
-    runtime().MsgBox(message, vbOKOnly);
-    return false;
+    const lim::Bound& bound = index == 0 ? damping : step;
+    if (index > 1 || (common::IsNumeric(text) && lim::Within(common::Val(text), bound))) return std::nullopt;
+    return index == 0 ? "減衰定数は " + lim::RangeText(damping) + "の範囲で入力して下さい"
+                      : "時間間隔(s)は " + lim::RangeText(step) + " の範囲で入力して下さい";
+}
+
+bool frmShindo::Chk_ShindoInput() {
+    for (int i = 0; i < 2; ++i)
+        if (const auto refusal = Input_Refusal(i, Txt_gm(i).Text())) {
+            runtime().MsgBox(*refusal, vbOKOnly);
+            return false;
+        }
+    return true;
 }
 
 int frmShindo::Get_WaveFile() {

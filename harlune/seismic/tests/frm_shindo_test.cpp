@@ -259,6 +259,32 @@ TEST_F(ShindoTest, InputCheckRefusesADampingOrTimeStepOutOfItsRange) {
     EXPECT_TRUE(sim.fileDialogs.Log().empty());
 }
 
+// A text that is not a number in full is never read by its leading digits:
+// the box keeps it as typed (a decimal comma would show 0.00, "0.05x" 0.05,
+// "0.0 04" 0.004), the calculation refuses it by the box's range, and
+// closing the window keeps the value last taken.
+TEST_F(ShindoTest, ATextNotANumberInFullStaysAsTypedAndIsRefused) {
+    Open();
+    Inputs("0.05", "0.004");
+    sim.Click(w().Bt_Cancel());
+    for (const auto& [h, dt, message] :
+         {std::tuple{"0,05", "0.004", "減衰定数は 0 を超え 1 未満の範囲で入力して下さい"},
+          std::tuple{"0.05x", "0.004", "減衰定数は 0 を超え 1 未満の範囲で入力して下さい"},
+          std::tuple{"0.05", "0.0 04", "時間間隔(s)は 0.001～1 s の範囲で入力して下さい"}}) {
+        Open();
+        Inputs(h, dt);
+        EXPECT_EQ(w().Txt_gm(0).Text(), h);
+        EXPECT_EQ(w().Txt_gm(1).Text(), dt);
+        sim.AnswerNextMessageBox(vbOK, message);
+        sim.Click(w().Bt_Cal(0));
+        sim.Click(w().Bt_Cancel());
+        EXPECT_EQ(state.data.Damping, 0.05) << h;
+        EXPECT_EQ(state.data.Time_Step, 0.004) << dt;
+    }
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_TRUE(sim.processes.Log().empty());
+}
+
 ProcessResult Signalled(int signal) {
     ProcessResult r;
     r.outcome = ProcessResult::Outcome::Signalled;

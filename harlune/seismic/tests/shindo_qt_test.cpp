@@ -142,5 +142,25 @@ TEST_F(ShindoQt, ADampingOfOneIsRefusedWithItsRange) {
     EXPECT_TRUE(shot);
 }
 
+// A decimal comma stays in its box as typed, not shown as 0.00, and the
+// calculation refuses it by the box's range.
+TEST_F(ShindoQt, ADecimalCommaStaysAsTypedAndIsRefused) {
+    Shot("seismic_frmShindo_before_decimal_comma.png");
+    ASSERT_TRUE(sim.Type(window->Txt_gm(0), "0,05"));
+    ASSERT_TRUE(sim.Type(window->Txt_gm(1), "0.01"));
+    view.Flush();
+    auto* damping = dynamic_cast<QLineEdit*>(view.WidgetOf(window->Txt_gm(0)));
+    ASSERT_NE(damping, nullptr);
+    EXPECT_EQ(damping->text().toStdString(), "0,05");
+    QWidget* shown = view.WindowOf(*window);
+    ASSERT_NE(shown, nullptr);
+    const fs::path dir = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
+    EXPECT_TRUE(shown->grab().toImage().save(QString::fromStdString((dir / "seismic_frmShindo_decimal_comma.png").string())));
+    sim.AnswerNextMessageBox(forms::vbOK, "減衰定数は 0 を超え 1 未満の範囲で入力して下さい");
+    ASSERT_TRUE(sim.Click(window->Bt_Cal(0)));
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_TRUE(sim.processes.Log().empty());
+}
+
 }  // namespace
 }  // namespace harlune::seismic::testing

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "forms/forms.hpp"
@@ -73,7 +74,13 @@ private:
     // The list's click: redraw with the marks, which fill the result boxes.
     void Cmb_gm_Click();
     void Show_Results(const Period_Results& r);
+    // A number in full is shown in its box's format; any other text is left
+    // as typed, for the calculation's check to refuse by the box's range
+    // (never read by its leading digits).
     void Txt_gm_LostFocus(int index);
+    // The refusal of the damping's (0) or time step's (1) text: not a
+    // number in full, or outside the range the spectrum program takes.
+    static std::optional<std::string> Input_Refusal(int index, const std::string& text);
     // Runs one program of the program folder; false after its message.
     bool Run_Program(const char* name);
     // Deletes the named files of the program folder; false after a message.
