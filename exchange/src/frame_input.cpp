@@ -1,9 +1,11 @@
 #include "exchange/frame_input.hpp"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "common/format.hpp"
 #include "common/input_limits.hpp"
+#include "common/numeric.hpp"
 #include "common/text_file.hpp"
 #include "common/value_cursor.hpp"
 
@@ -27,6 +29,16 @@ std::string Reals(const double* v, std::size_t n, const char* format) {
     std::string s;
     for (std::size_t k = 0; k < n; ++k) s += (k ? "," : "") + FormatPrintf(format, v[k]);
     return s;
+}
+
+// A section's values in six decimals, and below 0.001 (a small pile's
+// inertia in m4, where six decimals keep two digits or none) in four
+// significant digits, as the springs take the inertia.
+std::string SectionReal(double v) {
+    const std::string six = FormatPrintf("%f", v);
+    const double a = std::fabs(std::strtod(six.c_str(), nullptr));
+    if (!(a < 0.001) || v == 0.0) return six;
+    return FormatPrintf("%.*f", common::SignificantSmallDecimals(std::fabs(v), 3), v);
 }
 
 void WriteConditions(std::vector<std::string>& o, const FrameConditions& g) {
@@ -160,10 +172,12 @@ std::vector<std::string> FrameInputLines(const FrameInput& f) {
     o.push_back(FormatPrintf("1000,%d", static_cast<int>(f.Sections.size())));
     for (std::size_t i = 0; i < f.Sections.size(); ++i) {
         const FrameSectionRow& s = f.Sections[i];
-        o.push_back(FormatPrintf("%d,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%d,%f,%f,%d,%d", s.Kind, s.Dim1, s.Dim2, s.GivenArea,
-                                 s.GivenInertia1, s.SectionModulus, s.GyrationRadius, s.UnitWeight, s.YoungsModulus,
-                                 s.ShearModulus, s.Corrosion, s.SteelGrade, s.GivenInertia2, s.GivenTorsion,
-                                 s.PilesFactor, static_cast<int>(i)));
+        const double reals[] = {s.Dim1,      s.Dim2,          s.GivenArea,    s.GivenInertia1, s.SectionModulus,
+                                s.GyrationRadius, s.UnitWeight, s.YoungsModulus, s.ShearModulus, s.Corrosion};
+        std::string line = FormatPrintf("%d", s.Kind);
+        for (double v : reals) line += "," + SectionReal(v);
+        line += FormatPrintf(",%d,", s.SteelGrade) + SectionReal(s.GivenInertia2) + "," + SectionReal(s.GivenTorsion);
+        o.push_back(line + FormatPrintf(",%d,%d", s.PilesFactor, static_cast<int>(i)));
     }
     o.push_back(FormatPrintf("1001,%d", static_cast<int>(f.SoilSets.size())));
     for (std::size_t i = 0; i < f.SoilSets.size(); ++i) {

@@ -4,6 +4,7 @@
 #include "exchange/frame_input.hpp"
 
 #include <algorithm>
+#include <sstream>
 
 #include "common/refusal.hpp"
 #include "common/text_file.hpp"
@@ -150,6 +151,32 @@ TEST_F(FrameInputFile, TheLinesAsWritten) {
     f.Conditions.Direction = 1;
     lines = FrameInputLines(f);
     EXPECT_EQ(std::find(lines.begin(), lines.end(), "1011,4")[1].substr(0, 7), "10.750,");  // three along it
+}
+
+// A section's values keep four significant digits below 0.001, where six
+// decimals would write a small pile's inertia in m4 as 0 or with two digits;
+// from 0.001 up (and what six decimals round to 0.001) they keep six.
+TEST_F(FrameInputFile, SmallSectionValuesKeepTheirDigits) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{0.00704, "0.007040"},         {0.0009999999999, "0.001000"}, {0.0000823456, "0.00008235"},
+                 {1.4321e-7, "0.0000001432"}, {0.0, "0.000000"},             {1000.0, "1000.000000"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        FrameInput f = FullModel(0);
+        f.Sections[0].GivenInertia1 = c.value;
+        const std::vector<std::string> lines = FrameInputLines(f);
+        const auto head = std::find(lines.begin(), lines.end(), "1000," + std::to_string(f.Sections.size()));
+        ASSERT_NE(head, lines.end());
+        std::istringstream line(head[1]);
+        std::string field;
+        for (int k = 0; k <= 4; ++k) std::getline(line, field, ',');  // GivenInertia1
+        EXPECT_EQ(field, c.text);
+        ASSERT_TRUE(WriteFrameInput(dir, f));
+        const double back = ReadBack().Sections[0].GivenInertia1;
+        EXPECT_NEAR(back, c.value, std::max(5e-5 * c.value, 5e-7));
+    }
 }
 
 TEST_F(FrameInputFile, RefusalsNameTheLine) {
