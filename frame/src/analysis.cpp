@@ -507,8 +507,48 @@ std::string FrameAnalysis::EquationText(int row) const {
            ComponentName(eqComp[row]) + ")";
 }
 
+// A part of the frame that no stiffness couples to the rest and no case of a
+// variant loads (the unknowns out of the plane of a plane bent) has the
+// solution 0, however stiff it is. It is held there instead of solved: its
+// pivots can only refuse a stable structure whose stiffness in that part is
+// lost to rounding (a deck hundreds of metres wide on the piles' springs).
+// The loaded part's elimination never meets it, so its numbers are the same.
+void FrameAnalysis::HoldUnloadedParts() {
+    for (int v = 0; v < 4; ++v) {
+        std::vector<int> root(static_cast<std::size_t>(N));
+        for (int k = 0; k < N; ++k) root[k] = k;
+        auto find = [&](int a) {
+            while (root[a] != a) a = root[a] = root[root[a]];
+            return a;
+        };
+        auto join = [&](int r, int c, double value) {
+            if (r == c || value == 0.0) return;
+            const int a = find(r), b = find(c);
+            if (a != b) root[std::max(a, b)] = std::min(a, b);
+        };
+        for (int r = 0; r < N; ++r) {
+            if (!sparse_.empty()) sparse_[v]->ForEachInRow(r, [&](int c, double value) { join(r, c, value); });
+            else
+                for (int c = 0; c < N; ++c) join(r, c, dense_[v]->Get(r, c));
+        }
+        std::vector<char> loaded(static_cast<std::size_t>(N), 0);
+        for (int c = 0; c < kAnalysisCases; ++c)
+            if (CaseVariant(c) == v)
+                for (int k = 0; k < N; ++k)
+                    if (loadVectors[c][k] != 0.0) loaded[find(k)] = 1;
+        std::vector<char>& held = heldAtZero_[v];
+        held.assign(static_cast<std::size_t>(N), 0);
+        bool any = false;
+        for (int k = 0; k < N; ++k) any |= (held[k] = !loaded[find(k)]) != 0;
+        if (!any) continue;
+        if (!sparse_.empty()) sparse_[v]->HoldAsIdentity(held);
+        else dense_[v]->HoldAsIdentity(held);
+    }
+}
+
 bool FrameAnalysis::FactorizeAndSolve() {
     auto step = [this] { return StepAndPump(); };
+    HoldUnloadedParts();
     // The four variants are independent: a task each, side by side. A
     // failure (memory) is kept by the pool and thrown here, the first
     // variant's first, as one variant after another would give it.

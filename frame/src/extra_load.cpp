@@ -13,6 +13,11 @@ void FrameAnalysis::SolveExtraLoad(int variant, std::vector<double>& x) const {
     const std::size_t factors = sparse_.empty() ? dense_.size() : sparse_.size();
     if (variant < 0 || variant >= static_cast<int>(factors) || static_cast<int>(x.size()) != N)
         throw std::logic_error("SolveExtraLoad: the frame is not solved or the vector does not fit it");
+    // A part that no analysis case loads was held at 0, not solved.
+    const std::vector<char>& held = heldAtZero_[static_cast<std::size_t>(variant)];
+    for (int k = 0; k < N && k < static_cast<int>(held.size()); ++k)
+        if (held[k] && x[k] != 0.0)
+            throw SolveError("解析ケースの荷重を受けない部分に荷重がかかります: 自由度 " + EquationText(k));
     if (sparse_.empty())
         dense_[variant]->Solve(x.data(), RowStep{});
     else

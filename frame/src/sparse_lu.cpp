@@ -152,6 +152,14 @@ bool SparseLU::Solve(double* x, const RowStep& step) const {
     return true;
 }
 
+void SparseLU::HoldAsIdentity(const std::vector<char>& rows) {
+    const std::vector<std::size_t>& rowStart = pattern_->rowStart;
+    const std::vector<int>& cols = pattern_->cols;
+    for (int r = 0; r < n_; ++r)
+        for (std::size_t p = rowStart[r]; p < rowStart[r + 1]; ++p)
+            if (rows[r] || rows[cols[p]]) vals_[p] = (rows[r] && cols[p] == r) ? 1.0 : 0.0;
+}
+
 void DenseLU::Resize(int n) {
     n_ = n;
     a_.assign(static_cast<std::size_t>(n) * n, 0.0);
@@ -176,6 +184,13 @@ FactorResult DenseLU::Factorize(const RowStep& step, double relTol) {
         }
     }
     return {};
+}
+
+void DenseLU::HoldAsIdentity(const std::vector<char>& rows) {
+    const std::size_t n = n_;
+    for (std::size_t r = 0; r < n; ++r)
+        for (std::size_t c = 0; c < n; ++c)
+            if (rows[r] || rows[c]) a_[r * n + c] = (rows[r] && c == r) ? 1.0 : 0.0;
 }
 
 bool DenseLU::Solve(double* x, const RowStep& step) const {

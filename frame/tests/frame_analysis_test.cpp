@@ -220,12 +220,15 @@ TEST(FrameAnalysis, EquilibriumSymmetryAndSuperposition) {
             EXPECT_NEAR(n->value[comp][0], n->value[comp][11] + n->value[comp][9], 1e-12);
 }
 
+// A mechanism that a case loads is refused, naming the case and the unknown.
 TEST(FrameAnalysis, SingularFrameIsReportedWithCaseAndDof) {
     TempDir dir;
     frame_gen::BentParams p;
     p.freeTorsion = true;  // nothing holds the bent against twisting about the vertical
     p.pileLines = 1;
-    auto a = Load(dir, frame_gen::GenerateBent(p));
+    exchange::FrameInput f = frame_gen::BentModel(p);
+    f.NodeLoads[1][4] = 50.0;  // and a case twists the pile head
+    auto a = Load(dir, exchange::FrameInputText(f));
     try {
         a->Run();
         FAIL() << "no error";
@@ -235,6 +238,65 @@ TEST(FrameAnalysis, SingularFrameIsReportedWithCaseAndDof) {
         EXPECT_NE(msg.find("自由度"), std::string::npos);
     }
     EXPECT_FALSE(fs::exists(dir.path / "kuidata.csv"));
+}
+
+// What no case loads and no stiffness couples to the loaded part solves to 0,
+// however free or stiff it is. The twist of a one-pile bent under loads in
+// its plane: the frame's results are those of the bent whose supports hold
+// it (the run is refused by the pile's own analysis in soil). A deck
+// a kilometre wide on 1 m members, whose sideways stiffness is lost to
+// rounding against the piles' springs: the results are those of a deck with
+// the same section in its plane and an ordinary one out of it.
+TEST(FrameAnalysis, WhatNoCaseLoadsIsHeldAtZero) {
+    auto solve = [](const exchange::FrameInput& f, TempDir& dir) {
+        auto a = Load(dir, exchange::FrameInputText(f));
+        EXPECT_TRUE(a->SolveFrame());
+        return a;
+    };
+    auto sameResults = [](const FrameAnalysis& a, const FrameAnalysis& b) {
+        ASSERT_EQ(a.nodes.size(), b.nodes.size());
+        for (std::size_t n = 0; n < a.nodes.size(); ++n)
+            for (int comp = 0; comp < 6; ++comp)
+                for (int c = 0; c < kAnalysisCases; ++c)
+                    ASSERT_EQ(a.nodes[n]->value[comp][c], b.nodes[n]->value[comp][c])
+                        << "node " << n << " component " << comp << " case " << c;
+    };
+    {
+        frame_gen::BentParams p;
+        p.pileLines = 1;
+        TempDir held, free;
+        auto a = solve(frame_gen::BentModel(p), held);
+        p.freeTorsion = true;
+        auto b = solve(frame_gen::BentModel(p), free);
+        sameResults(*a, *b);
+        // The run is still refused: the pile in soil is free to twist.
+        TempDir run;
+        try {
+            Load(run, frame_gen::GenerateBent(p))->Run();
+            ADD_FAILURE() << "no error";
+        } catch (const SolveError& e) {
+            EXPECT_NE(std::string(e.what()).find("杭 1 の地盤内解析で剛性行列が特異です"), std::string::npos) << e.what();
+        }
+    }
+    {
+        frame_gen::BentParams p;
+        p.deckSpansBetween = 5;
+        exchange::FrameInput wide = frame_gen::BentModel(p);
+        exchange::FrameSectionRow& deck = wide.Sections.at(1);
+        deck.Dim1 = 1000.0;
+        const FrameSection s = FrameSection::FromRow(deck, 0);
+        ASSERT_GT(s.Iz, 1e5 * s.Iy);  // the sideways inertia, b³h/12
+        exchange::FrameInput given = wide;
+        exchange::FrameSectionRow& g = given.Sections.at(1);
+        g.Kind = 2;
+        g.GivenArea = s.A;
+        g.GivenInertia1 = g.GivenInertia2 = s.Iy;
+        g.GivenTorsion = s.J;
+        TempDir d1, d2;
+        auto a = solve(wide, d1);
+        auto b = solve(given, d2);
+        sameResults(*a, *b);
+    }
 }
 
 TEST(FrameAnalysis, CancelDuringFactorisationWritesFlagAndNoResults) {

@@ -195,6 +195,9 @@ private:
     std::function<std::vector<int>()> pileIdsLater_;
     std::vector<std::unique_ptr<SparseLU>> sparse_;
     std::vector<std::unique_ptr<DenseLU>> dense_;
+    // Per variant, the unknowns held at 0 instead of solved (HoldUnloadedParts).
+    std::array<std::vector<char>, 4> heldAtZero_;
+    void HoldUnloadedParts();
     std::unique_ptr<MatrixFile> matrixFile_;
     // Danmen_3dx.csv, Heni_3dx.csv and K_Heni_3dx.csv, written on threads of
     // their own while the piles in soil are analysed.

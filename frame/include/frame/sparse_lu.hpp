@@ -39,6 +39,9 @@ public:
     FactorResult Factorize(const RowStep& step, double relTol = 1e-10);
     // Forward then back substitution in place; false when cancelled.
     bool Solve(double* x, const RowStep& step) const;
+    // The rows marked (and their columns) become rows of the identity,
+    // before Factorize: their unknowns solve to their loads.
+    void HoldAsIdentity(const std::vector<char>& rows);
 
     // Row r of the matrix (before factorisation) as (column, value) pairs.
     template <typename F>
@@ -68,6 +71,7 @@ public:
     double Get(int r, int c) const { return a_[static_cast<std::size_t>(r) * n_ + c]; }
     FactorResult Factorize(const RowStep& step, double relTol = 1e-10);
     bool Solve(double* x, const RowStep& step) const;
+    void HoldAsIdentity(const std::vector<char>& rows);
 
 private:
     int n_ = 0;
