@@ -618,10 +618,12 @@ void Pile_Rows(Rows& add) {
              {Order::Below, Range_Above, I::None, true}));
     add(With(Row(I::Corrosion_Rate, "腐食速度", kPiles, "腐食", W::Line_Range, 0, 10, "mm/年"),
              {Order::Upper_Strict, Wall_Left}));
-    add(With(Row(I::Protection_Years, "電気防食有効年数", kPiles, "腐食", W::None, 0, 1000, "年"),
+    // Years are whole: the project file and the programs after it keep them so.
+    add(With(Whole_Number(Row(I::Protection_Years, "電気防食有効年数", kPiles, "腐食", W::None, 0, 1000, "年")),
              {Order::Upper, Design_Life, I::Design_Life}));
     // A life of 0 checks every pile uncorroded: where some range corrodes, it is not entered.
-    add(Applying(Row(I::Design_Life, "耐用年数", kPiles, "腐食", W::None, 0, 1000, "年", Z::Unset), With_Corrosion));
+    add(Applying(Whole_Number(Row(I::Design_Life, "耐用年数", kPiles, "腐食", W::None, 0, 1000, "年", Z::Unset)),
+                 With_Corrosion));
     add(Row(I::Protection_Efficiency, "電気防食効率", kPiles, "腐食", W::None, 0, 1, ""));
 }
 

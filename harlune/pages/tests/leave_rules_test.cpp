@@ -18,14 +18,14 @@ struct Box_Case {
     int first, last;    // the boxes of the array this row covers
     const char* shown;  // `typed` left in the box; nullptr: kept as typed
     bool negative;      // "-1" is taken
-    // A count of girders takes a whole number, 2 at least; the concrete's
-    // strength 18 to 40; the beam's depth f more than its haunch a.
+    // A count of girders and years take a whole number (girders 2 at least);
+    // the concrete's strength 18 to 40; the beam's depth f more than its haunch a.
     const char* typed = "0.98765";
 };
 
 // Every bound numeric box of the five arrays the shell leaves alike.
 constexpr Box_Case kCases[] = {
-    {"Txt_gm03", 0, 1, "1", false},       {"Txt_gm03", 2, 2, "0.988", false},      {"Txt_gm03", 3, 3, "0.99", false},
+    {"Txt_gm03", 0, 1, "1", false, "1"},  {"Txt_gm03", 2, 2, "0.988", false},      {"Txt_gm03", 3, 3, "0.99", false},
     {"Txt_gm03", 4, 5, "0.988", false},   {"Txt_gm03", 6, 6, "0.99", false},       {"Txt_gm03", 7, 7, "24.0", false, "24"},
     {"Txt_gm03", 8, 31, "0.99", false},   {"Txt_gm03", 32, 33, nullptr, false},    {"Txt_gm03", 34, 34, "0.99", false},
     {"Txt_gm03", 35, 37, "0.988", false}, {"Txt_gm11", 0, 0, "0.988", true},       {"Txt_gm11", 1, 4, "0.988", false},

@@ -256,7 +256,7 @@ TEST_F(ScreenFileRun, AnEmptiedBoxShowsItsValueAgainAndSaveAndTheRunReadIt) {
     EXPECT_EQ(shell::Check_Input_Before_Run(main.Gather_Input_Check()), std::nullopt);
     // The design life below zero: the box shows the life the file keeps.
     Show(2, 1);
-    Type(main.Txt_gm03(1), "-50", {"耐用年数は 0 年 を超え 1000 年 以下の範囲で入力して下さい"});
+    Type(main.Txt_gm03(1), "-50", {"耐用年数は 0 年 を超え 1000 年 以下の範囲の整数で入力して下さい"});
     EXPECT_EQ(main.Txt_gm03(1).Text(), "50");
     Save();
     EXPECT_TRUE(Same_Bytes(file, Example("rc_pier.vek")));
@@ -301,7 +301,7 @@ TEST_F(ScreenFileRun, EveryRefusalNamesTheFieldAndTheRangeItTakes) {
     const Box_Entry cases[] = {
         {1, 0, "Txt_gm01", 0, "abc", "上部工形状の延長は 0 m を超え 1000 m 以下の範囲で入力して下さい"},
         {1, 0, "Txt_gm01", 2, "", "上部工天端高は -200～200 m の範囲で入力して下さい"},
-        {2, 1, "Txt_gm03", 1, "-50", "耐用年数は 0 年 を超え 1000 年 以下の範囲で入力して下さい"},
+        {2, 1, "Txt_gm03", 1, "-50", "耐用年数は 0 年 を超え 1000 年 以下の範囲の整数で入力して下さい"},
         {3, 0, "Txt_gm11", 24, "-1", "舗装厚は 0 m 以上 2.2 m 未満（上部工の厚さ（上部工天端高－上部工下端高））の範囲で入力して下さい"},
         {1, 2, "Txt_gm03", 4, "-25",
          "上部工コンクリートのヤング係数は 0 kN/mm2 を超え 1000 kN/mm2 以下の範囲で入力して下さい"},

@@ -100,7 +100,9 @@ TEST(TextBoxes, OneReadingOfWhatIsTyped) {
         {{"#0.000", length}, "0.0004", nullptr, length_range},
         {{"0.00", x}, "0.004", nullptr, "根入れ長の検討の分子Xの値は 0.01～100 の範囲で入力して下さい"},
         {{"#0.000", length}, "1000", "1000.000", ""},
-        {{"#0", years}, "12.6", "13", ""},
+        // Years are whole: a fraction is refused, never rounded to what the box shows.
+        {{"#0", years}, "12", "12", ""},
+        {{"#0", years}, "12.6", nullptr, "耐用年数は 0～1000 年 の範囲の整数で入力して下さい"},
         {{"0.00", factor}, "1.2e0", "1.20", ""},
         {{"0.00", factor}, "12D-1", "1.20", ""},
         {{"#0.0", angle}, "-30", "-30.0", ""},
@@ -117,7 +119,7 @@ TEST(TextBoxes, OneReadingOfWhatIsTyped) {
         {{"#0.000", length}, "1e400", nullptr, length_range},
         {{"#0.000", length}, "nan", nullptr, length_range},
         // A row whose 0 is not entered only where it applies: its widest range.
-        {{"#0", years}, "-50", nullptr, "耐用年数は 0～1000 年 の範囲で入力して下さい"},
+        {{"#0", years}, "-50", nullptr, "耐用年数は 0～1000 年 の範囲の整数で入力して下さい"},
         {{"0.00", factor}, "1.2e1", nullptr, "材料係数（γm）は 0～10 の範囲で入力して下さい"},
         {{"#0.0", angle}, "30.01", nullptr, "傾斜角は -30～30° の範囲で入力して下さい"},
         {{"0.00", x}, "0", nullptr, "根入れ長の検討の分子Xの値は 0.01～100 の範囲で入力して下さい"},
