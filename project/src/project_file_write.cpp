@@ -60,6 +60,16 @@ private:
     std::string F(double value, std::string_view pattern, std::string_view item, int width = 11) {
         // every reader would take such a text as 0
         if (!std::isfinite(value)) Fail(std::string(item) + " の値が数値ではありません");
+        // A fraction held in a field of whole numbers (years written by
+        // hand, which Open lists) is written as held, never rounded.
+        std::string held;
+        if (pattern.find('.') == std::string_view::npos && value != std::trunc(value)) {
+            const std::string plain = common::FormatPlain(value);
+            const std::size_t point = plain.find('.');
+            const bool exponent = plain.find('e') != std::string::npos;
+            held = "0." + std::string(exponent || point == std::string::npos ? 6 : plain.size() - point - 1, '0');
+            pattern = held;
+        }
         auto text = common::Fmt_Right(value, pattern, width);
         if (!text) {
             Fail(std::string(item) + " の値 " + common::FormatPattern(value, pattern) + " が " +

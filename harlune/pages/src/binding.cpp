@@ -152,12 +152,17 @@ bool Other_Side_Of_Broken(Page_Run& r, const Page_Table& table, Input id) {
 }
 
 // A value its row does not take, as a file may hold it, is shown as it is
-// and the box marked; the store keeps it until the box is mended.
+// and the box marked; the store keeps it until the box is mended. Where the
+// box's pattern would round it (50.5 years in a box of whole years, shown
+// "51"), it is shown in full.
 void Load_Number(Page_Run& r, const Page_Table& table, const Binding& b, double value) {
     auto& box = r.Get<TextBox>(b.control);
-    box.SetText(Shown_Number(value, b.pattern));
-    shell::MarkOutOfRange(box, b.limit != Input::None && (Judge(r.data, b.limit, {}, value).has_value() ||
-                                                          Other_Side_Of_Broken(r, table, b.limit)));
+    const bool marked = b.limit != Input::None && (Judge(r.data, b.limit, {}, value).has_value() ||
+                                                   Other_Side_Of_Broken(r, table, b.limit));
+    std::string shown = Shown_Number(value, b.pattern);
+    if (marked && shell::TextValue(shown) != value) shown = common::FormatPlain(value);
+    box.SetText(shown);
+    shell::MarkOutOfRange(box, marked);
 }
 
 void Load(Page_Run& r, const Page_Table& table, const Binding& b) {

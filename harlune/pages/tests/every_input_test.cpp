@@ -705,13 +705,17 @@ void EveryInput::Walk_Stored(const Input_Rule& r) {
             continue;
         }
 
-        // Its box or cell is marked.
+        // Its box or cell is marked and shows the value held, not as its
+        // pattern would round it.
         if (r.page && listed) {
             const Driver d = Driver_Of(r.id);
             if (d.show) {
                 (d.look ? d.look : d.show)(v.place);
                 if (Fatal_Failures() > fatal) continue;
                 EXPECT_TRUE(d.marked(v.place)) << d.kind;
+                // (The spacing grid shows a line's distance from the line before.)
+                if (d.shown && d.kind != std::string("spacing grid"))
+                    EXPECT_EQ(shell::TextValue(d.shown(v.place)), v.value) << d.kind << " " << d.shown(v.place);
             }
         }
 

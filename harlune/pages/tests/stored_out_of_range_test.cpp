@@ -123,6 +123,58 @@ TEST_F(StoredOutOfRange, OpenListsAndMarksSaveKeepsTheRunRefusesUntilMended) {
     EXPECT_EQ(session.data.geometry.design_depth_front, -12.0);
 }
 
+// Years are whole. rc_pier with the design life written 50.5 by hand: Open
+// lists it, its box shows 50.5 marked (its pattern would show "51"), Save
+// keeps the file, the analysis copy is refused naming it, and 50 typed
+// takes the mark away.
+TEST_F(StoredOutOfRange, AFractionOfAYearIsListedAndShownAsTheFileHoldsIt) {
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", lines));
+    const auto life_line = std::ranges::find_if(lines, [](const std::string& l) { return l.find("$耐用年数") != l.npos; });
+    ASSERT_NE(life_line, lines.end());
+    ASSERT_EQ(life_line->substr(0, 11), "         50");
+    life_line->replace(0, 11, "       50.5");
+    const fs::path file = folder / "DATA" / "years.vek";
+    ASSERT_TRUE(common::WriteTextLines(file, lines));
+    const std::string bytes = harlune::test::File_Bytes(file);
+
+    const std::string named = "耐用年数 50.500 年 は整数ではありません（範囲 0 年 を超え 1000 年 以下の整数）";
+    sim.AnswerNextMessageBox(vbOK, named);
+    sim.fileDialogs.ExpectPath(file.string());
+    ASSERT_TRUE(sim.ClickMenu(main.Menu_FileOpen()));
+    ASSERT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_EQ(session.data.geometry.design_life, 50.5);
+
+    Show(2, 1);
+    auto& life = Box("Txt_gm03", 1);
+    EXPECT_EQ(life.Text(), "50.5");
+    EXPECT_TRUE(shell::MarkedOutOfRange(life));
+    ASSERT_TRUE(sim.Focus(life));
+    ASSERT_TRUE(sim.Tab());
+    EXPECT_EQ(life.Text(), "50.5");
+    EXPECT_EQ(session.data.geometry.design_life, 50.5);
+
+    for (int page : {3, 4, 5, 6, 8, 1, 2}) ASSERT_TRUE(sim.ClickButton(main.Toolbar2(), page));
+    ASSERT_TRUE(sim.ClickButton(main.Toolbar1(), "save"));
+    EXPECT_TRUE(harlune::test::File_Bytes(file) == bytes);
+
+    pages.Commit_Tab(main);
+    Project_Data read;
+    Read_Info info;
+    Read_Analysis_Copy(read, &info);
+    EXPECT_TRUE(info.refusal.starts_with(named)) << info.refusal;
+
+    Show(2, 1);
+    ASSERT_TRUE(sim.Focus(life));
+    ASSERT_TRUE(sim.Select(life, 0, life.Length()));
+    ASSERT_TRUE(sim.Type(life, "50"));
+    ASSERT_TRUE(sim.Tab());
+    EXPECT_EQ(life.Text(), "50");
+    EXPECT_FALSE(shell::MarkedOutOfRange(life));
+    pages.Commit_Tab(main);
+    EXPECT_EQ(session.data.geometry.design_life, 50.0);
+}
+
 // Another project opened shows its own values unmarked.
 TEST_F(StoredOutOfRange, TheNextProjectOpenedIsNotMarked) {
     const fs::path file = Write_Edited();

@@ -70,7 +70,7 @@ Reading ReadInput(std::string_view text, const Project_Data& data, Input id, con
 
 Reading ReadNumber(std::string_view text, const NumberRange& range) {
     if (range.bound) return ReadNumber(text, range.item ? range.item : "", *range.bound, range.whole);
-    // A box without a range takes its leading number, as the file would.
+    // A box without a range takes its leading number (every box of the pages has one).
     const double v = TextValue(text);
     return {std::isfinite(v) ? std::optional<double>(v) : std::nullopt, {}};
 }

@@ -123,7 +123,7 @@ TEST(TextBoxes, OneReadingOfWhatIsTyped) {
         {{"0.00", factor}, "1.2e1", nullptr, "材料係数（γm）は 0～10 の範囲で入力して下さい"},
         {{"#0.0", angle}, "30.01", nullptr, "傾斜角は -30～30° の範囲で入力して下さい"},
         {{"0.00", x}, "0", nullptr, "根入れ長の検討の分子Xの値は 0.01～100 の範囲で入力して下さい"},
-        // A box without a range takes the leading number, as the file would.
+        // A box without a range takes the leading number (no box of the pages is such).
         {{"##0.000", {}}, "a", "0.000", ""},
         {{nullptr, {}}, "x", "x", ""},
     };
