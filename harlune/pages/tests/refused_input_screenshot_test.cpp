@@ -165,6 +165,35 @@ TEST_F(RefusedInputShots, AFileWithValuesOutOfRangeIsListedAndItsBoxMarked) {
     rt.SetHost(&sim.host);
 }
 
+// Years are whole: a design life written 50.5 by hand is listed and shown in
+// full in its marked box, and 12.5 years typed are refused.
+TEST_F(RefusedInputShots, AFractionOfAYear) {
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", lines));
+    for (auto& line : lines)
+        if (line.ends_with("$耐用年数")) line.replace(0, 11, "       50.5");
+    const fs::path file = folder / "DATA" / "years.vek";
+    ASSERT_TRUE(common::WriteTextLines(file, lines));
+    sim.fileDialogs.ExpectPath(file.string());
+    sim.AnswerNextMessageBox(vbOK, "耐用年数 50.500 年 は整数ではありません");
+    main.Menu_FileOpen_Click();
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    Photograph_Last_Message("harlune_fraction_of_year_list.png");
+
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    main.Toolbar2_ButtonClick(2);
+    main.Tab_gm(1).SetTab(1);
+    EXPECT_EQ(main.Txt_gm03(1).Text(), "50.5");
+    EXPECT_TRUE(shell::MarkedOutOfRange(main.Txt_gm03(1)));
+    Save_Window(view, main, "harlune_fraction_of_year_marked.png");
+    rt.SetHost(&sim.host);
+    sim.AnswerNextMessageBox(vbOK, "電気防食有効年数は 0～50.5 年（耐用年数）の範囲の整数で入力して下さい");
+    Type(main.Txt_gm03(0), "12.5");
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    Photograph_Last_Message("harlune_fraction_of_year_refused.png");
+}
+
 // What is said instead of taking a value in silence: a character the file
 // cannot hold, a key on a grey cell and on a list cell, a number typed on a
 // catalogue list, the question before a run with kh = 0, the pile editor
