@@ -111,6 +111,30 @@ TEST(ProjectFileRoundTrip, WriteReadWriteIsIdentical) {
     }
 }
 
+// A fraction held in a field the file writes as a whole number is written
+// as held, not rounded: years (which Open then lists) and the piles'
+// Young's modulus (which its box shows with decimals). A whole value keeps
+// the field's pattern.
+TEST(ProjectFileRoundTrip, AFractionInAFieldOfWholeNumbersIsWrittenAsHeld) {
+    auto has = [](const std::vector<std::string>& lines, const std::string& text) {
+        return std::ranges::any_of(lines, [&](const std::string& l) { return l.starts_with(text); });
+    };
+    auto d = Small_Rc_Project();
+    d.geometry.design_life = 50.5;
+    d.factors.pile_modulus = 205.25;
+    const auto lines = Lines_Of(d);
+    EXPECT_TRUE(has(lines, "       50.5     $耐用年数"));
+    EXPECT_TRUE(has(lines, "          0     205.25     $傾斜方向"));
+    const auto back = Parsed(lines);
+    EXPECT_EQ(back.geometry.design_life, 50.5);
+    EXPECT_EQ(back.factors.pile_modulus, 205.25);
+    d.geometry.design_life = 50;
+    d.factors.pile_modulus = 205;
+    const auto whole = Lines_Of(d);
+    EXPECT_TRUE(has(whole, "         50     $耐用年数"));
+    EXPECT_TRUE(has(whole, "          0        205     $傾斜方向"));
+}
+
 TEST(ProjectFileRoundTrip, ReadFromDiskMatchesGolden) {
     Project_Data d;
     ASSERT_TRUE(Read_Project_File(Fixtures / "small_pc.vek", d, Test_Version).ok);

@@ -714,8 +714,9 @@ void EveryInput::Walk_Stored(const Input_Rule& r) {
                 if (Fatal_Failures() > fatal) continue;
                 EXPECT_TRUE(d.marked(v.place)) << d.kind;
                 // (The spacing grid shows a line's distance from the line before.)
-                if (d.shown && d.kind != std::string("spacing grid"))
+                if (d.shown && d.kind != std::string("spacing grid")) {
                     EXPECT_EQ(shell::TextValue(d.shown(v.place)), v.value) << d.kind << " " << d.shown(v.place);
+                }
             }
         }
 
