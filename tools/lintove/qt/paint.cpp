@@ -636,6 +636,19 @@ private:
     common::ResultFile file_;
 };
 
+// The held-back tail written and the file put in place; the error says why not.
+bool FinishPdf(DatedPdf& dated, PdfFile& file, const QString& path, QString* error) {
+    if (!dated.Finish()) {
+        if (error) *error = file.FolderFull(path);
+        return false;
+    }
+    if (!file.Commit()) {
+        if (error) *error = file.Error();
+        return false;
+    }
+    return true;
+}
+
 // A PDF of the sheets `paint` paints; the file at `path` is replaced only
 // once every page has been written.
 template <class PaintSheets>
@@ -667,15 +680,7 @@ bool WritePdfOf(const std::string& title, const QString& path, QString* error, P
             file.Cancel();
             return false;
         }
-        if (!dated.Finish()) {
-            if (error) *error = file.FolderFull(path);
-            return false;
-        }
-        if (!file.Commit()) {
-            if (error) *error = file.Error();
-            return false;
-        }
-        return true;
+        return FinishPdf(dated, file, path, error);
     }
     return false;
 }
@@ -854,15 +859,7 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
         if (full) return false;
         return std::nullopt;
     }
-    if (!dated.Finish()) {
-        if (error) *error = file.FolderFull(path);
-        return false;
-    }
-    if (!file.Commit()) {
-        if (error) *error = file.Error();
-        return false;
-    }
-    return true;
+    return FinishPdf(dated, file, path, error);
 }
 
 }  // namespace
