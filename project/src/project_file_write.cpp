@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -64,10 +65,11 @@ private:
         // hand, which Open lists) is written as held, never rounded.
         std::string held;
         if (pattern.find('.') == std::string_view::npos && value != std::trunc(value)) {
-            const std::string plain = common::FormatPlain(value);
-            const std::size_t point = plain.find('.');
-            const bool exponent = plain.find('e') != std::string::npos;
-            held = "0." + std::string(exponent || point == std::string::npos ? 6 : plain.size() - point - 1, '0');
+            char shortest[400];  // the fewest decimals that read back as the value
+            const auto r = std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::fixed);
+            const std::string_view digits(shortest, r.ec == std::errc() ? static_cast<std::size_t>(r.ptr - shortest) : 0);
+            const std::size_t point = digits.find('.');
+            held = "0." + std::string(point == std::string_view::npos ? 6 : digits.size() - point - 1, '0');
             pattern = held;
         }
         auto text = common::Fmt_Right(value, pattern, width);
