@@ -334,6 +334,8 @@ TEST(ProjectFileLimits, EveryKindOfListedFileSavesBackAsItWas) {
          "層上限の標高（法線平行方向 杭1 列目　法線直角方向 杭1 列目　2層目） -11.000 m は 1層目の層上限の標高 -12.000 m より低い値にして下さい"},
         {"rc_pier.vek", "$揚圧力の考慮    0:しない        1:する", 2, "          1",
          "法線直角方向 地震時の揚圧力の考慮が「する」です"},
+        // A fraction of a year: written back as held, never rounded.
+        {"rc_pier.vek", "$耐用年数", 1, "       50.5", "耐用年数 50.500 年 は整数ではありません（範囲 0 年 を超え 1000 年 以下の整数）"},
         {"pc_pier.vek", "$横行間隔長L1", 1, "      20.00",
          "横行間隔長L1（区間1） 20.000 m が範囲 0～11.8 m（区間1の GL） を外れています"},
     };
@@ -341,10 +343,7 @@ TEST(ProjectFileLimits, EveryKindOfListedFileSavesBackAsItWas) {
         SCOPED_TRACE(c.listed);
         std::vector<std::string> lines;
         ASSERT_TRUE(common::ReadTextLines(fs::path(VEK_SOURCE_DIR) / "installation/files/examples" / c.example, lines));
-        int seen = 0;
-        const auto at = std::ranges::find_if(lines, [&](const std::string& l) { return l.ends_with(c.label) && ++seen == c.nth; });
-        ASSERT_NE(at, lines.end());
-        at->replace(0, 11, c.text);
+        ASSERT_TRUE(Edit_Field(lines, c.label, c.text, c.nth));
 
         Project_Data data;
         Read_Info info;

@@ -407,6 +407,14 @@ std::size_t Line_Index(const std::vector<std::string>& lines, const std::string&
     return it - lines.begin();
 }
 
+bool Edit_Field(std::vector<std::string>& lines, const std::string& label, const std::string& text, int nth) {
+    int seen = 0;
+    const auto at = std::ranges::find_if(lines, [&](const std::string& l) { return l.ends_with(label) && ++seen == nth; });
+    if (at == lines.end()) return false;
+    at->replace(0, 11, text);
+    return true;
+}
+
 Project_Data Parsed(const std::vector<std::string>& lines, int max_version) {
     Project_Data d;
     auto r = Parse_Project_File(lines, "test.vek", d, max_version);

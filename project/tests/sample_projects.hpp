@@ -42,6 +42,11 @@ std::vector<std::string> Format_Lines(Project_Data& data, const Catalogs& catalo
 // Index of the first line equal to `text` at or after `from`.
 std::size_t Line_Index(const std::vector<std::string>& lines, const std::string& text, std::size_t from = 0);
 
+// A field edited as a text editor would: the first 11 columns of the nth
+// line (from 1) ending with `label` replaced by `text`; false when there is
+// no such line.
+bool Edit_Field(std::vector<std::string>& lines, const std::string& label, const std::string& text, int nth = 1);
+
 // The project the reader makes of `lines`.
 Project_Data Parsed(const std::vector<std::string>& lines, int max_version = Test_Version);
 

@@ -9,6 +9,7 @@
 #include "project/project_file.hpp"
 #include "qt_shots.hpp"
 #include "qtcommon/translations.hpp"
+#include "sample_projects.hpp"
 
 namespace harlune::pages::testing {
 namespace {
@@ -170,8 +171,7 @@ TEST_F(RefusedInputShots, AFileWithValuesOutOfRangeIsListedAndItsBoxMarked) {
 TEST_F(RefusedInputShots, AFractionOfAYear) {
     std::vector<std::string> lines;
     ASSERT_TRUE(common::ReadTextLines(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", lines));
-    for (auto& line : lines)
-        if (line.ends_with("$耐用年数")) line.replace(0, 11, "       50.5");
+    ASSERT_TRUE(harlune::test::Edit_Field(lines, "$耐用年数", "       50.5"));
     const fs::path file = folder / "DATA" / "years.vek";
     ASSERT_TRUE(common::WriteTextLines(file, lines));
     sim.fileDialogs.ExpectPath(file.string());

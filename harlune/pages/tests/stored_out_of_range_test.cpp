@@ -130,10 +130,7 @@ TEST_F(StoredOutOfRange, OpenListsAndMarksSaveKeepsTheRunRefusesUntilMended) {
 TEST_F(StoredOutOfRange, AFractionOfAYearIsListedAndShownAsTheFileHoldsIt) {
     std::vector<std::string> lines;
     ASSERT_TRUE(common::ReadTextLines(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", lines));
-    const auto life_line = std::ranges::find_if(lines, [](const std::string& l) { return l.find("$耐用年数") != l.npos; });
-    ASSERT_NE(life_line, lines.end());
-    ASSERT_EQ(life_line->substr(0, 11), "         50");
-    life_line->replace(0, 11, "       50.5");
+    ASSERT_TRUE(harlune::test::Edit_Field(lines, "$耐用年数", "       50.5"));
     const fs::path file = folder / "DATA" / "years.vek";
     ASSERT_TRUE(common::WriteTextLines(file, lines));
     const std::string bytes = harlune::test::File_Bytes(file);
