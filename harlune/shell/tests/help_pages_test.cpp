@@ -1,8 +1,6 @@
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include <unistd.h>
 
@@ -15,6 +13,7 @@
 #include "harlune/shell/help_topics.hpp"
 #include "harlune/shell/input_check.hpp"
 #include "project/input_table.hpp"
+#include "wait_for.hpp"
 
 namespace harlune::shell {
 namespace {
@@ -121,12 +120,12 @@ TEST(HelpPages, ManualsAreInTheProgramFolderAndOpenLikeTheHelpPages) {
     }
     // The opener runs detached: wait for its three lines.
     std::vector<std::string> opened;
-    for (int k = 0; k < 200 && opened.size() < targets.size(); ++k) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    vek::testing::WaitFor([&] {
         opened.clear();
         std::ifstream in(folder / "opened.txt");
         for (std::string line; std::getline(in, line);) opened.push_back(line);
-    }
+        return opened.size() >= targets.size();
+    });
     std::sort(opened.begin(), opened.end());
     std::vector<std::string> expected;
     for (const auto& target : targets) expected.push_back(std::filesystem::canonical(kProgram / target).string());
