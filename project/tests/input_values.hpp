@@ -17,6 +17,12 @@ namespace harlune::test {
 // Every place of the row that the project holds, in the order the file
 // holds them; none for a row no project file carries.
 std::vector<Input_Place> Places(const Project_Data& data, Input id);
+// Whether the row counts in the project at all: its deck's, its driving
+// method's, its way of giving the seismic coefficient's. Places gives none
+// of a row that does not.
+bool Counts_Here(const Project_Data& data, Input id);
+// Every place of the row the file holds, whether it counts there or not.
+std::vector<Input_Place> Held_Places(const Project_Data& data, Input id);
 // The row's value at one of its places, and the same set.
 double Value_Of(const Project_Data& data, Input id, const Input_Place& place);
 void Set_Value(Project_Data& data, Input id, const Input_Place& place, double value);
