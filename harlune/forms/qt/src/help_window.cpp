@@ -23,6 +23,7 @@
 #include "common/refusal.hpp"
 #include "common/text_file.hpp"
 #include "forms_qt/help_page.hpp"
+#include "qtcommon/screen_place.hpp"
 
 namespace forms_qt {
 
@@ -389,7 +390,6 @@ bool QtHelpWindow::Show(const fs::path& page) {
     browser_->setWindowFlags(Qt::Window);
     browser_->setAttribute(Qt::WA_DeleteOnClose, false);
     browser_->setOpenLinks(false);
-    browser_->resize(760, 600);
     QObject::connect(browser_.data(), &QTextBrowser::anchorClicked, browser_.data(),
                      [this](const QUrl& url) { Follow(url); });
   }
@@ -397,7 +397,14 @@ bool QtHelpWindow::Show(const fs::path& page) {
   const fs::path shown = folder / page.filename();
   QTextDocument* document = Load(shown, text->html, text->bytes, why);
   Display(document ? document : Notice(shown, why));
-  browser_->show();
+  // Opened anew whole on the screen, centred on the window that asks; left
+  // where the user put it while it stays open.
+  if (!browser_->isVisible()) {
+    const QWidget* caller = modal ? modal : QApplication::activeWindow();
+    std::optional<QPoint> centre;
+    if (caller && caller != browser_) centre = caller->frameGeometry().center();
+    qtcommon::ShowPlaced(*browser_, QSize(760, 600), centre);
+  }
   browser_->raise();
   browser_->activateWindow();
   return true;

@@ -9,10 +9,12 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextTable>
@@ -81,15 +83,21 @@ TEST(HelpWindow, ShowsCp932PagesFollowsTheirLinksAndOpensOverAModalWindow) {
 
   // Over a modal window (the input-error window) the page is that window's
   // own, so it takes the mouse while the modal one is open.
+  // It opens whole on the screen however low the window that asks stands.
   {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QDialog modal;
     modal.setModal(true);
+    modal.setGeometry(area.left() + 40, area.bottom() - 120, 300, 100);
     modal.show();
     QApplication::processEvents();
     ASSERT_EQ(QApplication::activeModalWidget(), &modal);
     ASSERT_TRUE(help.Show(dir / "他外力.htm"));
     EXPECT_EQ(help.Window()->parentWidget(), &modal);
     EXPECT_TRUE(help.Window()->isWindow());
+    const QRect placed = help.Window()->geometry();
+    EXPECT_TRUE(area.contains(placed)) << placed.top() << " " << placed.bottom();
+    EXPECT_GT(placed.height(), 300);
     modal.hide();
   }
   // The modal window gone, its page went with it; the next opens afresh.
