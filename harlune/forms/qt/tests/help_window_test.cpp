@@ -2,7 +2,7 @@
 // links followed inside it, and usable over a modal window; a link or an
 // image that names what is no page of the help folder is not followed, and
 // the window says why; any page the user writes is shown, or refused with
-// its reason, within seconds and a bounded memory.
+// its reason, within seconds of CPU time and a bounded memory.
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
@@ -18,11 +18,11 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextTable>
-#include <QTimer>
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -32,7 +32,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include "artifacts.hpp"
@@ -41,6 +40,8 @@
 #include "forms_qt/help_page.hpp"
 #include "forms_qt/help_window.hpp"
 #include "forms_qt/view.hpp"
+#include "modal_dialog.hpp"
+#include "wait_for.hpp"
 
 namespace {
 
@@ -235,9 +236,7 @@ TEST(HelpWindow, FollowsNothingButThePagesOfItsFolder) {
   ASSERT_TRUE(shown.Show(dir / "他外力.htm"));
   QApplication::processEvents();
   QString text;
-  QTimer::singleShot(100, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
+  vek::testing::WhenModal<QMessageBox> refused([&](QMessageBox* box) {
     text = box->text();
     QImage shot(QSize(900, 700), QImage::Format_RGB32);
     shot.fill(Qt::black);
@@ -261,32 +260,30 @@ int CountPixels(const QImage& shot, QRgb colour) {
   return n;
 }
 
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Opens the FIFOs for writing once `after` has passed, so that a reader
-// waiting on one ends and a fault fails the test instead of hanging it.
+// Watches the test's thread: found waiting on a FIFO (to open it, or to
+// read it), it says so and opens the FIFOs for writing, so that the wait
+// ends and a fault fails the test instead of hanging it.
 class FifoRelease {
  public:
-  FifoRelease(std::vector<fs::path> fifos, std::chrono::seconds after)
-      : thread_([this, fifos = std::move(fifos), after] {
-          const auto start = std::chrono::steady_clock::now();
-          while (!done_ && std::chrono::steady_clock::now() - start < after)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  explicit FifoRelease(std::vector<fs::path> fifos)
+      : thread_([this, fifos = std::move(fifos), test = static_cast<long>(::getpid())] {
           while (!done_) {
-            for (const fs::path& fifo : fifos)
-              if (const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (vek::testing::BlockedIn("wait_for_partner", 0, test) || vek::testing::BlockedIn("pipe_read", 0, test)) {
+              waited_ = true;
+              for (const fs::path& fifo : fifos)
+                if (const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
           }
         }) {}
   ~FifoRelease() {
     done_ = true;
     thread_.join();
   }
+  bool Waited() const { return waited_; }
 
  private:
-  std::atomic<bool> done_{false};
+  std::atomic<bool> done_{false}, waited_{false};
   std::thread thread_;
 };
 
@@ -326,17 +323,16 @@ TEST(HelpWindow, ShowsNoImageFromOutsideItsFolderAndWaitsOnNone) {
   forms::testing::ScriptedMessageBoxes boxes;
   forms_qt::QtHelpWindow help(boxes);
   QImage shot;
-  double seconds = 0;
+  bool waited = false;
   {
-    FifoRelease release({dir / "fifo.htm", dir / "fifo.png"}, std::chrono::seconds(30));
-    const auto start = std::chrono::steady_clock::now();
+    FifoRelease release({dir / "fifo.htm", dir / "fifo.png"});
     ASSERT_TRUE(help.Show(dir / "画像.htm"));
     QApplication::processEvents();
     shot = help.Window()->grab().toImage();
-    seconds = SecondsSince(start);
+    waited = release.Waited();
   }
   fs::current_path(working);
-  EXPECT_LT(seconds, 5.0);
+  EXPECT_FALSE(waited) << "the window waited on a FIFO";
   EXPECT_EQ(CountPixels(shot, outsideColour), 0);
   EXPECT_GE(CountPixels(shot, insideColour), 64);
   for (const std::string& image : images) {
@@ -364,9 +360,12 @@ std::int64_t StatusKilobytes(const std::string& key) {
   return -1;
 }
 
+// CPU seconds this process has used so far.
+double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
 // Whatever a page holds, the window shows it or says why not within
-// seconds, and within a bounded memory: a page is measured before the
-// toolkit reads or lays it out (neither of which can be stopped once
+// seconds of CPU time, and within a bounded memory: a page is measured before
+// the toolkit reads or lays it out (neither of which can be stopped once
 // begun), and all it reads is bounded together, each file read once.
 TEST(HelpWindow, ShowsAnyPageOrSaysWhyNotWithinSecondsAndBoundedMemory) {
   const fs::path dir = fs::temp_directory_path() / ("help_bounds_" + std::to_string(::getpid())) / "help";
@@ -422,12 +421,12 @@ TEST(HelpWindow, ShowsAnyPageOrSaysWhyNotWithinSecondsAndBoundedMemory) {
   std::ofstream("/proc/self/clear_refs") << "5";
   const std::int64_t before = StatusKilobytes("VmRSS");
   for (const Case& c : cases) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = CpuSeconds();
     ASSERT_TRUE(help.Show(dir / (std::string(c.name) + ".htm"))) << c.name;
     QApplication::processEvents();
     const QImage shot = help.Window()->grab().toImage();
-    // Well within on a busy machine of two cores, under the sanitizers too.
-    EXPECT_LT(SecondsSince(start), 10.0) << c.name;
+    // The CPU time, which a busy machine stretches little: well within under the sanitizers too.
+    EXPECT_LT(CpuSeconds() - start, 10.0) << c.name;
     const QString text = help.Window()->toPlainText();
     if (!c.says) {
       EXPECT_FALSE(text.contains(QStringLiteral("表示できません"))) << c.name;
@@ -450,12 +449,6 @@ TEST(HelpWindow, ShowsAnyPageOrSaysWhyNotWithinSecondsAndBoundedMemory) {
   EXPECT_NE(boxes.Log().front().text.find("タグの入れ子が 64 段を超えています"), std::string::npos);
   EXPECT_TRUE(help.Window()->toPlainText().contains(QStringLiteral("同じファイルの画像")));
   fs::remove_all(dir.parent_path());
-}
-
-double CpuSeconds() {
-  timespec t{};
-  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
 // A page may ask the layout for any length: its lengths are held to

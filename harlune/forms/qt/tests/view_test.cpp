@@ -13,11 +13,13 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "artifacts.hpp"
 #include "forms_qt/session.hpp"
 #include "forms_qt/view.hpp"
 #include "test_form.hpp"
+#include "wait_for.hpp"
 
 namespace {
 
@@ -190,7 +192,7 @@ TEST_F(QtView, WidgetInputReachesTheModelWithTheHeadlessEvents) {
   QWidget* window = view.WindowOf(b);
   ASSERT_NE(window, nullptr);
   window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window, vek::testing::kEventDeadlineMs));
   view.Flush();
   rt.ClearEventLog();
 
@@ -213,7 +215,10 @@ TEST_F(QtView, WidgetInputReachesTheModelWithTheHeadlessEvents) {
   QTest::keyClick(combo->view(), Qt::Key_Down);
   QTest::keyClick(combo->view(), Qt::Key_Return);
   EXPECT_EQ(b.Cmb(0).ListIndex(), 2);
-  QTest::qWait(50);  // the list's popup closes
+  // The list's popup closes; what its closing posted is handled before the next click.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !combo->view()->isVisible(); }, vek::testing::kEventDeadlineMs))
+      << "the list's popup stays open";
+  QApplication::processEvents();
 
   auto* grid = qobject_cast<QTableWidget*>(view.WidgetOf(b.Grid()));
   ASSERT_NE(grid, nullptr);
@@ -267,7 +272,7 @@ TEST_F(QtView, DoubleClickingATextBoxRunsItsHandlers) {
   };
   QWidget* window = view.WindowOf(form);
   window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window, vek::testing::kEventDeadlineMs));
   rt.ClearEventLog();
   auto* line = qobject_cast<QLineEdit*>(view.WidgetOf(form.Txt(1)));
   QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(10, 10));
@@ -370,13 +375,16 @@ TEST_F(QtView, TheWindowStaysResponsiveWhileAProgramRuns) {
   forms_qt::Session session(rt, fs::canonical(folder));
   EXPECT_EQ(rt.services.processes, &session.processes);
   EXPECT_EQ(rt.host(), &session.view);
+  // The program runs until the event loop has ticked three times.
   int ticks = 0;
   QTimer timer;
-  QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (++ticks == 3) std::ofstream(folder / "ticked");
+  });
   timer.start(20);
-  forms::ProcessResult r = rt.services.processes->Run({fs::canonical(folder), "velmik", {"sleep", "300"}});
+  forms::ProcessResult r = rt.services.processes->Run({fs::canonical(folder), "velmik", {"until", "ticked"}});
   EXPECT_TRUE(r.Succeeded());
-  EXPECT_GE(ticks, 3);  // the event loop ran while waiting
+  EXPECT_GE(ticks, 3);
   fs::remove_all(folder);
 }
 
