@@ -1,5 +1,5 @@
-// The status and side files Harlune reads back, and the switch files the
-// batch programs read by the same rule, KJ_Name among them: the first byte
+// The status and side files Harlune reads back, the switch files the
+// batch programs read by the same rule, and KJ_Name: the first byte
 // chooses the file, the rest is its text.
 #include <cstddef>
 #include <cstdint>
