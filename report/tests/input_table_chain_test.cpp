@@ -208,7 +208,7 @@ fs::path Chain_Folder(const std::string& name) {
 void Lay_Run(const fs::path& folder, const Written& w) {
     WriteLines(folder / "VEK_WIN.CAL", w.lines);
     EXPECT_TRUE(exchange::WriteCalData(folder, {"table", folder.string() + "/"}));
-    EXPECT_TRUE(exchange::WriteTimeDate(folder, {26, 3, 15, 9, 5, 30, true}));
+    EXPECT_TRUE(exchange::WriteTimeDate(folder, {26, 3, 15, 9, 5, 30}));
     fs::remove(folder / "CHK_DATA");
     fs::remove(folder / "CAL_FLG");
 }
