@@ -148,6 +148,10 @@ int main(int argc, char** argv) {
     // 21 500 page faults become 12 800, the run 1.98 s of CPU 1.08 s).
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    // The threads allocate from two arenas, not one each: what one thread
+    // frees another takes up instead of fresh pages (at the input limits
+    // 10 MB less at the peak, as much CPU time).
+    mallopt(M_ARENA_MAX, 2);
     // A PDF cut short leaves no runs beside it, nor a part of itself.
     common::MarkTemporaries(lintove::kTemporariesMark);
     common::RemoveTemporariesOnSignals();

@@ -783,10 +783,14 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
         written[i] = WriteRun(folder, counted, runs[i], QString::fromStdString(parts[i].string()), path, failed);
         if (written[i].outcome != Outcome::Written) failed = true;
     };
-    // Each writer holds a page, its fonts and its buffers: eight on the
-    // pool's threads at most. This thread joins what they write, and writes
-    // a run itself only when the join waits for one none of them has begun.
-    const std::size_t threads = std::min<std::size_t>({runs.size(), common::UsableProcessors(), 8});
+    // Each writer holds a page, its fonts (the toolkit maps the face's file
+    // once for each thread) and its buffers: four on the pool's threads at
+    // most. At the input limits eight took 15 MB more memory and 7 % more
+    // CPU time than four, for no less wall time on a busy machine. This
+    // thread joins what they write, and writes a run itself only when the
+    // join waits for one none of them has begun.
+    constexpr std::size_t kWritersAtMost = 4;
+    const std::size_t threads = std::min<std::size_t>({runs.size(), common::UsableProcessors(), kWritersAtMost});
     common::TaskPool pool(threads);
     std::vector<std::size_t> taskOf(runs.size());
     for (const std::size_t i : order) taskOf[i] = pool.Submit([&work, i](std::size_t) { work(i); });
