@@ -764,6 +764,15 @@ void frmMain::Bt_Help_Click(int index) {
     if (const auto file = HelpFileOf(index)) Show_Help("help/" + std::string(*file));
 }
 
+void frmMain::Form_Help() {
+    for (int i = 0; i < kHelpButtonCount; ++i) {
+        const auto [page, sub] = kHelpPlaces[i];
+        if (Tab_gm.Exists(page) && Tab_gm(page).Visible() && Tab_gm(page).Tab() == sub && HelpFileOf(i))
+            return Bt_Help_Click(i);
+    }
+    Menu_HelpH_Click(0);
+}
+
 // --- The run's host ----------------------------------------------------------
 
 void frmMain::CommitPage() { pages_->Commit_Tab(*this); }
