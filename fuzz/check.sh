@@ -26,11 +26,15 @@ else scratch=/tmp; fi
 folders() { find "$scratch" -maxdepth 1 \( -name '.vek_fuzz.scratch-*' -o -name 'vek_fuzz_*' \) | sort; }
 before=$(folders)
 mkdir -p build/fuzz/check
-# The longest first: the report's chains take most of the time.
+# The longest first: the report's chains take most of the time. What an
+# input may cost is bounded in CPU time (the target's whole run, far above
+# what it takes), not by libFuzzer's time-out, which counts wall seconds and
+# would fail a slow input on a busy machine.
 printf '%s\n' fuzz_report "${targets[@]/fuzz_report}" | grep . |
   xargs -P 2 -I{} sh -c \
     'c=build/fuzz/corpus/{}
-     "$bin"/{} "$c" -runs=0 -timeout=120 -rss_limit_mb=2048 \
+     ulimit -t 3600
+     "$bin"/{} "$c" -runs=0 -timeout=0 -rss_limit_mb=2048 \
        -artifact_prefix=build/fuzz/check/{}- > build/fuzz/check/{}.log 2>&1 ||
      { echo "{} failed: build/fuzz/check/{}.log"; tail -n 30 build/fuzz/check/{}.log; exit 255; }'
 # A target ended at once (as libFuzzer ends one on a crash or a time-out)
@@ -38,12 +42,18 @@ printf '%s\n' fuzz_report "${targets[@]/fuzz_report}" | grep . |
 mkdir -p build/fuzz/check/killed_corpus
 "$bin"/fuzz_kekka -max_total_time=60 build/fuzz/check/killed_corpus > /dev/null 2>&1 &
 killed=$!
-for _ in $(seq 200); do
+# Killed once its folder is there; it is there long before the deadline.
+for _ in $(seq 6000); do
   [ "$(folders)" != "$before" ] && break
   sleep 0.05
 done
+made=$(folders)
 kill -KILL "$killed"
 wait "$killed" 2>/dev/null || true
+if [ "$made" = "$before" ]; then
+  echo "fuzz_kekka made no scratch folder to leave behind"
+  exit 1
+fi
 "$bin"/fuzz_kekka -runs=0 build/fuzz/corpus/fuzz_kekka > /dev/null 2>&1
 left=$(comm -13 <(echo "$before") <(folders))
 if [ -n "$left" ]; then

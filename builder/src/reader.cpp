@@ -100,36 +100,29 @@ void CopyGridAndZones(const harlune::Project_Data& d, const harlune::Analysis_Vi
 }
 
 // RC slab self weight and loading widths, per direction: the self-weight
-// points become deck nodes on the study line.
-void CopyRcDeck(const harlune::Project_Data& d, CBuildJob& job) {
+// points on the study line become deck nodes, from the block's edge to its
+// far end.
+void CopyRcDeck(const harlune::Project_Data& d, const harlune::Analysis_View& view, CBuildJob& job) {
     const auto& slab = d.superstructure.slab;
     for (int dir = 0; dir < 2; ++dir) {
         const double far = dir == 0 ? job.geometry.block_width : job.geometry.block_length;
-        const double across =
-            dir == 0 ? job.geometry.pile_positions[0][job.StudyRow[1] + 1] : job.geometry.pile_positions[1][job.StudyColumn[1] + 1];
-        const auto& weights = slab.self_weight[dir + 1];
-        const int n = weights.count;
-        job.DeckCount[dir] = n;
+        const double across = view.study_line_at[dir];
+        const auto& points = view.slab_weight[dir];
+        job.DeckCount[dir] = static_cast<int>(points.size());
         job.DeckNodes[dir].clear();
-        auto point = [&](double along, double q) {
-            CModelNode* node = job.NewNode();
-            if (dir == 0) {
-                node->X = along;
-                node->Y = across;
-            } else {
-                node->X = across;
-                node->Y = along;
-            }
-            node->CaseLoads[1][0] = q;
-            job.DeckNodes[dir].push_back(node);
+        auto node = [&](const harlune::Slab_Weight_Point& p) {
+            CModelNode* n = job.NewNode();
+            n->X = p.x;
+            n->Y = p.y;
+            n->CaseLoads[1][0] = p.weight;
+            job.DeckNodes[dir].push_back(n);
         };
-        point(0.0, 0.0);
-        double last = 0.0;
-        for (int i = 1; i <= n; ++i) {
-            last = weights.W[i];
-            point(weights.X[i], last);
-        }
-        point(far, last);
+        auto at = [&](double along, double q) {
+            return harlune::Slab_Weight_Point{dir == 0 ? along : across, dir == 0 ? across : along, q};
+        };
+        node(at(0.0, 0.0));
+        for (const auto& p : points) node(p);
+        node(at(far, points.empty() ? 0.0 : points.back().weight));
         const auto& widths = slab.load_width[dir + 1];
         const int m = widths.count;
         job.WidthPointCount[dir] = m;
@@ -324,7 +317,7 @@ void CopyProject(const harlune::Project_Data& d, const harlune::Analysis_Values&
     job.ConnectingSlabApplies = view.connecting_slab;
     job.SpringSharePossible = view.spring_share_possible;
     if (job.basic.pier_type != 0)
-        CopyRcDeck(d, job);
+        CopyRcDeck(d, view, job);
     else
         CopyGirderDeck(d, v, job);
     CopyConnectingSlab(job);

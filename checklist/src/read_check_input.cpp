@@ -59,29 +59,6 @@ void CopyHead(const harlune::Project_Data& d, const harlune::Analysis_View& view
     job.seismicByFactors = view.seismic_by_factors;
 }
 
-// RC deck: the slab self-weight points of each direction, placed on the
-// study line; the gradient and the pavement.
-void CopyRcDeck(const harlune::Project_Data& d, CCheckListJob& job) {
-    const auto& slab = d.superstructure.slab;
-    for (int dir = 0; dir < 2; ++dir) {
-        const auto& table = slab.self_weight[dir + 1];
-        const int n = table.count;
-        job.slabWeightPointCount[dir] = n;
-        auto& points = job.slabWeightPoints[dir];
-        points.assign(n + 1, CDeckPoint{});
-        for (int i = 1; i <= n; ++i) {
-            if (dir == 0) {
-                points[i].x = table.X[i];
-                points[i].y = job.geometry.pile_positions[0][job.studyRow + 1];
-            } else {
-                points[i].y = table.X[i];
-                points[i].x = job.geometry.pile_positions[1][job.studyColumn + 1];
-            }
-            points[i].weight = table.W[i];
-        }
-    }
-}
-
 // PC deck: the girder's section (the beams, girders and curbs are the
 // superstructure's).
 void CopyGirderDeck(const harlune::Analysis_Values& v, CCheckListJob& job) {
@@ -136,8 +113,9 @@ void CopyProject(const harlune::Project_Data& d, const harlune::Analysis_Values&
     job.pileCounts = view.pile_counts;
     job.sectionWidth = view.section_width;
     job.wholeSuperstructure = view.whole_superstructure;
+    // An RC deck's self-weight points on the study line.
     if (job.basic.pier_type != 0)
-        CopyRcDeck(d, job);
+        job.slabWeightPoints = view.slab_weight;
     else
         CopyGirderDeck(v, job);
     CopyPiles(d, job);

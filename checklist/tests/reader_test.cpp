@@ -95,10 +95,9 @@ void ExpectDeck(const CCheckListJob& job, const Project_Data& d) {
         EXPECT_FALSE(job.girderDeck);
         for (int dir = 0; dir < 2; ++dir) {
             const auto& ranges = s.slab.self_weight[dir + 1];
-            ASSERT_EQ(job.slabWeightPointCount[dir], ranges.count) << dir;
-            ASSERT_EQ(job.slabWeightPoints[dir].size(), static_cast<std::size_t>(ranges.count + 1)) << dir;
+            ASSERT_EQ(job.slabWeightPoints[dir].size(), static_cast<std::size_t>(ranges.count)) << dir;
             for (int i = 1; i <= ranges.count; ++i) {
-                const CDeckPoint& p = job.slabWeightPoints[dir][i];
+                const harlune::Slab_Weight_Point& p = job.slabWeightPoints[dir][static_cast<std::size_t>(i) - 1];
                 EXPECT_EQ(dir == 0 ? p.x : p.y, ranges.X[i]) << dir << " point " << i;
                 EXPECT_EQ(dir == 0 ? p.y : p.x, dir == 0 ? job.geometry.pile_positions[0][job.studyRow + 1]
                                                           : job.geometry.pile_positions[1][job.studyColumn + 1]);

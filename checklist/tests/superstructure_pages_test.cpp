@@ -21,9 +21,8 @@ CCheckListJob RcJob() {
     job.basic.pier_type = 1;
     job.superstructure.slab.pavement_thickness = 0.1;
     job.superstructure.slab.deck_slope = 2.0;
-    job.slabWeightPointCount = {2, 1};
-    job.slabWeightPoints[0] = {{}, {0.0, 0.0, 26.26}, {12.5, 0.0, 20.0}};
-    job.slabWeightPoints[1] = {{}, {0.0, 3.0, 18.5}};
+    job.slabWeightPoints[0] = {{0.0, 0.0, 26.26}, {12.5, 0.0, 20.0}};
+    job.slabWeightPoints[1] = {{0.0, 3.0, 18.5}};
     job.superstructure.connecting_slab = {0.4, 24.0, 0.1, 22.6, 1.0};
     return job;
 }

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -24,9 +24,11 @@
 
 #include "common/file_access.hpp"
 #include "common/file_lock.hpp"
+#include "common/processors.hpp"
 #include "common/run_record.hpp"
 #include "common/text_file.hpp"
 #include "test_folder.hpp"
+#include "wait_for.hpp"
 
 using namespace common;
 namespace fs = std::filesystem;
@@ -556,6 +558,23 @@ TEST_F(ProgramFolder, RunIdentityWatchCatchesAChangeAtAnyTimeOfTheRun) {
         {"the copy rewritten as it was", true, [&] { WriteTextLines(dir / "VEK_WIN.CAL", {"11302", "project A"}); },
          true},
     };
+    // The end digest has read its files once TIMEDATE, the last, is closed
+    // unwritten; on one processor it is taken only when asked for, after the change.
+    const bool beside = UsableProcessors() > 1;
+    const int reads = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(reads, 0);
+    ASSERT_GE(::inotify_add_watch(reads, dir.c_str(), IN_CLOSE_NOWRITE), 0);
+    const auto timeDateRead = [reads] {
+        alignas(inotify_event) char events[4096];
+        bool read = false;
+        for (ssize_t n; (n = ::read(reads, events, sizeof events)) > 0;)
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(events + at);
+                read = read || (e->len > 0 && std::string(e->name) == "TIMEDATE");
+                at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            }
+        return read;
+    };
     for (const Case& c : cases) {
         WriteTextLines(dir / "VEK_WIN.CAL", {"11302", "project A"});
         WriteTextLines(dir / "TIMEDATE", {"26/12/01", "09:05:33"});
@@ -563,15 +582,18 @@ TEST_F(ProgramFolder, RunIdentityWatchCatchesAChangeAtAnyTimeOfTheRun) {
         RunIdentityWatch watch(dir);
         EXPECT_EQ(watch.AtStart(), before) << c.name;
         if (!c.afterEndDigest) c.change();
+        timeDateRead();
         watch.InputsRead();
         if (c.afterEndDigest) {
-            // The end digest of two short files is long done by then.
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (beside) {
+                EXPECT_TRUE(vek::testing::WaitFor(timeDateRead)) << c.name;
+            }
             c.change();
         }
         EXPECT_EQ(watch.Unchanged(), c.unchanged) << c.name;
         EXPECT_EQ(watch.AtStart(), before) << c.name;
     }
+    ::close(reads);
 }
 
 // A run's identity read at its start that the folder no longer holds names

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "wait_for.hpp"
 
 namespace {
 
@@ -55,17 +55,19 @@ TEST(TaskPool, OneThreadRunsTheTasksInOrder) {
 }
 
 // A task that throws is kept under its number and the others still run; the
-// first failure is the first in the order of submission, not of ending: the
-// later failure here ends first.
+// first failure is the first in the order of submission, not of ending: with
+// helpers, the later failure here ends first.
 TEST(TaskPool, FailuresInTheOrderOfSubmission) {
     for (const std::size_t helpers : {0u, 1u, 3u}) {
         TaskPool pool(helpers);
         std::atomic<int> ran{0};
         for (int k = 0; k < 10; ++k)
-            pool.Submit([&ran, k](std::size_t) {
+            pool.Submit([&ran, &pool, k](std::size_t) {
                 ++ran;
                 if (k == 2) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                    if (pool.Helpers() > 0) {
+                        EXPECT_TRUE(vek::testing::WaitFor([&] { return pool.Failure(7) != nullptr; }));
+                    }
                     throw std::runtime_error("task 2");
                 }
                 if (k == 7) throw std::runtime_error("task 7");
@@ -100,15 +102,20 @@ TEST(TaskPool, FinishUpToANumber) {
     EXPECT_EQ(ran, (std::vector<char>(6, 1)));
 }
 
-// Tasks a task submits are waited for too, on the helpers or the caller.
+// Tasks a task submits are waited for too, on the helpers or the caller:
+// with helpers, the first submits its own only once the others have ended,
+// when none waits and it alone runs.
 TEST(TaskPool, TasksSubmittedByTasks) {
     for (const std::size_t helpers : {0u, 2u}) {
         TaskPool pool(helpers);
-        std::atomic<int> leaves{0};
+        std::atomic<int> leaves{0}, ended{0};
         for (int k = 0; k < 4; ++k)
-            pool.Submit([&](std::size_t) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            pool.Submit([&, k](std::size_t) {
+                if (k == 0 && pool.Helpers() > 0) {
+                    EXPECT_TRUE(vek::testing::WaitFor([&] { return ended == 3; }));
+                }
                 for (int j = 0; j < 3; ++j) pool.Submit([&](std::size_t) { ++leaves; });
+                if (k > 0) ++ended;
             });
         pool.Finish();
         EXPECT_EQ(leaves, 12) << helpers;

@@ -1,10 +1,10 @@
 // A signal to the running program: it ends within half a second of CPU time
-// (the program runs at idle priority, so on a busy machine the wall time says
-// little) with the exit code of a cancel and a word on standard error, leaves
-// CAL_FLG = 1 and none of the files of its last step (nor a half-written
-// check file), and its progress lines only ever go forward. Run as a user
-// runs it, it is at idle priority while it works; with the tests' switch
-// VEK_TEST_KEEP_PRIORITY=1 at the priority it was started with.
+// (on a busy machine the wall time says little) with the exit code of a
+// cancel and a word on standard error, leaves CAL_FLG = 1 and none of the
+// files of its last step (nor a half-written check file), and its progress
+// lines only ever go forward. Run as a user runs it, it is at idle priority
+// while it works; with the tests' switch VEK_TEST_KEEP_PRIORITY=1 at the
+// priority it was started with.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -127,24 +127,34 @@ TEST(Cancel, SignalEndsTheRunPromptly) {
     struct Case {
         const char* when;
         double fraction;
-        bool asTests;
     };
     // Early in the factorisation (ks_data.csv still being written) and in the
     // substitutions; a cancel in the pile analyses has its own test in
     // frame_analysis_test.cpp (their steps are too few to catch from here).
-    const Case cases[] = {{"factorisation", 0.02, false}, {"substitution", 0.6, true}};
+    const Case cases[] = {{"factorisation", 0.02}, {"substitution", 0.6}};
     errno = 0;
     const int own = getpriority(PRIO_PROCESS, 0);
     ASSERT_EQ(errno, 0);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.when);
-        const fs::path dir =
-            fs::temp_directory_path() / ("velmik_cancel_" + std::to_string(getpid()) + "_" + std::to_string(&c - cases));
+    const auto folder = [&](const std::string& name) {
+        const fs::path dir = fs::temp_directory_path() / ("velmik_cancel_" + std::to_string(getpid()) + "_" + name);
         fs::create_directories(dir);
         std::ofstream(dir / "WIN_VEK2.CAL", std::ios::binary) << input;
-        const Outcome o = RunAndSignal(dir, c.fraction, c.asTests);
+        return dir;
+    };
+    // As a user starts it, at idle priority. A busy machine may then give it
+    // no processor within the grace time, after which the signal ends it:
+    // what it does on a cancel is seen at the tests' priority below.
+    {
+        const fs::path dir = folder("user");
+        EXPECT_EQ(RunAndSignal(dir, cases[0].fraction, false).nice, 19);
+        fs::remove_all(dir);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        const fs::path dir = folder(c.when);
+        const Outcome o = RunAndSignal(dir, c.fraction, true);
         ASSERT_GE(o.secondsToExit, 0.0) << "no signal sent: the run ended first";
-        EXPECT_EQ(o.nice, c.asTests ? own : 19);
+        EXPECT_EQ(o.nice, own);
         EXPECT_TRUE(o.exited);
         // A script that goes by the exit code stops as Harlune does.
         EXPECT_EQ(o.code, 128 + SIGTERM);

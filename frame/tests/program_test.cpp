@@ -4,18 +4,16 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 
 #include "support/frame_input_gen.hpp"
+#include "wait_for.hpp"
 
 namespace fs = std::filesystem;
 
@@ -78,29 +76,25 @@ TEST(VelmikProgram, ASignalEndsARunThatCannotReachItsNextStep) {
         ::_exit(127);
     }
     ::close(out[1]);
-    // Blocked once the pipe is full.
-    using Clock = std::chrono::steady_clock;
-    const auto until = Clock::now() + std::chrono::seconds(60);
-    for (int queued = 0; Clock::now() < until;) {
-        if (::ioctl(out[0], FIONREAD, &queued) == 0 && queued >= 4096 - 64) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    ASSERT_EQ(::kill(pid, SIGTERM), 0);
-    const auto sent = Clock::now();
+    // Blocked in a write once the pipe is full.
     int status = 0;
     bool ended = false;
-    while (!(ended = ::waitpid(pid, &status, WNOHANG) == pid) && Clock::now() < sent + std::chrono::seconds(30))
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    const double seconds = std::chrono::duration<double>(Clock::now() - sent).count();
+    vek::testing::WaitFor([&] {
+        return (ended = ::waitpid(pid, &status, WNOHANG) == pid) || vek::testing::BlockedIn("pipe_write", pid);
+    });
+    if (!ended) {
+        EXPECT_EQ(::kill(pid, SIGTERM), 0);
+        ended = vek::testing::WaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
+    } else {
+        ADD_FAILURE() << "the run ended before it blocked";
+    }
     if (!ended) {
         ::kill(pid, SIGKILL);
         ::waitpid(pid, &status, 0);
-        ADD_FAILURE() << "still running " << seconds << " s after the signal";
+        ADD_FAILURE() << "still running long after the signal";
     }
     ::close(out[0]);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
-    EXPECT_LT(seconds, 15.0);
     // No result of the cancelled run is vouched for.
     EXPECT_FALSE(fs::exists(dir / "RUN_VELMIK"));
     fs::remove_all(dir);

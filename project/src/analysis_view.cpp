@@ -48,6 +48,19 @@ Analysis_View Make_Analysis_View(const Project_Data& data, const Analysis_Values
             view.study_line_piles.push_back({view.Study_Row(), c, data.piles[0][c + 1].pile_count});
     }
 
+    const auto at = [](const std::vector<double>& positions, int line) {
+        return line >= 0 && static_cast<std::size_t>(line) < positions.size() ? positions[static_cast<std::size_t>(line)] : 0.0;
+    };
+    view.study_line_at = {at(g.pile_positions[0], view.Study_Row() + 1), at(g.pile_positions[1], view.Study_Column() + 1)};
+    for (int dir = 0; dir < 2; ++dir) {
+        const auto& table = data.superstructure.slab.self_weight[static_cast<std::size_t>(dir) + 1];
+        for (int i = 1; i <= table.count; ++i) {
+            const double along = table.X[static_cast<std::size_t>(i)], across = view.study_line_at[static_cast<std::size_t>(dir)];
+            view.slab_weight[static_cast<std::size_t>(dir)].push_back(
+                {dir == 0 ? along : across, dir == 0 ? across : along, table.W[static_cast<std::size_t>(i)]});
+        }
+    }
+
     view.pile_counts = Pile_Counts_Use(data);
     view.section_width = Section_Width_Use(data);
     if (view.section_width.applied) view.section_width_value = g.loading_width;

@@ -185,3 +185,26 @@ TEST(AnalysisView, PileCountsAndUpliftAsTaken) {
     v = Make_Analysis_View(d, {});
     for (int c = 0; c < Load_Case_Count; ++c) EXPECT_EQ(v.uplift[static_cast<std::size_t>(c)], c == 0 || c == 2 || c == 6 || c == 8) << c;
 }
+
+// The RC deck's self-weight tables stand on the study lines: the table across
+// the face line on the study row's line, the one along it on the study
+// column's; each range from its own position on.
+TEST(AnalysisView, SlabWeightTablesStandOnTheStudyLines) {
+    Project_Data d = Grid(3, 2);
+    d.geometry.pile_positions[0] = {0.0, 2.5, 7.5, 12.5, 15.0};
+    d.geometry.pile_positions[1] = {0.0, 2.0, 10.0, 12.0};
+    auto& across = d.superstructure.slab.self_weight[1];
+    across.count = 2;
+    across.X = {0.0, 0.0, 6.0};
+    across.W = {0.0, 32.4, 20.0};
+    auto& along = d.superstructure.slab.self_weight[2];
+    along.count = 1;
+    along.X = {0.0, 0.0};
+    along.W = {0.0, 18.5};
+    Analysis_Values values;
+    values.study_lines = {{{1, 0, 2}, {2, 0, 3}}};  // the second column, the third row
+    const Analysis_View v = Make_Analysis_View(d, values);
+    EXPECT_EQ(v.study_line_at, (std::array<double, 2>{12.5, 10.0}));
+    EXPECT_EQ(v.slab_weight[0], (std::vector<Slab_Weight_Point>{{0.0, 12.5, 32.4}, {6.0, 12.5, 20.0}}));
+    EXPECT_EQ(v.slab_weight[1], (std::vector<Slab_Weight_Point>{{10.0, 0.0, 18.5}}));
+}

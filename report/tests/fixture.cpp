@@ -20,6 +20,7 @@
 #include "project/project_file.hpp"
 #include "project/version.hpp"
 #include "page_picture.hpp"
+#include "pier_invariants.hpp"
 #include "shared_chain.hpp"
 
 namespace report::test {
@@ -150,6 +151,10 @@ std::string RunChainToAnalysis(const fs::path& folder, bool changed) {
     EXPECT_EQ(RunProgram(folder, "velmik", &err), 0) << err;
     EXPECT_TRUE(common::ReadTextLines(folder / "CAL_FLG", lines));
     EXPECT_EQ(lines, std::vector<std::string>{"0"});
+    // Whatever the test changed, what was built must be a pier.
+    if (lines == std::vector<std::string>{"0"})
+        for (const std::string& fault : vek::testing::Pier_Faults(vek::testing::Read_Built_Pier(folder)))
+            ADD_FAILURE() << fault;
     return brannetErr;
 }
 

@@ -119,10 +119,8 @@ public:
     harlune::Seismic_Conditions seismic;
     double seismicCoefficient = 0.0;
     bool seismicByFactors = false;
-    // RC deck: slab self-weight points per direction ([0] normal-perpendicular),
-    // numbered from 1; element 0 holds the defaults.
-    std::array<std::vector<CDeckPoint>, 2> slabWeightPoints;
-    std::array<int, 2> slabWeightPointCount{};
+    // RC deck: slab self-weight points per direction ([0] normal-perpendicular).
+    std::array<std::vector<harlune::Slab_Weight_Point>, 2> slabWeightPoints;
     std::optional<CGirderDeckData> girderDeck;  // PC deck only
     // The pile conditions (pile_length_setting 0: embedment length
     // considered) and the driving conditions, as the project has them.

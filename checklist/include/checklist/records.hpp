@@ -1,9 +1,10 @@
 #pragma once
 // The records the check list prints: piles with their corrosion zones,
-// dimensions and soil layers, the RC deck's slab self-weight points, the PC
-// deck and the other loads, as read from the analysis copy. Every table
-// grows to what the file carries, so every project Harlune can write is
-// listed whole. Lengths in m unless said.
+// dimensions and soil layers, the PC deck and the other loads, as read from
+// the analysis copy (the RC deck's self-weight points are the analysis
+// view's, project/analysis_view.hpp). Every table grows to what the file
+// carries, so every project Harlune can write is listed whole. Lengths in m
+// unless said.
 
 #include <array>
 #include <memory>
@@ -29,13 +30,6 @@ struct CCheckPile {
     // catalogue values (0: dimensions).
     harlune::Pile_Dimension dimension;
     std::vector<harlune::Pile_Soil_Layer> layers;  // kh_method from 0
-};
-
-// One RC slab self-weight point: the weight from this point on (kN/m2).
-struct CDeckPoint {
-    double x = 0.0;  // along the normal-perpendicular direction
-    double y = 0.0;  // along the normal-parallel direction
-    double weight = 0.0;
 };
 
 // The PC deck's girder section as the analysis copy carries it; the beams,

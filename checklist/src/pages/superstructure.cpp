@@ -42,9 +42,8 @@ void PrintRcBlock(const CCheckListJob& job, CheckListFile& out) {
     out.Print("　　◇ RC床版自重                  \n");
     out.Print("          (m)            (kN/m$U2$Z)\n");
     const int d = job.basic.calc_direction == 0 ? 0 : 1;
-    const std::vector<CDeckPoint>& points = job.slabWeightPoints[d];
-    for (int i = 1; i <= job.slabWeightPointCount[d] && i < static_cast<int>(points.size()); ++i)
-        out.Print("        %6.2f            %6.2f\n", d == 0 ? points[i].x : points[i].y, points[i].weight);
+    for (const harlune::Slab_Weight_Point& p : job.slabWeightPoints[d])
+        out.Print("        %6.2f            %6.2f\n", d == 0 ? p.x : p.y, p.weight);
     if (job.geometry.slab_width != 0) PrintConnectingSlab(job, out);
 }
 

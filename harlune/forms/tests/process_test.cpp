@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "forms/services.hpp"
 
@@ -31,7 +32,10 @@ class Processes : public ::testing::Test {
   }
   fs::path folder;
   int pumps = 0;
-  PosixProcessService service{[this] { ++pumps; }};
+  // The third pump lets the stand-in of "until pumped" end.
+  PosixProcessService service{[this] {
+    if (++pumps == 3) std::ofstream(folder / "pumped");
+  }};
 };
 
 TEST_F(Processes, ExitCodesAndSignalsAreReported) {
@@ -95,10 +99,9 @@ TEST_F(Processes, ProgramsThatCannotStartAreReportedNotRun) {
 
 TEST_F(Processes, TheWaitSleepsAndKeepsTheWindowResponsive) {
   auto start = std::chrono::steady_clock::now();
-  ProcessResult r = Run({"sleep", "300"});
+  ProcessResult r = Run({"until", "pumped"});
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_TRUE(r.Succeeded());
-  EXPECT_GE(pumps, 3);                       // events were processed while waiting
+  EXPECT_TRUE(r.Succeeded());                // events were processed while waiting
   EXPECT_LE(pumps, ms / service.pollIntervalMs + 5);  // at most one pump per interval: no spinning
 }
 

@@ -1,11 +1,10 @@
 // Settings store, single instance, desktop documents and the file-dialog filter.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "forms/services.hpp"
+#include "wait_for.hpp"
 
 namespace {
 
@@ -92,13 +91,14 @@ TEST_F(Desktop, TheOpenerGetsTheTargetAsOneArgument) {
   std::ofstream(dir / "program" / "manual.pdf") << "x";
   fs::path opener = dir / "opener";
   fs::path record = dir / "opened.txt";
-  std::ofstream(opener) << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << record.string() << "'\n";
+  // Written whole under another name, then renamed: the record is there only once complete.
+  std::ofstream(opener) << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << record.string() << ".part' && mv '"
+                        << record.string() << ".part' '" << record.string() << "'\n";
   fs::permissions(opener, fs::perms::owner_all);
   forms::XdgDesktopService desktop(dir / "program", opener.string());
   EXPECT_FALSE(desktop.Open("../opened.txt"));
   ASSERT_TRUE(desktop.Open("manual.pdf"));
-  for (int i = 0; i < 200 && !fs::exists(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_TRUE(vek::testing::WaitFor([&] { return fs::exists(record); }));
   std::ifstream in(record);
   std::string text((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(text, "1|" + (dir / "program" / "manual.pdf").string());

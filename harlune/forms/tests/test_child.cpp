@@ -33,9 +33,11 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) std::printf("[%s]\n", argv[i]);
     return 0;
   }
-  if (what == "sleep") {
-    usleep(static_cast<useconds_t>(n) * 1000);
-    return 0;
+  if (what == "until") {
+    // Runs until the test makes the file it names, having seen what it waits
+    // for; gives up (exit code 5) long after.
+    for (long i = 0; i < 300000 && access(argv[2], F_OK) != 0; ++i) usleep(1000);
+    return access(argv[2], F_OK) == 0 ? 0 : 5;
   }
   if (what == "forever") {
     std::printf("started\n");

@@ -10,6 +10,7 @@
 #include "harlune/pages/kuisun_editor.hpp"
 #include "pile_fixture.hpp"
 #include "qt_shots.hpp"
+#include "wait_for.hpp"
 
 namespace harlune::pages::testing {
 namespace {
@@ -35,7 +36,7 @@ protected:
         view.Flush();
         QWidget* window = view.WindowOf(main);
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, vek::testing::kEventDeadlineMs));
     }
     void TearDown() override { rt.SetHost(&sim.host); }
     // Keys pressed on the widget of a control, as the keyboard delivers them.

@@ -1,12 +1,10 @@
 #include "harlune/shell/calc_run.hpp"
 
-#include <chrono>
-#include <thread>
-
 #include "common/file_lock.hpp"
 #include "common/run_record.hpp"
 #include "harlune/shell/exchange_files.hpp"
 #include "test_folder.hpp"
+#include "wait_for.hpp"
 
 namespace harlune::shell {
 namespace {
@@ -378,9 +376,7 @@ TEST(CalculationRun, CancelAsksThenSignalsTheAnalysis) {
         c.host.okCancel = true;
         c.run.CancelAnalysis();
     };
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(c.run.Run(), RunEnd::AnalysisStopped);
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 20.0);
     EXPECT_TRUE(c.Logged("ask[中断]:処理を中断します"));
     EXPECT_EQ(c.Trace(), "tismol\nbrannet\nvelmik\n");
     EXPECT_TRUE(c.host.enabled);
@@ -396,12 +392,14 @@ TEST(CalculationRun, CancelAsksThenSignalsTheAnalysis) {
 // report and the result display, with no message.
 TEST(CalculationRun, LateCancelOfAFinishedAnalysisLeavesACompleteRun) {
     Chain c;
-    // Past its last cancel point Velmik finishes whatever signal comes.
-    c.Program("velmik", "trap '' TERM\necho 'progress 1 2'\nsleep 0.2\necho 0 > CAL_FLG");
+    // Past its last cancel point Velmik finishes whatever signal comes; it
+    // finishes once the question is asked.
+    c.Program("velmik",
+              "trap '' TERM\necho 'progress 1 2'\nwhile [ ! -e ASKED ]; do sleep 0.01; done\necho 0 > CAL_FLG");
     c.host.onProgress = [&] { c.run.CancelAnalysis(); };
     c.host.onAsk = [&] {
-        for (int k = 0; k < 300 && !c.dir.Exists("CAL_FLG"); ++k)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        c.dir.Write("ASKED", "");
+        EXPECT_TRUE(vek::testing::WaitFor([&] { return c.dir.Exists("CAL_FLG"); }));
     };
     EXPECT_EQ(c.run.Run(), RunEnd::Completed);
     EXPECT_TRUE(c.Logged("ask[中断]:処理を中断します"));

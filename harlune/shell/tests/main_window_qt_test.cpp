@@ -8,9 +8,11 @@
 #include <QWidget>
 
 #include <fstream>
+#include <memory>
 
 #include "forms_qt/view.hpp"
 #include "main_window_fixture.hpp"
+#include "modal_dialog.hpp"
 
 namespace harlune::shell::testing {
 namespace {
@@ -192,9 +194,7 @@ TEST_F(MainWindowTest, QtStartRefusesASwitchFileByName) {
     rt.services.messageBox = &boxes;
     std::ofstream(folder / "ZPr_Hoko", std::ios::binary) << "0\r\n0\r\n1\r\n0.6\r\n";
     std::string title, text;
-    QTimer::singleShot(100, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
+    vek::testing::WhenModal<QMessageBox> refused([&](QMessageBox* box) {
         title = box->windowTitle().toStdString();
         text = box->text().toStdString();
         SaveShot(box, "harlune_start_switch_file_refused.png");
@@ -220,21 +220,15 @@ TEST_F(MainWindowTest, QtStartWarnsOfASwitchFileShortOfItsSwitch) {
     std::ofstream(folder / "PileNum_Flg", std::ios::binary) << "";
     std::string title, text;
     bool overMain = false;
-    // The box comes after the splash and the main window: looked for until it shows.
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        poll.stop();
+    // The box comes after the splash and the main window.
+    vek::testing::WhenModal<QMessageBox> warned([&](QMessageBox* box) {
         title = box->windowTitle().toStdString();
         text = box->text().toStdString();
         overMain = view.WindowOf(main) && view.WindowOf(main)->isVisible();
         SaveShot(box, "harlune_start_switch_file_short.png");
         QTest::keyClick(box, Qt::Key_Return);
     });
-    poll.start(50);
     ASSERT_TRUE(Start());
-    poll.stop();
     EXPECT_EQ(title, "警告");
     EXPECT_TRUE(overMain);
     EXPECT_NE(text.find("PC_HORO に切替が 1 個ありません（0 個）: ない切替を 0 とし、16 種類のホロー桁のカタログ "
@@ -262,26 +256,27 @@ TEST_F(MainWindowTest, QtMessagesSayInJapaneseWhatToFix) {
     rt.services.messageBox = &boxes;
     const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
     fs::create_directories(artifacts);
-    // Grabs the message box once it shows, then presses its default button.
+    // Grabs the message box once it shows, then presses its default button;
+    // kept until the command returns.
     auto photograph = [&](const char* file, std::string& title, std::string& text) {
-        QTimer::singleShot(100, [&, file] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr) << file;
-            title = box->windowTitle().toStdString();
-            text = box->text().toStdString();
-            EXPECT_TRUE(box->grab().toImage().save(QString::fromStdString((artifacts / file).string())));
-            QTest::keyClick(box, Qt::Key_Return);
-        });
+        return std::make_unique<vek::testing::WhenModal<QMessageBox>>(
+            [&, file](QMessageBox* box) {
+                title = box->windowTitle().toStdString();
+                text = box->text().toStdString();
+                EXPECT_TRUE(box->grab().toImage().save(QString::fromStdString((artifacts / file).string())));
+                QTest::keyClick(box, Qt::Key_Return);
+            },
+            file);
     };
     std::string title, text;
     std::ofstream(folder / "DATA" / "report.vek", std::ios::binary) << "%PDF-1.7\r\n%\xFE\xFF\r\n";
     sim.fileDialogs.ExpectPath((folder / "DATA" / "report.vek").string());
-    photograph("harlune_open_not_a_project.png", title, text);
+    auto shot = photograph("harlune_open_not_a_project.png", title, text);
     main.Menu_FileOpen_Click();
     EXPECT_EQ(title, "ファイルエラー");
     EXPECT_NE(text.find("横桟橋の計算データ（*.vek）ではありません"), std::string::npos) << text;
 
-    photograph("harlune_results_of_no_run.png", title, text);
+    shot = photograph("harlune_results_of_no_run.png", title, text);
     main.Menu_RunDisp_Click();
     EXPECT_EQ(title, "確認");
     EXPECT_NE(text.find("検討結果はありません"), std::string::npos) << text;
@@ -326,7 +321,7 @@ TEST_F(MainWindowTest, QtMessagesSayInJapaneseWhatToFix) {
     forms::testing::ScriptedProcesses::Script velmik = brannet;
     velmik.effect = [&](const forms::ProcessRequest&) { std::ofstream(folder / "CAL_FLG") << "1\r\n"; };
     sim.processes.Expect("velmik", velmik);
-    photograph("harlune_pile_clash_warning.png", title, text);
+    shot = photograph("harlune_pile_clash_warning.png", title, text);
     main.Menu_RunCal_Click();
     EXPECT_EQ(title, "警告");
     EXPECT_NE(text.find("法線平行方向 杭1 列目　法線直角方向 杭3 列目 と\n　　法線平行方向 杭1 列目　法線直角方向 杭4 列目"),

@@ -3,8 +3,8 @@
 // QT_QPA_GENERIC_PLUGINS ("harlunedriver:FILE"). Once the main window is up
 // it opens FILE through File > Open and the file dialog, then ends the
 // program through File > End. Each thing it sees is a line on standard
-// output for the test to read; a window that never comes ends the process
-// with exit code 2.
+// output for the test to read; a window that never comes (long after any
+// machine shows it) ends the process with exit code 2.
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -15,8 +15,11 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+
+#include "wait_for.hpp"
 
 namespace {
 
@@ -54,7 +57,7 @@ private:
     static void Choose(QAction* action) { QTimer::singleShot(0, action, &QAction::trigger); }
 
     void Step() {
-        if (++ticks_ > 400) {  // 20 s
+        if (std::chrono::steady_clock::now() > until_) {
             Say("stuck", QString::number(static_cast<int>(stage_)));
             std::_Exit(2);
         }
@@ -105,7 +108,8 @@ private:
     QTimer timer_;
     Stage stage_ = Stage::WaitForWindow;
     QWidget* main_ = nullptr;
-    int ticks_ = 0;
+    const std::chrono::steady_clock::time_point until_ =
+        std::chrono::steady_clock::now() + vek::testing::kEventDeadline;
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "forms/services.hpp"
 #include "program_folder.hpp"
 #include "sample_projects.hpp"
+#include "wait_for.hpp"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST(HarluneProgram, StartsOpensAnExampleThroughTheFileMenuAndEnds) {
             "cd '" + program.string() + "' && env " + runtime + " QT_QPA_PLATFORM=offscreen TMPDIR='" + tmp.string() +
             "' XDG_CONFIG_HOME='" + config.string() +
             "' QT_PLUGIN_PATH='" HARLUNE_TEST_PLUGINS "' QT_QPA_GENERIC_PLUGINS='harlunedriver:" + example.string() +
-            "' timeout 60 ./harlune >'" + (root / "out.txt").string() + "' 2>'" + (root / "err.txt").string() + "'";
+            "' timeout " + std::to_string(2 * vek::testing::kEventDeadline.count()) + " ./harlune >'" + (root / "out.txt").string() + "' 2>'" + (root / "err.txt").string() + "'";
         const int status = std::system(command.c_str());
         const std::string err = Bytes(root / "err.txt");
         ASSERT_TRUE(WIFEXITED(status)) << err;

@@ -43,6 +43,16 @@ struct Study_Line_Pile {
     bool operator==(const Study_Line_Pile&) const = default;
 };
 
+// A point of an RC deck's self-weight table (RC床版自重) on the study line
+// of its direction: where a range of the table begins along the line, the
+// line's place across it, and the weight from there on (kN/m2).
+struct Slab_Weight_Point {
+    double x = 0.0;  // along the normal-perpendicular direction
+    double y = 0.0;  // along the normal-parallel direction
+    double weight = 0.0;
+    bool operator==(const Slab_Weight_Point&) const = default;
+};
+
 struct Analysis_View {
     // The design seismic coefficient (Design_Seismic_Coefficient with the
     // project's rounding).
@@ -62,6 +72,11 @@ struct Analysis_View {
     std::array<std::array<int, 3>, 2> study{};
     std::array<int, 2> study_entries{};
     std::vector<Study_Line_Pile> study_line_piles;
+    // Per direction (0 normal-perpendicular: x along the study row; 1
+    // normal-parallel: y along the study column), the study line's place
+    // across it and an RC deck's self-weight table placed on it.
+    std::array<double, 2> study_line_at{};
+    std::array<std::vector<Slab_Weight_Point>, 2> slab_weight;
 
     // The settings as the calculation takes them (project/applied_settings.hpp):
     // each asked for, applied, and why not.

@@ -42,6 +42,7 @@
 #include "page_picture.hpp"
 #include "reportfile/whole_report.hpp"
 #include "shared_chain.hpp"
+#include "wait_for.hpp"
 
 namespace lintove {
 namespace {
@@ -822,7 +823,7 @@ TEST(ChainInputs, NoRegularFileIsRefusedByName) {
             k.make(f.path() / in.file);
             std::string err;
             // A program that waited on the FIFO would be stopped here and fail.
-            EXPECT_EQ(test::RunIn(f.path(), "timeout 60 " + test::Quoted(kPrograms / in.program), &err), in.exitCode)
+            EXPECT_EQ(test::RunIn(f.path(), "timeout " + std::to_string(vek::testing::kEventDeadline.count()) + " " + test::Quoted(kPrograms / in.program), &err), in.exitCode)
                 << err;
             EXPECT_EQ(err.rfind(in.message, 0), 0u) << err;
             EXPECT_NE(err.find(std::string(in.file) + " " + k.what), std::string::npos) << err;

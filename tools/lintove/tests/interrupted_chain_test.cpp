@@ -27,6 +27,7 @@
 #include "report_folder.hpp"
 #include "reportfile/whole_report.hpp"
 #include "shared_chain.hpp"
+#include "wait_for.hpp"
 
 namespace {
 
@@ -105,7 +106,7 @@ Ended RunAndSignalOnce(const fs::path& folder, const std::string& program, const
         }
         ::_exit(127);
     }
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    const auto until = std::chrono::steady_clock::now() + vek::testing::kEventDeadline;
     bool ended = false;
     while (!e.caught && !ended && std::chrono::steady_clock::now() < until) {
         int status = 0;

@@ -11,7 +11,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -28,10 +27,13 @@
 
 #include "fixture.hpp"
 #include "lintove/layout.hpp"
+#include "modal_dialog.hpp"
 #include "paint.hpp"
 #include "pdf_tools.hpp"
+#include "qtcommon/screen_place.hpp"
 #include "qtcommon/translations.hpp"
 #include "viewer_window.hpp"
+#include "wait_for.hpp"
 
 namespace lintove {
 namespace {
@@ -398,7 +400,7 @@ TEST_F(Rendering, PrintingPaintsTheChosenPagesAlike) {
 TEST_F(Rendering, WindowPagesThroughTheReport) {
     ViewerWindow window(*report_);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, vek::testing::kEventDeadlineMs));
     EXPECT_EQ(window.PageCount(), 6);
     EXPECT_EQ(window.CurrentPage(), 0);
     QTest::keyClick(&window, Qt::Key_PageDown);
@@ -426,7 +428,7 @@ TEST_F(Rendering, WindowOpensAtTheWidthItsZoomBoxNamesCentredOnTheCaller) {
     ViewerWindow window(*report_);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     window.ShowPlaced(screen.center() + QPoint(40, 10));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, vek::testing::kEventDeadlineMs));
     QApplication::processEvents();
     auto* zoom = window.findChild<QComboBox*>();
     ASSERT_NE(zoom, nullptr);
@@ -466,7 +468,7 @@ TEST_F(Rendering, WindowOpensAtTheWidthItsZoomBoxNamesCentredOnTheCaller) {
          {2050, 20, 900, 999}},
     };
     for (const auto& c : cases) {
-        const QRect window = ViewerWindow::PlaceOnScreen(c.wanted, c.centre, c.area, c.frame);
+        const QRect window = qtcommon::PlaceOnScreen(c.wanted, c.centre, c.area, c.frame);
         EXPECT_EQ(window, c.window) << c.what;
         EXPECT_TRUE(c.area.contains(window.marginsAdded(c.frame))) << c.what;
     }
@@ -477,7 +479,7 @@ TEST_F(Rendering, WindowOpensAtTheWidthItsZoomBoxNamesCentredOnTheCaller) {
 TEST_F(Rendering, ZoomBoxNamesTheZoomInForce) {
     ViewerWindow window(*report_);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, vek::testing::kEventDeadlineMs));
     auto* zoom = window.findChild<QComboBox*>();
     ASSERT_NE(zoom, nullptr);
     auto action = [&](const char* text) {
@@ -512,7 +514,7 @@ TEST_F(Rendering, SaveAndPrintDialogsSpeakJapanese) {
     ASSERT_TRUE(qtcommon::LoadJapaneseTranslations());
     ViewerWindow window(*report_);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, vek::testing::kEventDeadlineMs));
     const char* english[] = {"File name", "Look in", "Printer", "Cancel", "Save", "Print", "Name:", "Files of type"};
     for (const char* action : {"PDFとして保存...", "印刷..."}) {
         QAction* trigger = nullptr;
@@ -520,9 +522,7 @@ TEST_F(Rendering, SaveAndPrintDialogsSpeakJapanese) {
             if (a->text() == QString::fromUtf8(action)) trigger = a;
         ASSERT_NE(trigger, nullptr) << action;
         bool seen = false;
-        QTimer::singleShot(200, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_NE(dialog, nullptr) << action;
+        vek::testing::WhenModal<QWidget> dialogShown([&](QWidget* dialog) {
             QStringList texts;
             for (auto* l : dialog->findChildren<QLabel*>()) texts << l->text();
             for (auto* b : dialog->findChildren<QAbstractButton*>()) texts << b->text();
@@ -568,7 +568,7 @@ TEST_F(Rendering, SaveAsPdfListsTheFolderAsHarlunesDialogsDo) {
     ASSERT_TRUE(qtcommon::LoadJapaneseTranslations());
     ViewerWindow window(*report_);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, vek::testing::kEventDeadlineMs));
     QAction* pdf = nullptr;
     for (QAction* a : window.findChildren<QAction*>())
         if (a->text() == QStringLiteral("PDFとして保存...")) pdf = a;
@@ -576,17 +576,18 @@ TEST_F(Rendering, SaveAsPdfListsTheFolderAsHarlunesDialogsDo) {
     std::map<std::string, std::vector<std::string>> rows;
     std::vector<std::string> titles;
     std::string name;
-    QTimer::singleShot(200, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
+    vek::testing::WhenModal<QFileDialog> dialogShown([&](QFileDialog* dialog) {
         struct Closer {
             QFileDialog* d;
             ~Closer() { d->reject(); }
         } closer{dialog};
         auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         ASSERT_NE(tree, nullptr);
-        QTest::qWait(300);  // the folder is read in the background
         const QAbstractItemModel* model = tree->model();
+        // The folder is read in the background: its two entries.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(tree->rootIndex()) >= 2; },
+                                    vek::testing::kEventDeadlineMs));
+        QApplication::processEvents();
         for (int col = 0; col < 4; ++col) titles.push_back(model->headerData(col, Qt::Horizontal).toString().toStdString());
         for (int r = 0; r < model->rowCount(tree->rootIndex()); ++r)
             for (int col = 0; col < 4; ++col)
@@ -620,15 +621,13 @@ TEST_F(Rendering, PrintToFileProposesWhatSaveAsPdfProposes) {
     fs::current_path(program.path());
     ViewerWindow window(*report_);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, vek::testing::kEventDeadlineMs));
     QAction* print = nullptr;
     for (QAction* a : window.findChildren<QAction*>())
         if (a->text() == QStringLiteral("印刷...")) print = a;
     ASSERT_NE(print, nullptr);
     std::string proposed;
-    QTimer::singleShot(200, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
+    vek::testing::WhenModal<QWidget> dialogShown([&](QWidget* dialog) {
         if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
             proposed = file->text().toStdString();
         dialog->close();

@@ -12,13 +12,11 @@
 #include <signal.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/file_lock.hpp"
@@ -28,6 +26,7 @@
 #include "pdf_tools.hpp"
 #include "program_folder.hpp"
 #include "report_folder.hpp"
+#include "wait_for.hpp"
 
 namespace swapped_read {
 
@@ -80,8 +79,9 @@ int RunSwapped(const fs::path& folder, const std::string& program, const Swap& s
 
 // The viewer's window, without a display: it ends only when it refuses
 // before showing the report, else when `timeout` ends it (exit code 124).
-std::string WindowCommand(const Swap& swap, int seconds) {
-    return "QT_QPA_PLATFORM=offscreen " + SwapEnvironment(swap) + "timeout " + std::to_string(seconds) + " " +
+std::string WindowCommand(const Swap& swap) {
+    return "QT_QPA_PLATFORM=offscreen " + SwapEnvironment(swap) + "timeout " +
+           std::to_string(vek::testing::kEventDeadline.count()) + " " +
            lintove::test::Quoted(kProgramDir / "lintove") + " /NotEdit /PDTOPEN";
 }
 
@@ -356,7 +356,7 @@ TEST(SwappedRead, ViewerRefusesAReportFileMissingForOneOpen) {
     // in turn: found missing (the folder refuses as the PDF's trials show).
     std::string counting;
     for (std::size_t k = 0; k < names.size(); ++k)
-        counting += WindowCommand({names[k], absences[0].with, 0, log.string() + std::to_string(k)}, 120) +
+        counting += WindowCommand({names[k], absences[0].with, 0, log.string() + std::to_string(k)}) +
                     " >/dev/null 2>&1 & echo $!; ";
     std::istringstream started(
         lintove::test::Capture("cd " + lintove::test::Quoted(f.path()) + " && { " + counting + "}"));
@@ -372,12 +372,9 @@ TEST(SwappedRead, ViewerRefusesAReportFileMissingForOneOpen) {
         common::FileLock calculation;
         return !common::LockProgramFolder(calculation, f.path());
     };
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    bool counted = false;
-    while (!(counted = begun() && laidOut()) && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const bool counted = vek::testing::WaitFor([&] { return begun() && laidOut(); });
     for (const pid_t pid : windows) ::kill(pid, SIGTERM);
-    ASSERT_TRUE(counted) << "the windows did not lay out the report in two minutes";
+    ASSERT_TRUE(counted) << "the windows never laid out the report";
     for (std::size_t k = 0; k < names.size(); ++k) {
         const fs::path counted = log.string() + std::to_string(k);
         const long opens = LinesOf(counted);
@@ -387,7 +384,7 @@ TEST(SwappedRead, ViewerRefusesAReportFileMissingForOneOpen) {
         for (long at = 1; at <= opens; ++at) {
             SCOPED_TRACE("open " + std::to_string(at));
             const Swap swap{names[k], absences[0].with, at, log};
-            EXPECT_EQ(lintove::test::RunIn(f.path(), WindowCommand(swap, 60), &err), 1);
+            EXPECT_EQ(lintove::test::RunIn(f.path(), WindowCommand(swap), &err), 1);
             EXPECT_NE(err.find(names[k]), std::string::npos) << err;
         }
     }

@@ -21,6 +21,7 @@
 
 #include "artifacts.hpp"
 #include "forms_qt/view.hpp"
+#include "modal_dialog.hpp"
 #include "qtcommon/translations.hpp"
 #include "test_form.hpp"
 
@@ -155,9 +156,7 @@ TEST(QtDialogs, AMessageLeavesTheSmallWindowItSpeaksOfInView) {
     QApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), &owner);
     QRect asked;
-    QTimer::singleShot(100, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
+    vek::testing::WhenModal<QMessageBox> question([&](QMessageBox* box) {
       asked = box->frameGeometry();
       {
         QImage shot(QSize(900, 700), QImage::Format_RGB32);
@@ -201,7 +200,7 @@ TEST(QtDialogs, StandardDialogsSpeakJapanese) {
       w->close();
     }
   });
-  watchdog.start(20000);
+  watchdog.start(vek::testing::kEventDeadlineMs);
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
@@ -229,9 +228,11 @@ TEST(QtDialogs, StandardDialogsSpeakJapanese) {
     // Every column and the places beside them show their texts whole.
     auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
     ASSERT_NE(tree, nullptr);
-    QTest::qWait(200);  // the folder is read in the background
     ASSERT_TRUE(tree->isVisible());
-    ASSERT_GT(tree->model()->rowCount(tree->rootIndex()), 0);
+    // The folder is read in the background.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree->model()->rowCount(tree->rootIndex()) > 0; },
+                                vek::testing::kEventDeadlineMs));
+    QApplication::processEvents();
     for (int col = 0; col < 4; ++col)
       EXPECT_GE(tree->header()->sectionSize(col),
                 std::max(static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(col), tree->header()->sectionSizeHint(col)))

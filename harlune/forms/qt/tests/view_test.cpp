@@ -13,11 +13,13 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "artifacts.hpp"
 #include "forms_qt/session.hpp"
 #include "forms_qt/view.hpp"
 #include "test_form.hpp"
+#include "wait_for.hpp"
 
 namespace {
 
@@ -190,7 +192,7 @@ TEST_F(QtView, WidgetInputReachesTheModelWithTheHeadlessEvents) {
   QWidget* window = view.WindowOf(b);
   ASSERT_NE(window, nullptr);
   window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window, vek::testing::kEventDeadlineMs));
   view.Flush();
   rt.ClearEventLog();
 
@@ -213,7 +215,10 @@ TEST_F(QtView, WidgetInputReachesTheModelWithTheHeadlessEvents) {
   QTest::keyClick(combo->view(), Qt::Key_Down);
   QTest::keyClick(combo->view(), Qt::Key_Return);
   EXPECT_EQ(b.Cmb(0).ListIndex(), 2);
-  QTest::qWait(50);  // the list's popup closes
+  // The list's popup closes; what its closing posted is handled before the next click.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !combo->view()->isVisible(); }, vek::testing::kEventDeadlineMs))
+      << "the list's popup stays open";
+  QApplication::processEvents();
 
   auto* grid = qobject_cast<QTableWidget*>(view.WidgetOf(b.Grid()));
   ASSERT_NE(grid, nullptr);
@@ -267,7 +272,7 @@ TEST_F(QtView, DoubleClickingATextBoxRunsItsHandlers) {
   };
   QWidget* window = view.WindowOf(form);
   window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window, vek::testing::kEventDeadlineMs));
   rt.ClearEventLog();
   auto* line = qobject_cast<QLineEdit*>(view.WidgetOf(form.Txt(1)));
   QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(10, 10));
@@ -276,6 +281,52 @@ TEST_F(QtView, DoubleClickingATextBoxRunsItsHandlers) {
   EXPECT_EQ(Events(rt), (V{"1:Txt(0).LostFocus", "1:Txt(1).GotFocus", "1:Txt(1).Click", "1:Txt(1).DblClick"}));
   EXPECT_EQ(form.Txt(1).SelLength(), 6);
   EXPECT_EQ(line->selectedText(), "12.5 m");
+}
+
+// F1 asks the window for its help wherever the focus is in it: in a box,
+// in a grid's cell editor; a window of its own passes it to its owner.
+TEST_F(QtView, F1AsksTheWindowForItsHelp) {
+  struct HelpedForm : TestForm {
+    using TestForm::TestForm;
+    int asked = 0;
+    void Form_Help() override { ++asked; }
+  };
+  Runtime rt;
+  HelpedForm form(rt);
+  forms_qt::View view(rt);
+  form.Show();
+  Prepare(form);
+  QWidget* window = view.WindowOf(form);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  rt.ClearEventLog();
+  auto* line = qobject_cast<QLineEdit*>(view.WidgetOf(form.Txt(1)));
+  ASSERT_NE(line, nullptr);
+  QTest::mouseClick(line, Qt::LeftButton);
+  QTest::keyClick(line, Qt::Key_F1);
+  EXPECT_EQ(form.asked, 1);
+  auto* zeb = qobject_cast<QTableWidget*>(view.WidgetOf(form.Zeb()));
+  ASSERT_NE(zeb, nullptr);
+  const QRect cell = zeb->visualRect(zeb->model()->index(1, 1));
+  QTest::mouseClick(zeb->viewport(), Qt::LeftButton, {}, cell.center());
+  QTest::mouseDClick(zeb->viewport(), Qt::LeftButton, {}, cell.center());
+  QApplication::processEvents();
+  auto* editor = zeb->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_F1);
+  EXPECT_EQ(form.asked, 2);
+  view.Flush();
+  const V events = Events(rt);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "1:frmTest.Help"), 2) << rt.FormatEventLog();
+
+  // A window it owns, shown over it: its own F1 reaches the owner.
+  TestForm owned(rt, "frmOwned");
+  owned.Show(vbModeless, &form);
+  QWidget* second = view.WindowOf(owned);
+  second->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(second));
+  QTest::keyClick(view.WidgetOf(owned.Txt(0)), Qt::Key_F1);
+  EXPECT_EQ(form.asked, 3);
 }
 
 TEST_F(QtView, ModelChangesFollowWithoutRaisingEvents) {
@@ -324,13 +375,16 @@ TEST_F(QtView, TheWindowStaysResponsiveWhileAProgramRuns) {
   forms_qt::Session session(rt, fs::canonical(folder));
   EXPECT_EQ(rt.services.processes, &session.processes);
   EXPECT_EQ(rt.host(), &session.view);
+  // The program runs until the event loop has ticked three times.
   int ticks = 0;
   QTimer timer;
-  QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (++ticks == 3) std::ofstream(folder / "ticked");
+  });
   timer.start(20);
-  forms::ProcessResult r = rt.services.processes->Run({fs::canonical(folder), "velmik", {"sleep", "300"}});
+  forms::ProcessResult r = rt.services.processes->Run({fs::canonical(folder), "velmik", {"until", "ticked"}});
   EXPECT_TRUE(r.Succeeded());
-  EXPECT_GE(ticks, 3);  // the event loop ran while waiting
+  EXPECT_GE(ticks, 3);
   fs::remove_all(folder);
 }
 
