@@ -19,8 +19,8 @@ namespace harlune {
 
 namespace {
 
-using detail::Columns;
-using detail::Field;
+using detail::Field_Column;
+using detail::Field_Width;
 namespace fv = file_version;
 
 // The one refusal, with what the window's message box needs besides.
@@ -65,15 +65,22 @@ struct Item {
     Item(Code row, const Input_Place& at = {}) : code(row), place(at) {}
     Item(const char* name, Where where_named = Where::None, const Input_Place& at = {})
         : text(name), where(where_named), place(at) {}
+    // The count of a table: "土層の数".
+    static Item Count_Of(const char* table) {
+        Item item(table);
+        item.suffix = "の数";
+        return item;
+    }
     Input id = Input::None;
     Code code = Code::None;
     const char* text = nullptr;
+    const char* suffix = "";
     Where where = Where::None;
     Input_Place place;
     std::string Name() const {
         if (id != Input::None) return Item_Name(id, place);
         if (code != Code::None) return Item_Name(code, place);
-        return text + Place_Name(where, place);
+        return text + std::string(suffix) + Place_Name(where, place);
     }
 };
 
@@ -107,6 +114,8 @@ private:
     }
     // The pile whose values are being read (Read_Info::pile), 0 when none.
     int pile_ = 0;
+    // The line of the calculation's direction, which the pile-count block follows.
+    int direction_line_ = 0;
     std::vector<Input_Finding> findings_;
     // The line each single value of a row was read from, for a relation
     // naming both of its sides.
@@ -124,6 +133,7 @@ private:
     std::vector<int> finding_piles_;
 
     const std::string& Next() {
+        Judge_Tail();
         if (lines_.all) {
             if (pos_ >= lines_.all->size()) Refuse_End(lines_.all->size());
             return (*lines_.all)[pos_++];
@@ -148,19 +158,39 @@ private:
         for (int k = 0; k < n; ++k) Next();
     }
 
-    // Every number is read whole (Number_In_Full) and must be finite: a
-    // field that holds anything else is refused, named by its item and line,
-    // rather than read as the number it begins with. A value a page enters
-    // is also judged by its row of the input table.
-    double Real(std::string_view text, const Item& item) const {
-        const auto v = detail::Number_In_Full(text);
-        if (!v || !std::isfinite(*v)) Refuse(detail::Number_Refusal(item.Name(), text));
+    // A field is its columns: every number is read whole and must be
+    // finite (common::ColumnNumber), and a field whose text runs over its
+    // columns, or text after a line's last field that is not its comment,
+    // is refused, named by its item and line, rather than read as the
+    // number it begins with or the part left in the columns. A value a page
+    // enters is also judged by its row of the input table.
+    double Real(const std::string& line, int first, int width, const Item& item) {
+        const auto v = common::ColumnNumber(line, first, width);
+        if (!v) Refuse(common::ColumnRefusal(item.Name(), line, first, width));
+        if (first + width > tail_.next || tail_.line != pos_) tail_ = {pos_, &line, first + width, item};
         return *v;
     }
-    double Dbl(const std::string& line, int n, const Item& item) const { return Real(Field(line, n), item); }
+    double Dbl(const std::string& line, int n, const Item& item) { return Real(line, Field_Column(n), Field_Width, item); }
     double Dbl(const std::string& line, int n, Input id, const Input_Place& place = {}) {
         return Judged(Dbl(line, n, Item(id, place)), id, place);
     }
+    // The line whose fields were read last, and the field read furthest on it.
+    struct Tail {
+        std::size_t line = 0;
+        const std::string* text = nullptr;
+        int next = 0;  // the column after that field
+        Item item{Input::None};
+    } tail_;
+    // What follows the last field of a line is its comment or nothing, judged
+    // as the next line is taken (the line named is the one judged).
+    void Judge_Tail() {
+        if (tail_.line == 0 || tail_.line != pos_) return;
+        tail_.line = 0;
+        if (const std::string_view after = common::TextAfterFields(*tail_.text, tail_.next); !after.empty())
+            Refuse(common::TextAfterRefusal(tail_.item.Name(), after));
+    }
+    // An older layout's line whose later columns were never read.
+    void Rest_Unread() { tail_.line = 0; }
     // A value judged by its row, at its place. A range of its own is judged
     // at once; a range that reaches to another value (an extent, a 0 that
     // is not entered where something else applies) and the relations once
@@ -244,25 +274,23 @@ private:
     // A 16-bit item (a code, a switch, a count) holds a whole number: a
     // fraction or a number beyond -32768..32767 would be read as another
     // number (2.5 as 2) or leave the item as it was, so the file is refused.
-    std::int16_t Integer(std::string_view text, const Item& item) const {
-        const double v = Real(text, item);
+    std::int16_t Integer(const std::string& line, int n, const Item& item) {
+        const double v = Dbl(line, n, item);
         std::int16_t value = 0;
         if (v != std::trunc(v) || !common::ToInt16(v, value)) {
-            std::string shown(text);
+            std::string shown(common::Columns(line, Field_Column(n), Field_Width));
             shown.erase(0, shown.find_first_not_of(' '));
             Refuse(item.Name() + " の値 " + shown +
                    (v != std::trunc(v) ? " は整数ではありません" : " が範囲 -32768～32767 を外れています"));
         }
         return value;
     }
-    void I16(const std::string& line, int n, std::int16_t& target, const Item& item) const {
-        target = Integer(Field(line, n), item);
-    }
+    void I16(const std::string& line, int n, std::int16_t& target, const Item& item) { target = Integer(line, n, item); }
     // A code is one of its row's choices: a number the page cannot show
     // would be shown as another choice and calculated as yet another, so
     // the file is refused, naming the box, its choices and the line.
-    void Pick(const std::string& line, int n, std::int16_t& target, Code id, const Input_Place& place = {}) const {
-        const double v = Real(Field(line, n), Item(id, place));
+    void Pick(const std::string& line, int n, std::int16_t& target, Code id, const Input_Place& place = {}) {
+        const double v = Dbl(line, n, Item(id, place));
         if (auto why = Code_Refusal(id, place, v)) Refuse(*why);
         target = static_cast<std::int16_t>(v);
     }
@@ -279,13 +307,18 @@ private:
         Judged(v, id, place);
         I16(line, n, target, Item(id, place));
     }
+    // The study position's three derived fields: whole 16-bit numbers in
+    // every reader (Open too, which derives them again).
+    std::array<int, 3> Study_Fields(const std::string& line) {
+        static const char* const names[3] = {"検討位置の杭列", "検討位置の杭列数", "検討位置の数"};
+        std::array<int, 3> v{};
+        for (int k = 0; k < 3; ++k) v[k] = Integer(line, k + 2, names[k]);
+        return v;
+    }
     // The batch programs index their tables with the study position's pile
     // lines: they must lie among the `count` lines, checked against the
     // bounds, never a sum.
-    void Study_Lines(const std::string& line, int s, int count) const {
-        static const char* const names[3] = {"検討位置の杭列", "検討位置の杭列数", "検討位置の数"};
-        std::array<int, 3> v{};
-        for (int k = 0; k < 3; ++k) v[k] = Integer(Field(line, k + 2), names[k]);
+    void Study_Lines(const std::array<int, 3>& v, int s, int count) const {
         const int lines = std::max(count, 1);
         if (v[0] < 0 || v[1] < 0 || v[0] >= lines || v[1] >= lines - v[0])
             Refuse(std::string(s == 0 ? "法線平行方向" : "法線直角方向") + "の検討位置（杭列 " + std::to_string(v[0] + 1) +
@@ -293,12 +326,12 @@ private:
         values_->study_lines[s] = v;
     }
     // A count sizes what follows: it must be a whole number within its table.
-    std::int16_t Count(const std::string& line, int low, int high, const char* item) const {
-        const std::string name = std::string(item) + "の数";
-        const std::int16_t value = Integer(Field(line, 1), name.c_str());
+    std::int16_t Count(const std::string& line, int low, int high, const char* item) {
+        const Item count = Item::Count_Of(item);
+        const std::int16_t value = Integer(line, 1, count);
         if (value < low || value > high)
-            Refuse(name + " " + std::to_string(value) + " が範囲 " + std::to_string(low) + "～" + std::to_string(high) +
-                   " を外れています");
+            Refuse(count.Name() + " " + std::to_string(value) + " が範囲 " + std::to_string(low) + "～" +
+                   std::to_string(high) + " を外れています");
         return value;
     }
 
@@ -323,7 +356,7 @@ int Reader::Run(int max_version) {
             throw Refusal(Not_A_Project_Message, "ファイルエラー");
         }
         std::int16_t version = 0;
-        const double number = detail::Number_In_Full(first).value_or(0.0);
+        const double number = common::NumberInFull(first).value_or(0.0);
         if (!common::ToInt16(number, version) && number > 0) version = 32767;
         v_ = version;
         if (v_ > max_version) throw Refusal(Newer_Version_Message, "ファイルエラー");
@@ -348,6 +381,7 @@ int Reader::Run(int max_version) {
     Soil();
     External();
     Closing();
+    Judge_Tail();
     Judge_Late();
     return v_;
 }
@@ -363,6 +397,7 @@ void Reader::Head() {
                                                     {&b.design_method, Code::Design_Method},
                                                     {&b.calc_direction, Code::Calc_Direction}};
     for (const auto& [target, code] : codes) Pick(Next(), 1, *target, code);
+    direction_line_ = static_cast<int>(pos_);
     {
         const auto& line = Next();
         f.concrete_strength = Dbl(line, 1, Input::Concrete_Strength);
@@ -448,8 +483,9 @@ void Reader::Head() {
     for (int s = 0; s < 2; ++s) {
         const auto& line = Next();
         I16(line, 1, g.study_position[s], "検討位置");
+        const std::array<int, 3> derived = Study_Fields(line);
         // List 0 is made of the lines of direction 1, list 1 of direction 0.
-        if (values_) Study_Lines(line, s, g.Pile_Line_Cnt[s == 0 ? 1 : 0]);
+        if (values_) Study_Lines(derived, s, g.Pile_Line_Cnt[s == 0 ? 1 : 0]);
         g.study_position_text[s] = Text("検討位置の名称");
     }
     g.protection_efficiency = Dbl(Next(), 1, Input::Protection_Efficiency);
@@ -555,18 +591,20 @@ void Reader::Pc_Superstructure() {
     Skip();  // $ホロー桁
     I16(Next(), 1, s.girder_type, "ホロー桁の使用断面形状");
     // Catalogue values: Harlune takes them from the loaded catalogue, the
-    // batch programs from the file.
+    // batch programs from the file; each is a number in every reader.
     {
         const auto& line = Next();
-        s.girder_width = Dbl(line, 1, "ホロー桁の寸法");
-        s.girder_key = Dbl(line, 2, "ホロー桁の寸法");
-        if (values_)
-            for (int k = 0; k < 10; ++k) values_->girder_dims[k] = Dbl(line, k + 1, "ホロー桁の寸法");
+        std::array<double, 10> dims{};
+        for (int k = 0; k < 10; ++k) dims[k] = Dbl(line, k + 1, "ホロー桁の寸法");
+        s.girder_width = dims[0];
+        s.girder_key = dims[1];
+        if (values_) values_->girder_dims = dims;
     }
     for (int e = 0; e < 2; ++e) {
         const auto& line = Next();
-        if (values_)
-            for (int k = 0; k < 8; ++k) values_->girder_section[e][k] = Dbl(line, k + 1, "ホロー桁の断面諸元");
+        std::array<double, 8> section{};
+        for (int k = 0; k < 8; ++k) section[k] = Dbl(line, k + 1, "ホロー桁の断面諸元");
+        if (values_) values_->girder_section[e] = section;
     }
     {
         const auto& line = Next();
@@ -601,6 +639,7 @@ void Reader::Pc_Superstructure() {
         const auto& line = Next();
         if (v_ < fv::Q_Values_From) {
             gr.P3 = Dbl(line, 1, Input::Girder_P3, span);
+            Rest_Unread();
             gr.Q1 = gr.Q2 = 0.0;
         } else {
             gr.Q1 = Dbl(line, 1, Input::Girder_Q1, span);
@@ -633,6 +672,7 @@ void Reader::Pile_Dimension_Block(Pile_Dimension& p, bool current, const Input_P
         const auto& line = Next();
         p.embedment = Dbl(line, 1, Input::Embedment, pile);
         if (current) p.projecting_length = Dbl(line, 2, Input::Projecting_Length, pile);
+        else Rest_Unread();
     }
     p.batter_angle = Dbl(Next(), 1, Input::Batter_Angle, pile);
     {
@@ -643,6 +683,8 @@ void Reader::Pile_Dimension_Block(Pile_Dimension& p, bool current, const Input_P
             p.self_weight_value = Dbl(line, 3, {"杭自重の値", Where::Pile, pile});
             p.youngs_modulus = Dbl(line, 4, Input::Pile_Own_Modulus, pile);
             I16(line, 5, p.self_weight_code2, {"杭自重の区分", Where::Pile, pile});
+        } else {
+            Rest_Unread();
         }
     }
     p.thickness[0] = Dbl(Next(), 1, Input::Wall_Upper, pile);
@@ -839,8 +881,9 @@ void Reader::Soil() {
                 Pick(Next(), 1, s.skin_friction_code[k], Code::Bearing_Layer, layer);
                 Pick(Next(), 1, s.kh_method[k], Code::Kh_Method, layer);
                 s.n_value[k] = Dbl(Next(), 1, Input::N_Value, layer);
-                s.kh[k] = Judged(Real(Columns(Next(), 1, 15), Item(Input::Kh, layer)), Input::Kh, layer);
-                s.e0[k] = Judged(Real(Columns(Next(), 1, 15), Item(Input::E0, layer)), Input::E0, layer);
+                // Kh and E0 in 15 columns.
+                s.kh[k] = Judged(Real(Next(), 1, 15, Item(Input::Kh, layer)), Input::Kh, layer);
+                s.e0[k] = Judged(Real(Next(), 1, 15, Item(Input::E0, layer)), Input::E0, layer);
             }
         }
     }
@@ -970,18 +1013,29 @@ void Reader::Closing() {
     const int n0 = d.geometry.Pile_Line_Cnt[0], n1 = d.geometry.Pile_Line_Cnt[1];
     if (v_ > fv::Pile_Count_Section_Above) {
         Skip();  // $杭本数の設定
-        auto read_count = [&](Pile_Record& holder, const Input_Place& place) {
+        // One line for each pile line of the calculation's direction: a
+        // direction changed in the file alone leaves the block a line short
+        // or over, said so rather than as the next section's line being no count.
+        const bool along = d.basic.calc_direction != 0;
+        const int lines = along ? n0 : n1;
+        const auto out_of_step = [&](const std::string& held) {
+            Refuse("杭本数の設定の行数（" + held + "）が計算方向（" + std::to_string(direction_line_) + " 行目: " +
+                   (along ? "法線平行方向" : "法線直角方向") + "）の杭の列数 " + std::to_string(lines) +
+                   " と合いません: 杭本数の設定は計算方向の杭の列ごとに 1 行です");
+        };
+        for (int k = 1; k <= lines; ++k) {
+            const std::string& line = Next();
+            if (!line.empty() && line[0] == '$') out_of_step(std::to_string(k - 1) + " 行");
             // 0 is a line never set: one pile, as the batch programs and the
             // page take it. It stays 0, so the file writes back to itself.
-            Whole(Next(), 1, holder.pile_count, Input::Pile_Count, place);
-        };
-        if (d.basic.calc_direction != 0) {
-            for (int i = 1; i <= n0; ++i) read_count(d.piles[i][0], Input_Place{.k = i, .d = 0});
-        } else {
-            for (int j = 1; j <= n1; ++j) read_count(d.piles[0][j], Input_Place{.k = j, .d = 1});
+            Pile_Record& holder = along ? d.piles[k][0] : d.piles[0][k];
+            Whole(line, 1, holder.pile_count, Input::Pile_Count, Input_Place{.k = k, .d = along ? 0 : 1});
         }
+        if (const std::string& next = Next(); next.empty() || next[0] != '$')
+            out_of_step(std::to_string(lines + 1) + " 行以上");
+    } else {
+        Skip();  // $揚圧力の係数の設定
     }
-    Skip();  // $揚圧力の係数の設定
     auto& e = d.external;
     for (int dir = 0; dir < 2; ++dir) {
         e.Span_Cnt[dir] = Count(Next(), 0, Max_Spans, "揚圧力の係数の径間");

@@ -46,17 +46,26 @@ double Past(double end, double direction) { return end + direction; }
 
 }  // namespace
 
+bool Counts_Here(const Project_Data& d, Input id) {
+    if (!Support_Row(id, d.driving.driving_method)) return false;
+    if (Pc_Only(id) && d.basic.pier_type != 0) return false;
+    if (Rc_Only(id) && d.basic.pier_type == 0) return false;
+    if (id == Input::Design_Seismic && d.seismic.seismic_method != 0) return false;
+    if ((id == Input::Regional_Seismic || id == Input::Ground_Factor || id == Input::Importance_Factor) &&
+        d.seismic.seismic_method == 0)
+        return false;
+    return true;
+}
+
 std::vector<Input_Place> Places(const Project_Data& d, Input id) {
+    if (!Counts_Here(d, id)) return {};
+    return Held_Places(d, id);
+}
+
+std::vector<Input_Place> Held_Places(const Project_Data& d, Input id) {
     const Input_Rule& r = Rule(id);
     std::vector<Input_Place> out;
     if (r.page_only || id == Input::Girder_P3) return out;
-    if (!Support_Row(id, d.driving.driving_method)) return out;
-    if (Pc_Only(id) && d.basic.pier_type != 0) return out;
-    if (Rc_Only(id) && d.basic.pier_type == 0) return out;
-    if (id == Input::Design_Seismic && d.seismic.seismic_method != 0) return out;
-    if ((id == Input::Regional_Seismic || id == Input::Ground_Factor || id == Input::Importance_Factor) &&
-        d.seismic.seismic_method == 0)
-        return out;
     const int n0 = d.geometry.Pile_Line_Cnt[0], n1 = d.geometry.Pile_Line_Cnt[1];
     switch (r.where) {
     case Where::None: out.push_back({}); break;

@@ -17,6 +17,12 @@ namespace harlune::test {
 // Every place of the row that the project holds, in the order the file
 // holds them; none for a row no project file carries.
 std::vector<Input_Place> Places(const Project_Data& data, Input id);
+// Whether the row counts in the project at all: its deck's, its driving
+// method's, its way of giving the seismic coefficient's. Places gives none
+// of a row that does not.
+bool Counts_Here(const Project_Data& data, Input id);
+// Every place of the row the file holds, whether it counts there or not.
+std::vector<Input_Place> Held_Places(const Project_Data& data, Input id);
 // Every place of the code that the file holds, in the order the file holds
 // them: none for a PC deck's code on an RC deck and the reverse, nor for the
 // older files' single crane.

@@ -131,7 +131,7 @@ harlune::Project_Data WriteRunFiles(const fs::path& folder, const std::string& e
     result = harlune::Write_Project_File(folder / "VEK_WIN.CAL", data, catalogs, harlune::Current_Version());
     EXPECT_TRUE(result.ok) << result.message;
     EXPECT_TRUE(exchange::WriteCalData(folder, {example, dataFolder.value_or(folder.string() + "/")}));
-    EXPECT_TRUE(exchange::WriteTimeDate(folder, {26, 3, 15, 9, 5, 30, true}));
+    EXPECT_TRUE(exchange::WriteTimeDate(folder, {26, 3, 15, 9, 5, 30}));
     for (const auto& [file, lines] : files) WriteLines(folder / file, lines);
     return data;
 }

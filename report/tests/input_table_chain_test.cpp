@@ -30,6 +30,7 @@
 #include "fixture.hpp"
 #include "input_values.hpp"
 #include "pier_invariants.hpp"
+#include "project/applied_settings.hpp"
 #include "project/catalogs.hpp"
 #include "project/input_table.hpp"
 #include "project/project_file.hpp"
@@ -75,7 +76,20 @@ struct Chain_Result {
     std::string program;  // the first program that refused, "" when all ran
     std::string message;
     std::vector<std::string> faults = {};  // what the pier built breaks of what a pier is
+    // The analysis files by name (every .csv, WIN_VEK2.CAL, kekka.dat and
+    // Brannet's CHK_DATA), where asked for.
+    std::map<std::string, std::string> analysis = {};
 };
+
+std::map<std::string, std::string> Analysis_Files(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".csv") || name == "WIN_VEK2.CAL" || name == "kekka.dat" || name == "CHK_DATA")
+            files[name] = ReadBytes(entry.path());
+    }
+    return files;
+}
 
 // What the programs built in `folder`, judged as a pier.
 std::vector<std::string> Built_Faults(const fs::path& folder) {
@@ -122,10 +136,14 @@ Written Write(Project_Data d) {
 constexpr int kShare = 40;
 constexpr int kLimitStride = 5;
 constexpr int kWalkSteps = 40;
+constexpr int kUnappliedShare = 0;
 #else
 constexpr int kShare = 12;
 constexpr int kLimitStride = 1;
 constexpr int kWalkSteps = 400;
+// Brannet's files the same are the whole chain's the same: a few whole
+// chains show that the programs after it agree.
+constexpr int kUnappliedShare = 40;
 #endif
 
 // Seconds each program took over the test, printed at its end.
@@ -164,17 +182,19 @@ fs::path Chain_Folder(const std::string& name) {
 void Lay_Run(const fs::path& folder, const Written& w) {
     WriteLines(folder / "VEK_WIN.CAL", w.lines);
     EXPECT_TRUE(exchange::WriteCalData(folder, {"table", folder.string() + "/"}));
-    EXPECT_TRUE(exchange::WriteTimeDate(folder, {26, 3, 15, 9, 5, 30, true}));
+    EXPECT_TRUE(exchange::WriteTimeDate(folder, {26, 3, 15, 9, 5, 30}));
     fs::remove(folder / "CHK_DATA");
     fs::remove(folder / "CAL_FLG");
 }
 
 // Tismol and Brannet through their libraries: whatever either refuses, and
 // Brannet's verdicts.
-Chain_Result Run_Cheap(const Written& w) {
+Chain_Result Run_Cheap(const Written& w, bool analysis = false) {
     const fs::path folder = Chain_Folder("table_chain");
     Lay_Run(folder, w);
-    const std::string tismol = Timed("tismol", [&]() -> std::string {
+    // The check list makes no analysis file: where those are compared, the
+    // table's other walks have judged Tismol.
+    const std::string tismol = analysis ? "" : Timed("tismol", [&]() -> std::string {
         // Its readers and the list's text; its pages in the whole chains.
         try {
             checklist::CCheckListJob job(folder);
@@ -200,11 +220,11 @@ Chain_Result Run_Cheap(const Written& w) {
         return Chk_Data_Fault(folder);
     });
     if (!brannet.empty()) return {"brannet", brannet};
-    return {"", "", Built_Faults(folder)};
+    return {"", "", Built_Faults(folder), analysis ? Analysis_Files(folder) : std::map<std::string, std::string>{}};
 }
 
 // The four programs one after another, as the run starts them.
-Chain_Result Run_Whole(const Written& w, bool keep) {
+Chain_Result Run_Whole(const Written& w, bool keep, bool analysis = false) {
     const fs::path folder = FolderWithSideFiles("table_chain_whole");
     Lay_Run(folder, w);
     Chain_Result r;
@@ -219,6 +239,7 @@ Chain_Result Run_Whole(const Written& w, bool keep) {
         r = {"velmik", "CAL_FLG"};
     else if (run("qantor") != 0) r = {"qantor", err};
     if (r.program.empty()) r.faults = Built_Faults(folder);
+    if (r.program.empty() && analysis) r.analysis = Analysis_Files(folder);
     // A kept folder outlives the test's own clean-up.
     if (keep) {
         const fs::path kept = fs::temp_directory_path() / "vek_table_chain_kept";
@@ -295,6 +316,12 @@ struct Known_Finding {
 const Known_Finding kKnownFindings[] = {
     // A PC joint's extra thickness that makes the deck weigh less than nothing.
     {"連結部の割増厚", "上部工の自重", "i118codes"},
+    // The limit-state embedment: said not to apply, used by two checks.
+    {"埋め込み長", "適用されない値で変わった", "i118codes"},
+    {"埋め込み長", "埋め込み長 L 0.000", "i118codes"},
+    // A cohesive layer's N value: said not to apply (its 0 stands for the N
+    // of its cohesion), a value other than 0 taken.
+    {"N値", "適用されない値で変わった", "lead"},
 };
 
 struct Walk_Failure {
@@ -337,6 +364,48 @@ struct Chain_Walk {
         if (!run.program.empty()) failures.push_back({trace, run.program + ": " + run.message});
         for (const std::string& fault : run.faults) failures.push_back({trace, "構造: " + fault});
         return true;
+    }
+    // The files a project's analysis leaves, Brannet's alone and the whole
+    // chain's, by the project's name.
+    struct Analysis {
+        std::map<std::string, std::string> cheap, whole;
+    };
+    std::map<std::string, Analysis> unchanged;
+    // The project with a value changed that does not apply in it: when the
+    // table takes it, its analysis files are the unchanged project's, byte
+    // for byte. Brannet's are compared every time: the programs after it
+    // read nothing of the project but the piles' names, so that its files
+    // the same are theirs the same; a share runs the whole chain.
+    void Run_Unapplied(const std::string& name, const Project_Data& base, const Project_Data& d, const std::string& trace) {
+        const bool named = only && Selected(trace);
+        if (!unchanged.contains(name)) {
+            const Written w = Write(base);
+            const Chain_Result cheap = Run_Cheap(w, true), whole = Run_Whole(w, false, true);
+            EXPECT_TRUE(cheap.program.empty() && whole.program.empty()) << name << ": " << cheap.message << whole.message;
+            unchanged[name] = {cheap.analysis, whole.analysis};
+        }
+        const Written w = Write(d);
+        if (!w.refusal.empty() || !w.findings.empty()) {
+            ++refused;
+            if (named)
+                std::printf("%s: 表が受け付けない: %s\n", trace.c_str(),
+                            w.refusal.empty() ? w.findings.front().text.c_str() : w.refusal.c_str());
+            return;
+        }
+        ++taken;
+        const bool whole = named || (share > 0 && taken % share == 0);
+        chains += whole;
+        const Chain_Result run = whole ? Run_Whole(w, named, true) : Run_Cheap(w, true);
+        if (!run.program.empty()) failures.push_back({trace, run.program + ": " + run.message});
+        for (const std::string& fault : run.faults) failures.push_back({trace, "構造: " + fault});
+        if (!run.program.empty()) return;
+        const auto& before = whole ? unchanged[name].whole : unchanged[name].cheap;
+        std::string changed;
+        for (const auto& [file, bytes] : run.analysis)
+            if (!before.contains(file) || before.at(file) != bytes) changed += " " + file;
+        for (const auto& [file, bytes] : before)
+            if (!run.analysis.contains(file)) changed += " " + file + "（なし）";
+        if (!changed.empty()) failures.push_back({trace, "適用されない値で変わった:" + changed});
     }
     void Report(const char* what) const {
         std::map<std::string, int> known;
@@ -395,6 +464,65 @@ TEST(InputTableChain, EveryValueTheTableTakesRunsWhole) {
         }
     }
     walk.Report("limits");
+}
+
+// The places of a row where the project does not use its value: where the
+// row's applies hook says so, and everywhere in a project the row does not
+// count in (another deck's, another driving method's, the seismic
+// coefficient given the other way); the pile counts without 本数設定.
+struct Unapplied {
+    Input_Place place;
+    const char* why;
+};
+std::vector<Unapplied> Not_Applying(const Project_Data& d, Input id) {
+    const Input_Rule& r = harlune::Rule(id);
+    std::vector<Unapplied> out;
+    if (!harlune::test::Counts_Here(d, id)) {
+        for (const Input_Place& p : harlune::test::Held_Places(d, id)) out.push_back({p, "この桟橋では使わない"});
+        return out;
+    }
+    for (const Input_Place& p : harlune::test::Places(d, id)) {
+        if (r.applies && !r.applies(d, p))
+            out.push_back({p, "適用されない"});
+        else if (id == Input::Pile_Count && !harlune::Pile_Counts_Apply(d.superstructure.position_pile_change))
+            out.push_back({p, "本数設定なし"});
+    }
+    return out;
+}
+
+// Whatever a value the project does not use is set to, at its limits and 0,
+// the analysis is the same. The first and the last such place of a row, or
+// (VEK_TABLE_CHAIN_EVERY_PLACE) every one.
+TEST(InputTableChain, WhatDoesNotApplyChangesNothing) {
+    Chain_Walk walk;
+    walk.share = Env_Int("VEK_TABLE_CHAIN_SHARE", kUnappliedShare);
+    const int stride = Env_Int("VEK_TABLE_CHAIN_STRIDE", kLimitStride);
+    int count = 0;
+    const bool every_place = Env_Int("VEK_TABLE_CHAIN_EVERY_PLACE", 0) != 0;
+    for (const auto& [example, data] : Installed().examples) {
+        for (const Input_Rule& r : harlune::Input_Rules()) {
+            if (!Walked(r)) continue;
+            const std::vector<Unapplied> places = Not_Applying(data, r.id);
+            for (std::size_t k = 0; k < places.size(); ++k) {
+                if (!every_place && k != 0 && k + 1 != places.size()) continue;
+                const Unapplied& u = places[k];
+                const auto& b = harlune::Range_At(data, r.id, u.place).bound;
+                const double step = Step(r);
+                const double now = harlune::test::Value_Of(data, r.id, u.place);
+                std::vector<double> values;
+                for (double v : {b.above_low ? b.low + step : b.low, b.below_high ? b.high - step : b.high, 0.0})
+                    if (v != now && std::ranges::find(values, v) == values.end()) values.push_back(v);
+                for (double v : values) {
+                    const std::string trace = Trace(example, r.id, u.place, v, u.why);
+                    if (!walk.Selected(trace) || count++ % stride != 0) continue;
+                    Project_Data changed = data;
+                    harlune::test::Set_Value(changed, r.id, u.place, v);
+                    walk.Run_Unapplied(example, data, changed, trace);
+                }
+            }
+        }
+    }
+    walk.Report("unapplied");
 }
 
 // Several rows changed at once, each to a value at a limit or anywhere in

@@ -32,7 +32,7 @@ TEST(PierCases, TismolAndBrannetAloneRefuseEachByItsFirstFinding) {
         const fs::path folder = FolderWithSideFiles("pier_case");
         ASSERT_TRUE(harlune::Write_Project_File(folder / "VEK_WIN.CAL", data, catalogs, harlune::Current_Version()).ok);
         ASSERT_TRUE(exchange::WriteCalData(folder, {"pier_case", folder.string() + "/"}));
-        ASSERT_TRUE(exchange::WriteTimeDate(folder, {26, 3, 15, 9, 5, 30, true}));
+        ASSERT_TRUE(exchange::WriteTimeDate(folder, {26, 3, 15, 9, 5, 30}));
         const std::string named = (c.refused.empty() ? c.listed : c.refused) + "（";
         for (const char* tool : {"tismol", "brannet"}) {
             std::string err;

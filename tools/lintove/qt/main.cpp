@@ -31,6 +31,7 @@
 #include "common/file_lock.hpp"
 #include "common/run_record.hpp"
 #include "common/text_file.hpp"
+#include "exchange/control_files.hpp"
 #include "lintove/layout.hpp"
 #include "paint.hpp"
 #include "qtcommon/runtime_folder.hpp"
@@ -173,6 +174,16 @@ int main(int argc, char** argv) {
     if (const auto refusal = common::LockProgramFolder(lock, folder, common::FileLock::Mode::Shared);
         refusal && lock.Busy())
         common::ShowErrorAndExit(*refusal);
+    // The run's date as every program of the chain reads it: one there that
+    // cannot be read, or is empty or garbled, dates no report.
+    {
+        exchange::TimeDate time;
+        std::string why;
+        const exchange::ControlRead date = exchange::ReadTimeDate(folder, time, &why);
+        if (date == exchange::ControlRead::Unreadable)
+            common::ShowErrorAndExit(common::IdentityFileProblem(exchange::kTimeDateName, false, why));
+        if (date == exchange::ControlRead::Invalid) common::ShowErrorAndExit(why);
+    }
     // The report's files, each read once and laid out from those bytes.
     const common::ReadDigests read(folder);
     if (wantPdf)
