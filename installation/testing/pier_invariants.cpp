@@ -54,7 +54,7 @@ void Collect_Ranges(const fs::path& script, std::vector<Printed_Range>& out) {
             const auto it = values.find(k);
             if (it == values.end()) return std::nullopt;
             try {
-                return std::stod(it->second);
+                return std::stod(std::string(it->second));
             } catch (const std::exception&) {
                 return std::nullopt;
             }
@@ -64,7 +64,8 @@ void Collect_Ranges(const fs::path& script, std::vector<Printed_Range>& out) {
         const int first = form == "VEK_SKJ04.PFM" ? 0 : form == "VEK_KHN18.PFM" ? 1 : -1;
         if (first >= 0)
             if (const auto from = field(first), to = field(first + 1); from && to) out.push_back({where, *from, *to});
-        for (const auto& [k, text] : values) {
+        for (const auto& [k, value] : values) {
+            const std::string text(value);
             std::smatch m;
             if (std::regex_search(text, m, layer)) out.push_back({where, std::stod(m[1]), std::stod(m[2])});
         }
