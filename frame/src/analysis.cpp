@@ -261,8 +261,11 @@ void FrameAnalysis::ComputePileBeta(FramePile& pile) {
         total += e * m->L;
     }
     const FrameSection& top = *pile.members[n - 1]->section;
-    if (!(total > 0.0) || !(top.D > 0.0) || !(top.E * top.Iy > 0.0))
-        throw FatalInputError(PileName(pile) + ": 特性値 β を求める地盤の変形係数または杭断面が 0 です");
+    if (!(total > 0.0))
+        throw FatalInputError(PileName(pile) +
+                              ": 特性値 β を求める地盤の変形係数が 0 です（「土質条件」のページの「N値」または「変形係数（E0）」）");
+    if (!(top.D > 0.0) || !(top.E * top.Iy > 0.0))
+        throw FatalInputError(PileName(pile) + ": 特性値 β を求める杭断面が 0 です" + kSectionBoxes);
     const common::BetaIteration it = common::IteratePileBeta(slices, top.D, top.E, true, 300);
     pile.beta = it.beta;
 

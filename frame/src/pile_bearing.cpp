@@ -3,6 +3,7 @@
 #include <numbers>
 #include <string>
 
+#include "common/format.hpp"
 #include "common/pile_name.hpp"
 #include "exchange/bearing_results.hpp"
 #include "exchange/embedment_results.hpp"
@@ -284,7 +285,7 @@ void FrameAnalysis::CheckPileHeadAllowable(FramePile& p) {
                            : !(Lmm > 0.0) ? "埋め込み長"
                                           : nullptr;
         if (zero) throw FatalInputError(PileName(p) + ": " + zero + "が 0 です（「計算条件」のページの「杭頭部の検討２」）");
-        if (!(Dmm > 0.0)) throw FatalInputError(PileName(p) + ": 杭径が 0 です");
+        if (!(Dmm > 0.0)) throw FatalInputError(PileName(p) + ": 杭径が 0 です（「杭寸法」のページの「杭径」）");
         const double hmm = 1000.0 * h, hemm = 1000.0 * he;
         c.sca = 0.3 * gp.concreteStrength * (AllowablesIncreased(gp, k) ? 1.5 : 1.0);
         c.ta = concreteShear;
@@ -308,8 +309,9 @@ void FrameAnalysis::DesignPileHeadJoints() {
     for (const auto& p : piles) any = any || (p->row.FromGrid == 1 && !p->members.empty());
     if (!any) return;
     const double fck = gp.concreteStrength;
-    if (fck < 18.0) throw ConcreteStrengthError("コンクリート基準強度が 18(N/mm2) よりも小さい");
-    if (fck > 40.0) throw ConcreteStrengthError("コンクリート基準強度が 40(N/mm2) よりも大きい");
+    if (fck < 18.0 || fck > 40.0)
+        throw ConcreteStrengthError("上部工コンクリートの設計基準強度 " + common::FormatPrintf("%.10g", fck) +
+                                    " N/mm2 が範囲 18～40 N/mm2 を外れています（「基本条件」のページの「条件その３」）");
     if (gp.designMethod != 0) {
         ComputeConcreteDesignValues();
         for (auto& p : piles)

@@ -454,7 +454,7 @@ void FrameAnalysis::PrepareBuckling(FramePile& p) {
 void FrameAnalysis::CheckPileStress(FramePile& p, int k) {
     const FrameSection* top = p.members.back()->section;
     const common::SteelGrade* grade = common::SteelGradeOf(top->grade);
-    if (!grade) throw FatalInputError(PileName(p) + ": 鋼材の種類が不正です");
+    if (!grade) throw FatalInputError(PileName(p) + ": 鋼材の種類が不正です（「杭寸法」のページの「杭種」）");
     const bool up = AllowablesIncreased(gp, k);
     // The buckling length of the sense the case loads the piles in.
     const double l = exchange::IsSecondSense(k) ? p.buckling[1] : p.buckling[0];
@@ -469,7 +469,8 @@ void FrameAnalysis::CheckPileStress(FramePile& p, int k) {
             s.sca *= 1.5;
         }
         s.sca = RD(s.sca, 0, mode);
-        if (!(A > 0.0) || !(Z > 0.0)) throw FatalInputError(PileName(p) + ": 杭断面の断面積または断面係数が 0 です");
+        if (!(A > 0.0) || !(Z > 0.0))
+            throw FatalInputError(PileName(p) + ": 杭断面の断面積または断面係数が 0 です" + kSectionBoxes);
         s.sN = RD(N / A / 1000.0, 0, mode);
         s.sM = RD(std::fabs(M) / Z / 1000.0, 0, mode);
         if (N < 0.0) s.tension = RD(std::fabs(s.sN - s.sM), 0, mode);
@@ -499,7 +500,7 @@ void FrameAnalysis::CheckPileStress(FramePile& p, int k) {
         const FrameMember* e = p.members[p.markedPosition];
         const FrameSection* s = e->section;
         const common::SteelGrade* joint = common::SteelGradeOf(s->grade);
-        if (!joint) throw FatalInputError(PileName(p) + ": 鋼材の種類が不正です");
+        if (!joint) throw FatalInputError(PileName(p) + ": 鋼材の種類が不正です（「杭寸法」のページの「杭種」「杭種２」）");
         j.sba = j.sca = joint->sigma_ta * p.row.JointReduction;
         if (up) {
             j.sba *= 1.5;

@@ -451,7 +451,14 @@ TEST(PileChecks, ConcreteStrengthOfThePileHeadJoint) {
         TempDir dir;
         auto a = Load(dir, text);
         if (r.shear < 0.0) {
-            EXPECT_THROW(a->Run(), ConcreteStrengthError) << r.fck;
+            // Named with the value and its box, as the page shows it.
+            try {
+                a->Run();
+                ADD_FAILURE() << r.fck;
+            } catch (const ConcreteStrengthError& e) {
+                EXPECT_EQ(e.what(), "上部工コンクリートの設計基準強度 " + r.fck.substr(0, 4) +
+                                        " N/mm2 が範囲 18～40 N/mm2 を外れています（「基本条件」のページの「条件その３」）");
+            }
             EXPECT_FALSE(fs::exists(dir.path / "kui_top.csv"));
             continue;
         }

@@ -184,12 +184,23 @@ TEST(PileNames, EveryMessageAboutAPileNamesItAsThePagesDo) {
         std::function<void(FrameAnalysis&, FramePile&)> plantAndRun;
     };
     const Case cases[] = {
-        {"特性値 β を求める地盤の変形係数または杭断面が 0 です", true,
+        {"特性値 β を求める杭断面が 0 です（「杭寸法」のページの「杭径」「杭厚さ１」「杭厚さ２」）", true,
          [&](FrameAnalysis& a, FramePile& p) {
              a.SubdividePileMembers();
              frame::FrameMember* top = p.members[static_cast<std::size_t>(p.soilMemberCount - 1)];
              top->section = ownSection(a, *top->section);
              top->section->Iy = 0.0;
+             a.AssignPileBeta();
+         }},
+        {"特性値 β を求める地盤の変形係数が 0 です（「土質条件」のページの「N値」または「変形係数（E0）」）", true,
+         [](FrameAnalysis& a, FramePile& p) {
+             a.SubdividePileMembers();
+             for (int i = 0; i < p.soilMemberCount; ++i) {
+                 frame::FrameMember* m = p.members[static_cast<std::size_t>(i)];
+                 a.soils.push_back(std::make_unique<frame::FrameSoilLayer>(*m->soil));
+                 m->soil = a.soils.back().get();
+                 m->soil->NValue = m->soil->E0 = 0.0;
+             }
              a.AssignPileBeta();
          }},
         {"特性長 1/β が求まりません", true,
@@ -218,7 +229,7 @@ TEST(PileNames, EveryMessageAboutAPileNamesItAsThePagesDo) {
              p.row.PunchThickness = p.row.PullThickness = 0.0;
              a.Run();
          }},
-        {"鋼材の種類が不正です", false,
+        {"鋼材の種類が不正です（「杭寸法」のページの「杭種」）", false,
          [&](FrameAnalysis& a, FramePile& p) {
              ASSERT_EQ(a.Run(), frame::RunStatus::Completed);
              frame::FrameMember* head = p.members.back();
@@ -226,7 +237,7 @@ TEST(PileNames, EveryMessageAboutAPileNamesItAsThePagesDo) {
              head->section->grade = 7;
              a.CheckPileStress(p, 0);
          }},
-        {"鋼材の種類が不正です", false,  // at the field joint
+        {"鋼材の種類が不正です（「杭寸法」のページの「杭種」「杭種２」）", false,  // at the field joint
          [&](FrameAnalysis& a, FramePile& p) {
              ASSERT_EQ(a.Run(), frame::RunStatus::Completed);
              p.markedPosition = 0;
@@ -234,7 +245,7 @@ TEST(PileNames, EveryMessageAboutAPileNamesItAsThePagesDo) {
              p.members[0]->section->grade = 7;
              a.CheckPileStress(p, 0);
          }},
-        {"杭断面の断面積または断面係数が 0 です", false,
+        {"杭断面の断面積または断面係数が 0 です（「杭寸法」のページの「杭径」「杭厚さ１」「杭厚さ２」）", false,
          [&](FrameAnalysis& a, FramePile& p) {
              ASSERT_EQ(a.Run(), frame::RunStatus::Completed);
              frame::FrameSection* none = ownSection(a, *p.members.back()->section);

@@ -228,6 +228,9 @@ EmbedmentMean FindEmbedmentMean(const std::vector<EmbedmentStretch>& stretches, 
 // pile, rounded and stored back into the pile's head data (m).
 double ReduceHeadEmbedment(FramePile& p, const GlobalParams& gp);
 
+// The boxes a pile's section is given in, for the stops that find it 0.
+inline constexpr char kSectionBoxes[] = "（「杭寸法」のページの「杭径」「杭厚さ１」「杭厚さ２」）";
+
 // A concrete strength outside 18..40 N/mm2: the program ends without CAL_FLG.
 struct ConcreteStrengthError : std::runtime_error {
     using std::runtime_error::runtime_error;
