@@ -187,6 +187,7 @@ Input_Field Field_Of(Project_Data& d, Input id, const Input_Place& p) {
     case I::Edge_Parallel_Minus: return {&pile().edge_parallel[1]};
     case I::Pile_Count:
         return {nullptr, p.d == 0 ? &d.pile(p.k, 0).pile_count : &d.pile(0, p.k).pile_count};
+    case I::Study_Position: return {nullptr, &At(g.study_position, p.d)};
     default: break;
     }
     return {};
