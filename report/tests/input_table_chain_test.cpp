@@ -344,12 +344,7 @@ struct Known_Finding {
 const Known_Finding kKnownFindings[] = {
     // A PC joint's extra thickness that makes the deck weigh less than nothing.
     {"連結部の割増厚", "上部工の自重", "i118codes"},
-    // A study position past its list, as a file may hold it: no bent, no
-    // width, no deck; spans and study positions against the lines of a PC
-    // deck, which Brannet refuses.
-    {"検討位置の行の検討位置（", "載荷幅", "i118derived"},
-    {"検討位置の行の検討位置（", "上部工の自重", "i118derived"},
-    {"検討位置の行の", "brannet: ", "i118derived"},
+    // A PC deck's girder spans against its beam lines, which Brannet refuses.
     {"の杭の列数", "brannet: ", "i118derived"},
     // The limit-state embedment: said not to apply, used by two checks.
     {"埋め込み長", "適用されない値で変わった", "i118codes"},
