@@ -71,7 +71,7 @@ TEST(ProjectFileLimits, OutOfRangeValuesAreReadListedAndRefusedByTheAnalysisCopy
          "上部工形状の延長 1500.000 m が範囲 0 m を超え 1000 m 以下 を外れています", nullptr},
         // A catalogue pile: its section stays as the file held it.
         {"$杭径＆杭自重の計算方法", "  90000.000          0      0.000      0.000          0     $杭径＆杭自重の計算方法",
-         "杭径（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 90000.000 mm が範囲 0 mm を超え 5000 mm 以下 を外れています", nullptr},
+         "杭径（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 90000.000 mm が範囲 0 mm を超え 4000 mm 以下（杭の中心から上部工の近い縁までの距離の 2 倍） を外れています", nullptr},
         {"$傾斜角", "      -60.0        $傾斜角", "傾斜角（法線平行方向 杭1 列目　法線直角方向 杭1 列目） -60.000° が範囲 -30～30° を外れています",
          nullptr},
         // Every quantity, not lengths and levels alone.
@@ -396,7 +396,7 @@ TEST(ProjectFileLimits, EveryKindOfListedFileSavesBackAsItWas) {
         {"rc_pier.vek", "$舗装厚", 1, "    150.000", "舗装厚 150.000 m が範囲 0 m 以上 2.2 m 未満（上部工の厚さ（上部工天端高－上部工下端高）） を外れています"},
         // A catalogue pile's section follows its size: the file's stays.
         {"rc_pier.vek", "$杭径＆杭自重の計算方法", 1, "  90000.000",
-         "杭径（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 90000.000 mm が範囲 0 mm を超え 5000 mm 以下 を外れています"},
+         "杭径（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 90000.000 mm が範囲 0 mm を超え 4000 mm 以下（杭の中心から上部工の近い縁までの距離の 2 倍） を外れています"},
         {"rc_pier.vek", "$肉厚（接合より下）", 2, "    600.000",
          "杭厚さ２（法線平行方向 杭1 列目　法線直角方向 杭2 列目） 600.000 mm が範囲 0 mm を超え 200 mm 以下 を外れています"},
         // A 0 no box takes: a value no new project leaves at 0, taken away.

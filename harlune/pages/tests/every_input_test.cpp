@@ -747,7 +747,12 @@ void EveryInput::Walk_Stored(const Input_Rule& r) {
             EXPECT_TRUE(std::ranges::any_of(v.refusals, [&](const std::string& t) {
                 return main.Input_Error.find(t) != std::string::npos;
             })) << main.Input_Error;
-            const std::string where = r.page ? std::string("「") + r.page + "」のページ" : "プロジェクトファイルの値";
+            // Its own page, or where the row read before it is named (a pile's
+            // diameter too wide for its line's place names the line).
+            const bool own = main.Input_Error.find(v.refusals.front()) != std::string::npos;
+            const std::string where = !own    ? "」のページ"
+                                      : r.page ? std::string("「") + r.page + "」のページ"
+                                               : "プロジェクトファイルの値";
             EXPECT_NE(main.Input_Error.find(where), std::string::npos) << main.Input_Error;
         }
 
