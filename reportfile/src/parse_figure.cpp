@@ -53,6 +53,13 @@ Figure ParseFigure(const std::string& file, std::span<const std::string_view> li
     int size[2];
     if (lines.size() < 2 || !Integers(lines[1], 2, size)) refuse(1, "大きさの行を読めません");
 
+    // A record a line of its kind's letter, at most (a text's own line may
+    // start with one too): the records grow in place of being moved as
+    // they are added.
+    std::size_t records = 0;
+    for (std::size_t i = 2; i < lines.size(); ++i)
+        records += !lines[i].empty() && (lines[i][0] == 'L' || lines[i][0] == 'K' || lines[i][0] == 'P' || lines[i][0] == 'A');
+    fig.records.reserve(records);
     for (std::size_t i = 2; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         if (line.find_first_not_of(" \t") == std::string::npos) continue;  // also the line after a text ending in a line feed
