@@ -600,6 +600,17 @@ std::optional<Other> Half_Block(const Project_Data& d, const Input_Place&, doubl
     return Other{Side * length / 2, "ブロックの中央から両端まで（ブロック長の半分）"};
 }
 
+// --- 数と列
+
+// A study position is an entry of its list: the list of direction d is
+// made of the pile lines of the other direction (Make_StudyPosition_Lists).
+std::optional<Other> Last_Study_Position(const Project_Data& d, const Input_Place& p, double) {
+    if (p.d < 0 || p.d > 1) return std::nullopt;
+    const auto entries = Make_StudyPosition_Lists(d.geometry).lists[static_cast<std::size_t>(p.d)].size();
+    if (entries == 0) return std::nullopt;
+    return Other{static_cast<double>(entries) - 1, "一覧の最後の検討位置"};
+}
+
 // --- 計算条件
 
 // The deck section the frame takes for the bent lies within the block
@@ -1107,6 +1118,14 @@ void Pile_Head_Rows(Rows& add) {
                    kHeadHeading));
 }
 
+// The counts and lines of the plan: the entry chosen of each study-position
+// list, counted from 0 as the file holds it.
+void Count_Rows(Rows& add) {
+    add(With(Whole_Number(Row(I::Study_Position, "検討位置の番号", kBasic, "条件その２", W::Direction, 0,
+                              Max_Pile_Lines - 1, "")),
+             {Order::Upper, Last_Study_Position}));
+}
+
 std::vector<Input_Rule> Make_Rules() {
     Rows add;
     Basic_Rows(add);
@@ -1119,6 +1138,7 @@ std::vector<Input_Rule> Make_Rules() {
     Pile_Head_Rows(add);
     // 0 is a pile line never set: one pile.
     add(Whole_Number(Row(I::Pile_Count, "杭本数", kCalc, "計算条件", W::Line, 1, 100, "本", Z::Default)));
+    Count_Rows(add);
     return add.rows;
 }
 
@@ -1194,6 +1214,7 @@ std::string Place_Name(Where where, const Input_Place& p, std::string_view row) 
     case Where::Case: return "（" + Case_Name(p.c) + "）";
     case Where::Case_Row: return "（" + Case_Name(p.c) + "の集中荷重 " + std::to_string(p.k) + " 行目）";
     case Where::Span: return "（" + std::string(Direction_Name(p.d)) + " スパン" + std::to_string(p.k) + "）";
+    case Where::Direction: return "（" + std::string(Direction_Name(p.d)) + "）";
     }
     return "";
 }
@@ -1211,6 +1232,19 @@ std::string Shown_Value(double value, const char* unit) {
     if (u.empty()) return shown;
     return shown + (u == "°" ? "" : " ") + std::string(u);
 }
+
+namespace {
+
+// A value of the row as its messages show it: a whole number's as a whole number.
+std::string Row_Value(const Input_Rule& r, double value) {
+    if (r.whole && value == std::trunc(value) && std::fabs(value) < 1e9) {
+        const std::string_view unit = r.bound.unit ? r.bound.unit : "";
+        return common::FormatPattern(value, "0") + (unit.empty() ? "" : " " + std::string(unit));
+    }
+    return Shown_Value(value, r.bound.unit);
+}
+
+}  // namespace
 
 std::string Input_Finding::Heading() const {
     if (input == Input::None) return "入力できる範囲を外れた値があります";
@@ -1335,7 +1369,7 @@ std::optional<Input_Finding> Judge_Range(const Project_Data& data, Input id, con
                              Item_Name(id, place) + " " + Shown_Value(value, r.bound.unit) + " は整数ではありません（範囲 " +
                                  range.Text() + "の整数）"};
     return Input_Finding{id, place, Finding::Out_Of_Range,
-                         Item_Name(id, place) + " " + Shown_Value(value, r.bound.unit) + " が範囲 " + range.Text() +
+                         Item_Name(id, place) + " " + Row_Value(r, value) + " が範囲 " + range.Text() +
                              " を外れています"};
 }
 
@@ -1411,12 +1445,12 @@ std::optional<Input_Finding> Broken(Input id, const Input_Place& place, double v
                                                    : Equals_Whole(other.total, other.value))
                   : rel.order != Order::Distinct && Holds(rel.order, value, other.value))
         return std::nullopt;
-    const std::string subject = Item_Name(id, place) + " " + Shown_Value(value, r.bound.unit);
+    const std::string subject = Item_Name(id, place) + " " + Row_Value(r, value);
     // Two boxes of one page a file holds out of order: either may be the
     // one to mend, and both are named alike.
     if (pairs && rel.other_input != Input::None && !Wanted(rel.order, rel.level, false).empty())
         return Input_Finding{id, place, Finding::Out_Of_Order,
-                             subject + " が " + other.name + " " + Shown_Value(other.value, r.bound.unit) + " " +
+                             subject + " が " + other.name + " " + Row_Value(r, other.value) + " " +
                                  Breaks(rel.order, rel.level) + "（どちらかを直して下さい）",
                              0, k};
     switch (rel.order) {
@@ -1432,12 +1466,12 @@ std::optional<Input_Finding> Broken(Input id, const Input_Place& place, double v
                              subject + " は " + other.name + "と同じ位置です（荷重作用位置は重複させないで下さい）", 0, k};
     case Order::Equal:
         return Input_Finding{id, place, Finding::Out_Of_Order,
-                             subject + " は " + other.name + "（" + Shown_Value(other.value, r.bound.unit) +
+                             subject + " は " + other.name + "（" + Row_Value(r, other.value) +
                                  "）にして下さい",
                              0, k};
     default:
         return Input_Finding{id, place, Finding::Out_Of_Order,
-                             subject + " は " + other.name + " " + Shown_Value(other.value, r.bound.unit) + " " +
+                             subject + " は " + other.name + " " + Row_Value(r, other.value) + " " +
                                  Wanted(rel.order, rel.level, false) + "にして下さい",
                              0, k};
     }

@@ -105,9 +105,11 @@ TEST(AnalysisCopy, RefusalsOfTheBatchProgramsNameTheLine) {
          false},
         {"wide_uplift_switch", "$揚圧力の考慮", 0, "2147483647",
          "揚圧力の考慮（法線直角方向 常時） 2147483647 は選べる値（0：しない、1：する）にありません（「他外力」のページ）", false},
-        {"study_row", "$法線直角方向の検討位置", 1, "2", "法線直角方向の検討位置（杭列 3～3）が杭列の外です", true},
-        {"study_span", "$法線直角方向の検討位置", 2, "32767", "法線直角方向の検討位置（杭列 1～32768）が杭列の外です", true},
-        {"study_column", "$法線平行方向の検討位置", 1, "-1", "法線平行方向の検討位置（杭列 0～1）が杭列の外です", true},
+        // A study position past its list; its lines follow the pile lines,
+        // whatever the copy holds of them (Take_Derived_Values).
+        {"study_position", "$法線直角方向の検討位置", 0, "2",
+         "検討位置の番号（法線直角方向） 2 が範囲 0～1（一覧の最後の検討位置） を外れています", true},
+        {"study_lines", "$法線直角方向の検討位置", 1, "1.5", "検討位置の杭列 の値 1.5 は整数ではありません", false},
         // No number: refused by every reader, not read as 0
         {"infinite_real", "$上部工天端高", 0, "inf", "上部工天端高 の値「inf」は数値ではありません", false},
         {"nan_real", "$Ｎ値", 0, "-NaN",

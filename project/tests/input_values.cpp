@@ -118,6 +118,9 @@ std::vector<Input_Place> Held_Places(const Project_Data& d, Input id) {
         for (int c = 0; c < Load_Case_Count; ++c)
             for (int k = 1; k <= At(d.external.row_count, c); ++k) out.push_back({.k = k, .c = c});
         break;
+    case Where::Direction:
+        for (int dir = 0; dir < 2; ++dir) out.push_back({.d = dir});
+        break;
     case Where::Span:
         // The direction studied first, as the dialog shows its spans.
         for (int dir : {d.basic.calc_direction == 0 ? 1 : 0, d.basic.calc_direction == 0 ? 0 : 1})
