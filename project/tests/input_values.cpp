@@ -292,6 +292,22 @@ const Catalogs& Example_Catalogs() {
     return catalogs;
 }
 
+void Give_Block_Tables(Project_Data& d, Input id) {
+    const auto& g = d.geometry;
+    auto& tables = id <= Input::Slab_Weight ? d.superstructure.slab.self_weight : d.superstructure.slab.load_width;
+    for (int dir = 1; dir <= 2; ++dir) {
+        Range_Record& t = At(tables, dir);
+        if (t.count >= 3) continue;
+        const double size = dir == 1 ? g.block_width : g.block_length;
+        const double w = t.count > 0 ? t.W[1] : 10;
+        t.count = 3;
+        for (int k = 1; k <= 3; ++k) {
+            At(t.X, k) = (k - 1) * size / 3;
+            At(t.W, k) = w;
+        }
+    }
+}
+
 Project_Data Staged_Project(const std::string& examples, Input id, std::string* example) {
     const Input_Rule& r = Rule(id);
     std::optional<std::pair<Project_Data, std::string>> held;
@@ -334,22 +350,9 @@ Project_Data Staged_Project(const std::string& examples, Input id, std::string* 
         if (id == Input::Kh || id == Input::E0) d.pile(1, 1).soil.kh_method[1] = id == Input::Kh ? 1 : 5;
         // A wall meets the radius of a thin pipe only.
         if (id == Input::Wall_Upper || id == Input::Wall_Lower) d.pile(1, 1).dims.diameter = 300;
-        // The block tables of three rows: the first at the block's edge, each
-        // further one after the one above it.
         if (id >= Input::Slab_Weight_Position && id <= Input::Load_Width) {
             if (d.basic.pier_type == 0) continue;
-            auto& tables = id <= Input::Slab_Weight ? d.superstructure.slab.self_weight : d.superstructure.slab.load_width;
-            for (int dir = 1; dir <= 2; ++dir) {
-                Range_Record& t = At(tables, dir);
-                if (t.count >= 3) continue;
-                const double size = dir == 1 ? g.block_width : g.block_length;
-                const double w = t.count > 0 ? t.W[1] : 10;
-                t.count = 3;
-                for (int k = 1; k <= 3; ++k) {
-                    At(t.X, k) = (k - 1) * size / 3;
-                    At(t.W, k) = w;
-                }
-            }
+            Give_Block_Tables(d, id);
         }
         if (id == Input::Loading_Width) {
             g.loading_width_input = 1;

@@ -61,6 +61,11 @@ std::vector<std::string> Findings_Of(const Project_Data& data);
 std::vector<std::string> Example_Names();
 const Catalogs& Example_Catalogs();
 
+// An RC deck's block tables of `id` (the self-weight's or the loading
+// widths') given three rows where they hold fewer: the first at the block's
+// edge, each further one after the one above it.
+void Give_Block_Tables(Project_Data& d, Input id);
+
 // The project the examples give a row in: the first example whose data
 // hold the row with every relation's other side, made to use the value
 // where its use depends on other settings (the connecting slab's values with

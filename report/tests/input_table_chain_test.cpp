@@ -288,6 +288,87 @@ double Step(const Input_Rule& r) {
     return 0.001;
 }
 
+// What the table finds in the project, each with its row and place: the
+// 0s not entered where they apply, the values out of their ranges or their
+// relations.
+std::vector<harlune::Input_Finding> Findings(const Project_Data& d) {
+    std::vector<harlune::Input_Finding> out;
+    for (const Input_Rule& r : harlune::Input_Rules())
+        for (const Input_Place& p : harlune::test::Places(d, r.id)) {
+            const double v = harlune::test::Value_Of(d, r.id, p);
+            if (v == 0 && r.bound.zero_unset) {
+                if (harlune::Applies(d, r.id, p)) out.push_back(harlune::Not_Entered(r.id, p));
+            } else if (auto f = harlune::Judge(d, r.id, p, v)) {
+                out.push_back(*f);
+            }
+        }
+    return out;
+}
+
+// The value a finding asks of its row: a value not entered given one well
+// inside its range, one outside its range moved inside, one breaking a
+// relation moved just inside it (a part of a whole by what the whole is
+// short or over, over the times the part counts in it). nullopt when there
+// is none to the step the file keeps.
+std::optional<double> Repaired(const Project_Data& d, const harlune::Input_Finding& f) {
+    const Input_Rule& r = harlune::Rule(f.input);
+    const auto& b = harlune::Range_At(d, f.input, f.place).bound;
+    const double step = Step(r);
+    const double low = b.above_low ? b.low + step : b.low, high = b.below_high ? b.high - step : b.high;
+    const double v = harlune::test::Value_Of(d, f.input, f.place);
+    // A size well inside the range: between its step and its top.
+    if (f.kind == harlune::Finding::Not_Entered)
+        return std::round(std::sqrt(std::max(step, low) * std::max(step, high)) / step) * step;
+    if (f.kind == harlune::Finding::Out_Of_Range) return std::clamp(v, low, high);
+    if (f.relation < 0) return std::nullopt;
+    const harlune::Relation& rel = r.relations[static_cast<std::size_t>(f.relation)];
+    const auto other = rel.other ? rel.other(d, f.place, v) : std::nullopt;
+    if (!other) return std::nullopt;
+    switch (rel.order) {
+    case Order::Below: return other->value - step;
+    case Order::Above: return other->value + step;
+    case Order::Upper:
+    case Order::Not_Above:
+    case Order::Not_Below:
+    case Order::Equal: return other->value;
+    case Order::Upper_Strict: return other->value - step;
+    case Order::Partition:
+    case Order::Partition_Exact: {
+        const auto moved = rel.other(d, f.place, v + step);
+        const double times = moved ? std::round((moved->total - other->total) / step) : 0;
+        if (times < 1) return std::nullopt;
+        const double steps = (other->total - other->value) / step / times;
+        if (rel.order == Order::Partition_Exact && std::fabs(steps - std::round(steps)) > 1e-6) return std::nullopt;
+        return v - std::ceil(steps - 1e-6) * step;
+    }
+    default: return std::nullopt;
+    }
+}
+
+// The project changed as little as the table asks of it, so that a code's
+// choice, or a row held at a value, is walked with the values it makes
+// needed: each finding on another row than `held` at `at` repaired
+// (Repaired), each repair added to `changes`; false when the table still
+// refuses.
+bool Repair(Project_Data& d, std::string& changes, Input held = Input::None, const Input_Place& at = {}) {
+    for (int round = 0; round < 8; ++round) {
+        const std::vector<harlune::Input_Finding> found = Findings(d);
+        if (found.empty()) return true;
+        bool repaired = false;
+        for (const harlune::Input_Finding& f : found) {
+            if (f.input == held && f.place == at) continue;
+            const std::optional<double> v = Repaired(d, f);
+            if (!v) continue;
+            harlune::test::Set_Value(d, f.input, f.place, *v);
+            changes += "、" + harlune::Item_Name(f.input, f.place) + " = " + common::FormatPattern(*v, "#0.000") + "（直した）";
+            repaired = true;
+            break;
+        }
+        if (!repaired) return false;
+    }
+    return Findings(d).empty();
+}
+
 struct Value_Case {
     std::string what;
     double value = 0;
@@ -342,14 +423,16 @@ struct Known_Finding {
     const char* owner;
 };
 const Known_Finding kKnownFindings[] = {
+    // Pile lines at one position: the line between carries no width of the
+    // deck, and Brannet refuses them along a PC deck's girders.
+    {"上部工形状の延長", "載荷幅", "i118geo"},
+    {"上部工形状の延長", "杭列が床版の範囲外", "i118geo"},
+    // A pile wider than its PC receiving beam's lower part: the beam is 2h + v
+    // wide whatever the pile, the edge distances beyond it.
+    {"杭径", "有効縁端距離", "i118geo"},
     // A PC joint's extra thickness that makes the deck weigh less than nothing.
     {"連結部の割増厚", "上部工の自重", "i118codes"},
-    // A study position past its list, as a file may hold it: no bent, no
-    // width, no deck; spans and study positions against the lines of a PC
-    // deck, which Brannet refuses.
-    {"検討位置の行の検討位置（", "載荷幅", "i118derived"},
-    {"検討位置の行の検討位置（", "上部工の自重", "i118derived"},
-    {"検討位置の行の", "brannet: ", "i118derived"},
+    // A PC deck's girder spans against its beam lines, which Brannet refuses.
     {"の杭の列数", "brannet: ", "i118derived"},
     // The limit-state embedment: said not to apply, used by two checks.
     {"埋め込み長", "適用されない値で変わった", "i118codes"},
@@ -382,9 +465,13 @@ struct Chain_Walk {
     bool Selected(const std::string& trace) const { return !only || trace.find(only) != std::string::npos; }
     // The project written and, when the table takes it, run: true when the
     // table takes it. One `only` names is run whole and its folder kept.
-    bool Run(const Project_Data& d, const std::string& trace, const Lines_Edit& edit = {}) {
+    // What the walk reached: the values taken of each row, code or count in
+    // each project, by `reach` key.
+    std::map<std::string, int> reached;
+    bool Run(const Project_Data& d, const std::string& trace, const Lines_Edit& edit = {}, const std::string& reach = "") {
         const bool named = only && Selected(trace);
         const Written w = Write(d, edit);
+        if (!reach.empty()) reached[reach];
         if (!w.refusal.empty() || !w.findings.empty()) {
             ++refused;
             if (named)
@@ -393,6 +480,7 @@ struct Chain_Walk {
             return false;
         }
         ++taken;
+        if (!reach.empty()) ++reached[reach];
         const bool whole = named || (share > 0 && taken % share == 0);
         chains += whole;
         const Chain_Result run = whole ? Run_Whole(w, named) : Run_Cheap(w);
@@ -461,6 +549,11 @@ struct Chain_Walk {
         for (const auto& [program, seconds] : Clock()) std::printf(" %s %.1f s", program.c_str(), seconds);
         std::printf("\n");
         for (const auto& [finding, count] : known) std::printf("  既知の所見 %s: %d 件\n", finding.c_str(), count);
+        // A row, code or count the walk tried in a project and never had
+        // taken there is one it did not reach.
+        if (!only)
+            for (const auto& [what, count] : reached)
+                if (count == 0) ADD_FAILURE() << what << ": 表が受け付ける値がない（歩けなかった）";
     }
 };
 
@@ -528,9 +621,32 @@ TEST(InputTableChain, EveryValueTheTableTakesRunsWhole) {
                     if (!walk.Selected(trace) || values++ % stride != 0) continue;
                     Project_Data changed = data;
                     harlune::test::Set_Value(changed, r.id, p, v.value);
-                    walk.Run(changed, trace);
+                    walk.Run(changed, trace, {}, example + ": " + r.name);
                 }
             }
+            // A row whose limits the project takes at none of its places
+            // (a part of a whole, held by its relations) is walked toward
+            // each limit as far as the rows it must agree with follow it:
+            // at the limit, else a few steps from its own value.
+            const std::string reach = example + ": " + r.name;
+            if (walk.reached.contains(reach) && walk.reached.at(reach) == 0)
+                for (const std::size_t k : Visited(places.size(), example, random)) {
+                    const Input_Place& p = places[k];
+                    const double now = harlune::test::Value_Of(data, r.id, p);
+                    const std::vector<Value_Case> limits = Limit_Values(data, r.id, p);
+                    for (const int side : {-1, 1}) {
+                        std::vector<Value_Case> tries{limits[side < 0 ? 0 : 1]};
+                        for (int m = 1; m <= 6; ++m) tries.push_back({"今の値から " + std::to_string(m) + " 刻み", now + side * m * Step(r)});
+                        for (const Value_Case& v : tries) {
+                            std::string trace = Trace(example, r.id, p, v.value, v.what);
+                            if (!walk.Selected(trace)) continue;
+                            Project_Data changed = data;
+                            harlune::test::Set_Value(changed, r.id, p, v.value);
+                            if (walk.Run(changed, trace, {}, reach)) break;
+                            if (Repair(changed, trace, r.id, p) && walk.Run(changed, trace, {}, reach)) break;
+                        }
+                    }
+                }
         }
     }
     walk.Report("limits");
@@ -559,19 +675,43 @@ TEST(InputTableChain, EveryCodeThroughEachChoiceRunsWhole) {
     const int stride = Env_Int("VEK_TABLE_CHAIN_STRIDE", kLimitStride);
     std::mt19937 random(kPlaceSeed);
     int values = 0;
-    for (const harlune::Code_Rule& r : harlune::Code_Rules())
+    // A choice is reached where a project the table takes holds it, or takes
+    // it changed: every choice of every code somewhere.
+    for (const harlune::Code_Rule& r : harlune::Code_Rules()) {
+        // A code no project holds (the older files' single crane) is no
+        // file's the walk can write.
+        bool somewhere = false;
+        for (const auto& [project, data] : Installed().projects) somewhere = somewhere || !harlune::test::Places(data, r.id).empty();
+        for (const harlune::Choice& c : r.choices)
+            if (!c.alias && somewhere) walk.reached[r.name + std::string(" = ") + c.name];
         for (const auto& [project, data] : Installed().projects) {
             const auto places = harlune::test::Places(data, r.id);
+            for (const Input_Place& p : places)
+                if (const harlune::Choice* c = harlune::Choice_Of(r.id, Code_At(data, r.id, p)); c && !c->alias)
+                    ++walk.reached[r.name + std::string(" = ") + c->name];
             for (const std::size_t k : Visited(places.size(), project, random))
                 for (const harlune::Choice& c : r.choices) {
                     if (c.alias || c.code == Code_At(data, r.id, places[k])) continue;
-                    const std::string trace = Code_Trace(project, r.id, places[k], c);
+                    std::string trace = Code_Trace(project, r.id, places[k], c);
                     if (!walk.Selected(trace) || values++ % stride != 0) continue;
                     Project_Data changed = data;
                     Set_Code(changed, r.id, places[k], c.code);
-                    walk.Run(changed, trace);
+                    const std::string reach = r.name + std::string(" = ") + c.name;
+                    if (walk.Run(changed, trace, {}, reach)) continue;
+                    // Refused: walked again with the values the choice makes
+                    // needed, a block table it needs and the project holds no
+                    // rows of (the loading widths) given three.
+                    std::string repairs;
+                    const std::vector<harlune::Input_Finding> found = Write(changed).findings;
+                    if (!found.empty() && found.front().input >= Input::Slab_Weight_Position &&
+                        found.front().input <= Input::Load_Width) {
+                        harlune::test::Give_Block_Tables(changed, found.front().input);
+                        repairs = "、" + std::string(harlune::Rule(found.front().input).name) + "の表に 3 行";
+                    }
+                    if (Repair(changed, repairs)) walk.Run(changed, trace + repairs, {}, reach);
                 }
         }
+    }
     walk.Report("codes");
 }
 
