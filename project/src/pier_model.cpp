@@ -160,7 +160,9 @@ std::optional<double> Centre_Room(const Project_Data& data, int i, int j) {
         const auto at = Line_Position(data, d, d == 0 ? i : j);
         const double extent = Block_Extent(data, d);
         if (!at || !(extent > 0) || !Finite(extent)) return std::nullopt;
-        const double nearer = std::max(0.0, std::min(*at, extent - *at));
+        const double nearer = std::min(*at, extent - *at);
+        // A centre on or past the edge: its line is refused, not the pile.
+        if (!(nearer > 0.0005)) return std::nullopt;
         room = std::min(room.value_or(nearer), Mm(nearer));
     }
     return room;
@@ -186,7 +188,10 @@ std::optional<double> Edge_Room(const Project_Data& data, int i, int j, int dir,
     const double extent = Block_Extent(data, dir);
     if (!(extent > 0) || !Finite(extent)) return std::nullopt;
     const double at = dir == 0 ? *y : *x;
-    return std::max(0.0, Mm(side > 0 ? extent - at - diameter / 2 : at - diameter / 2));
+    const double room = Mm(side > 0 ? extent - at - diameter / 2 : at - diameter / 2);
+    // A face past the edge: its line or its diameter is refused.
+    if (room < 0) return std::nullopt;
+    return room;
 }
 
 double Deck_Across_Girders(const Project_Data& data) {

@@ -162,6 +162,13 @@ TEST(Pier_Model, A_Piles_Face_Lies_Within_The_Deck) {
     EXPECT_TRUE(Deck_Edges_Bound(d, 0) && Deck_Edges_Bound(d, 1));
     EXPECT_DOUBLE_EQ(*Centre_Room(d, 1, 1), 2.5);
     EXPECT_DOUBLE_EQ(*Centre_Room(d, 1, 2), 2.5);
+    // A line at the block's edge leaves its piles no room: the line is at fault,
+    // and the room to the edge on that side is none rather than 0.
+    Project_Data edge = d;
+    edge.geometry.pile_positions[1][1] = 0.0;
+    EXPECT_FALSE(Centre_Room(edge, 1, 1));
+    EXPECT_FALSE(Edge_Room(edge, 1, 1, 1, -1));
+    EXPECT_DOUBLE_EQ(*Edge_Room(edge, 1, 1, 1, 1), 23.5);
     d.basic.pier_type = 0;
     d.geometry.beam_direction = 0;
     EXPECT_FALSE(Deck_Edges_Bound(d, 0));

@@ -755,5 +755,49 @@ TEST_F(RefusedInputShots, ThePiersSectionAndPlan) {
     Photograph_Last_Message("harlune_refused_deck_slope.png");
 }
 
+// A pile's face within the deck: rc_pier with its first line across at the
+// block's edge (φ1000, half outside) opens listed and the line's spacing
+// marked; typed into the pile editor, a diameter of 4500 mm on the pile 2 m
+// from the edge is refused with its room, 2 x 2 = 4 m.
+TEST_F(RefusedInputShots, APilesFaceWithinTheDeck) {
+    Project_Data d;
+    ASSERT_TRUE(Read_Project_File(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", d, session.Version()));
+    d.geometry.pile_positions[1][1] = 0.0;
+    const fs::path file = folder / "DATA" / "edge_line.vek";
+    ASSERT_TRUE(Write_Project_File(file, d, session.catalogs, session.Version()));
+    sim.fileDialogs.ExpectPath(file.string());
+    sim.AnswerNextMessageBox(vbOK, "杭の列の位置（法線直角方向 1列目） 0.000 m は 杭の半径（杭の表面が上部工の縁の内側） 0.500 m 以上");
+    main.Menu_FileOpen_Click();
+    ASSERT_TRUE(sim.messageBoxes.AllAnswered());
+    Photograph_Last_Message("harlune_pile_face_listed.png");
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    main.Toolbar2_ButtonClick(1);
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(0), 1));
+    EXPECT_TRUE(shell::MarkedOutOfRange(pages.controls().GridofPile(1), 1, 1));
+    Save_Window(view, main, "harlune_pile_face_line_marked.png");
+    rt.SetHost(&sim.host);
+
+    // Its piles' sizes typed rather than taken from the catalogue.
+    for (auto& line : d.piles)
+        for (auto& pile : line) pile.dims.catalogue_flag = 0;
+    d.geometry.pile_positions[1][1] = 2.0;
+    const fs::path typed = folder / "DATA" / "typed_piles.vek";
+    ASSERT_TRUE(Write_Project_File(typed, d, session.catalogs, session.Version()));
+    sim.fileDialogs.ExpectPath(typed.string());
+    main.Menu_FileOpen_Click();
+    main.Toolbar2_ButtonClick(2);
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(1), 0));
+    sim.OnNextModal([&](forms::Form& f) {
+        auto& e = dynamic_cast<frmKuiSun&>(f);
+        sim.AnswerNextMessageBox(vbOK, "杭径は 0 mm を超え 4000 mm 以下（杭の中心から上部工の近い縁までの距離の 2 倍）の範囲で入力して下さい");
+        Type(e.Txt_gm2(3), "4500");
+        ASSERT_TRUE(sim.Click(e.CB_Cancel()));
+    });
+    ASSERT_TRUE(sim.DblClickCell(pages.controls().GridofKuiSun(0), 2, 1));
+    Photograph_Last_Message("harlune_refused_wide_pile.png");
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+}
+
 }  // namespace
 }  // namespace harlune::pages::testing

@@ -94,15 +94,17 @@ std::optional<double> Line_Radius(const Project_Data& data, int d, int k);
 
 // The room a pile's centre has to the deck's nearer edge, in each
 // direction the edges bound (Deck_Edges_Bound): the pile's radius lies
-// within it. None where no edge bounds the pile or it is not placed.
+// within it. None where no edge bounds the pile, it is not placed, or its
+// centre lies on or past an edge (its line is refused there).
 std::optional<double> Centre_Room(const Project_Data& data, int i, int j);
 
 // The room a pile head has towards one side (`side` +1 or -1) in direction
 // `dir` (0 法線平行方向, 1 法線直角方向): from the pile's face to the deck's
 // edge, or across a PC deck's receiving beam to the face of the beam's lower
 // part (h＋(b－D)/2, b at least the pile's D), within which an effective
-// edge distance lies. None
-// where the pile or the beam is not entered.
+// edge distance lies. None where the pile or the beam is not entered, or
+// where the pile's face lies past the deck's edge (its line or its
+// diameter is refused there).
 std::optional<double> Edge_Room(const Project_Data& data, int i, int j, int dir, int side);
 
 // The deck's extent across a PC deck's girders, which lie side by side
