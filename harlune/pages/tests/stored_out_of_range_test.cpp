@@ -69,10 +69,12 @@ TEST_F(StoredOutOfRange, OpenListsAndMarksSaveKeepsTheRunRefusesUntilMended) {
     EXPECT_EQ(session.identity.full_path, file.string());
     const auto& list = sim.messageBoxes.Log().back();
     EXPECT_EQ(list.title, "範囲を外れた値");
-    for (const char* named : {"設計水深　前面 -250.000 m が範囲 -200～200 m を外れています",
-                              "耐用年数 1200.000 年 が範囲 0 年 を超え 1000 年 以下 を外れています",
-                              "杭長（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 1500.000 m が範囲 0 m を超え 150 m 以下 を外れています",
-                              "作用位置（x）（法線直角方向 クレーン設置時の集中荷重 2 行目） 2.000 m は 1 行目の作用位置（x）と同じ位置です"})
+    for (const char* named :
+         {"設計水深　前面 -250.000 m が範囲 -200～200 m を外れています",
+          "耐用年数 1200 年 が範囲 0 年 を超え 1000 年 以下 を外れています",
+          "杭長（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 1500.000 m が範囲 0 m を超え 150 m 以下 を外れています",
+          "作用位置（x）（法線直角方向 クレーン設置時の集中荷重 2 行目） 2.000 m は 1 "
+          "行目の作用位置（x）と同じ位置です"})
         EXPECT_NE(list.text.find(named), std::string::npos) << named << "\n" << list.text;
     EXPECT_EQ(session.data.geometry.design_depth_front, -250.0);
 
@@ -118,7 +120,7 @@ TEST_F(StoredOutOfRange, OpenListsAndMarksSaveKeepsTheRunRefusesUntilMended) {
     ASSERT_TRUE(sim.Tab());
     EXPECT_EQ(depth.Text(), "-12.000");
     EXPECT_FALSE(shell::MarkedOutOfRange(depth));
-    EXPECT_TRUE(analysis_refusal().starts_with("耐用年数 1200.000 年 が範囲 0 年 を超え 1000 年 以下 を外れています"))
+    EXPECT_TRUE(analysis_refusal().starts_with("耐用年数 1200 年 が範囲 0 年 を超え 1000 年 以下 を外れています"))
         << analysis_refusal();
     EXPECT_EQ(session.data.geometry.design_depth_front, -12.0);
 }
