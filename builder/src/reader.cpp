@@ -314,7 +314,7 @@ void CopyProject(const harlune::Project_Data& d, const harlune::Analysis_Values&
     job.superstructure.frame_model = view.whole_superstructure.applied ? 1 : 0;
     if (view.section_width.applied) job.EnteredSectionWidth = view.section_width_value;
     job.CrossSharePossible = view.cross_share_possible;
-    job.ConnectingSlabApplies = view.connecting_slab;
+    job.ConnectingSlabApplies = view.connecting_slab.applied;
     job.SpringSharePossible = view.spring_share_possible;
     if (job.basic.pier_type != 0)
         CopyRcDeck(d, view, job);

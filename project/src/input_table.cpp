@@ -464,6 +464,9 @@ bool With_Slab(const Project_Data& d, const Input_Place&) { return Connecting_Sl
 bool With_Slab_Pavement(const Project_Data& d, const Input_Place&) { return Connecting_Slab_Pavement_Applies(d); }
 bool With_Corrosion(const Project_Data& d, const Input_Place&) { return Corrosion_Applies(d); }
 bool With_Curb_Pavement(const Project_Data& d, const Input_Place&) { return Curb_Pavement_Applies(d); }
+bool With_Girder_Moduli(const Project_Data& d, const Input_Place&) {
+    return Girder_Moduli_Apply(d.basic.pier_type, d.basic.calc_direction, d.geometry.beam_direction);
+}
 // The entered section width, where the frame takes it (an RC deck's).
 bool Width_Entered(const Project_Data& d, const Input_Place&) { return Section_Width_Use(d).applied; }
 // The partial factors count in the limit-state design alone.
@@ -664,9 +667,12 @@ void Superstructure_Rows(Rows& add) {
     add(Applying(Row(I::Slab_Pavement_Weight, "連接版の舗装自重", kSuper, "ブロック", W::None, 0, 100, "kN/m3", Z::Unset),
                  With_Slab_Pavement));
     add(Row(I::Slab_Slope, "連接版勾配", kSuper, "ブロック", W::None, -100, 100, "%"));
-    add(Row(I::Girder_Modulus, "ホロー桁のヤング係数", kSuper, "ホロー桁(断面)", W::None, 0, 1000, "kN/mm2", Z::Unset));
-    add(Row(I::Girder_Concrete_Modulus, "桁間コンクリートのヤング係数", kSuper, "ホロー桁(断面)", W::None, 0, 1000,
-            "kN/mm2", Z::Unset));
+    add(Applying(
+        Row(I::Girder_Modulus, "ホロー桁のヤング係数", kSuper, "ホロー桁(断面)", W::None, 0, 1000, "kN/mm2", Z::Unset),
+        With_Girder_Moduli));
+    add(Applying(Row(I::Girder_Concrete_Modulus, "桁間コンクリートのヤング係数", kSuper, "ホロー桁(断面)", W::None, 0,
+                     1000, "kN/mm2", Z::Unset),
+                 With_Girder_Moduli));
     // The receiving beam: a haunch (a) within its lower part (f); along the
     // deck its ends (b), haunches (c), free parts (d) and pile-head parts (e)
     // make up the deck's extent; pavement, upper part (g) and lower part (f)

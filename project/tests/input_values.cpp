@@ -265,6 +265,13 @@ Project_Data Staged_Project(const std::string& examples, Input id, std::string* 
             d.external.uplift_switch[0] = 1;
         }
         if (id == Input::Pile_Count) d.superstructure.position_pile_change = 1;
+        // The girders' moduli count where the frame is a line of girders:
+        // a PC pier studied across its receiving beams (the page's load
+        // direction then along the face line, as the basic page sets it).
+        if ((id == Input::Girder_Modulus || id == Input::Girder_Concrete_Modulus) && d.basic.pier_type == 0) {
+            d.basic.calc_direction = d.geometry.beam_direction != 0 ? 0 : 1;
+            d.load_direction = d.basic.calc_direction != 0 ? -1 : 0;
+        }
         // A girder's solid parts cover its beams' seats with the other part of them.
         if (id == Input::Girder_P1 || id == Input::Girder_P2)
             for (auto& girder : d.superstructure.girders) (id == Input::Girder_P1 ? girder.P2 : girder.P1) = 0;
