@@ -288,7 +288,7 @@ bool Prepare(const fs::path& dir, const std::string& example, const fs::path& pr
     vek::testing::CopyProgramFolder(VEK_PROGRAM_DIR, dir, vek::testing::Programs::Left);
     fs::copy_file(project, dir / "VEK_WIN.CAL", fs::copy_options::overwrite_existing);
     return exchange::WriteCalData(dir, {example, dir.string() + "/"}) &&
-           exchange::WriteTimeDate(dir, {26, 12, 1, 9, 5, 33, true}) &&
+           exchange::WriteTimeDate(dir, {26, 12, 1, 9, 5, 33}) &&
            exchange::WriteKjName(dir, {0, {"常時", "地震時", "クレーン設置時", "クレーン設置＋地震時", "牽引時", "接岸時", ""}});
 }
 

@@ -93,7 +93,7 @@ bool WriteInput(const Size& s, const fs::path& dir) {
     data.WriteLine(s.example);
     data.WriteLine(work.string() + "/");
     // Brannet stamps its files with the run's time, as Harlune hands it on.
-    if (!data.Close() || !exchange::WriteTimeDate(work, {26, 3, 15, 9, 5, 30, true}) ||
+    if (!data.Close() || !exchange::WriteTimeDate(work, {26, 3, 15, 9, 5, 30}) ||
         !builder::CBuildJob(work).RunBuild())
         return false;
     fs::copy_file(work / "WIN_VEK2.CAL", dir / "WIN_VEK2.CAL");

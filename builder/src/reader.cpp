@@ -55,6 +55,14 @@ void CopyHead(const harlune::Project_Data& d, const harlune::Analysis_View& view
     job.geometry = d.geometry;
     job.study = d.study;
     job.factors = d.factors;
+    // The partial factors count in the limit-state design alone: elsewhere no
+    // file carries them.
+    if (!harlune::Partial_Factors_Apply(d.basic.design_method)) {
+        job.factors.load_factors = {};
+        job.factors.material_factor = 0;
+        job.factors.structure_factors = {};
+        job.factors.member_factors = {};
+    }
     for (int l = 0; l < exchange::kStudyGroups; ++l) job.CaseIndexPerp[l] = view.perpendicular_cases[l];
     for (int i = 0; i < 4; ++i) job.CaseIndexPar[i] = view.parallel_cases[i];
 
@@ -204,6 +212,7 @@ void CopyPiles(const harlune::Project_Data& d, const harlune::Analysis_Values& v
     job.StressCheckRange = pc.per_section_range;
     job.SteelModulus = 2.0e8;
     if (job.pile_conditions.worst_corrosion_check != 0) job.StressCheckPoint = 0;
+    const bool reinforced = harlune::Head_Reinforcement_Applies(d);
 
     for (auto& pp : job.Piles) {
         CBuildPile& p = *pp;
@@ -229,8 +238,9 @@ void CopyPiles(const harlune::Project_Data& d, const harlune::Analysis_Values& v
         dim.ThicknessM[1] *= 0.001;
         p.SectionCount = dim.section_change_length > 0.0 ? 2 : 1;
         dim.JointReductionRatio = from.joint_reduction * 0.01;
-        dim.push_reinforcement = from.push_reinforcement;
-        dim.pull_reinforcement = from.pull_reinforcement;
+        // The reinforcement ratios count in the limit-state punching check alone.
+        dim.push_reinforcement = reinforced ? from.push_reinforcement : 0.0;
+        dim.pull_reinforcement = reinforced ? from.pull_reinforcement : 0.0;
         dim.edge_parallel[0] = from.edge_parallel[0];
         dim.edge_parallel[1] = from.edge_parallel[1];
         dim.edge_perpendicular[0] = from.edge_perpendicular[0];
@@ -273,6 +283,12 @@ void CopyPiles(const harlune::Project_Data& d, const harlune::Analysis_Values& v
         const auto& soil = d.piles[p.Row + 1][p.Column + 1].soil;
         p.SkinFrictionCheck = soil.skin_friction_study;
         p.Layers = harlune::Pile_Soil_Layers(soil);
+        // A layer's Kh is taken where it is given as it is, its E0 where Kh
+        // follows from it: elsewhere no file carries them.
+        for (harlune::Pile_Soil_Layer& l : p.Layers) {
+            if (l.kh_method != 0) l.kh = 0;
+            if (l.kh_method != 4) l.e0 = 0;
+        }
     }
 }
 
@@ -288,7 +304,9 @@ void CopyOtherLoads(const harlune::Project_Data& d, const harlune::Analysis_View
 
     // Piles considered per pile line of the study position: the frame
     // divides by them where 検討位置での杭諸元の変更 applies them.
-    for (const auto& s : view.study_line_piles) job.Pile(s.row, s.column).pile_count = s.pile_count;
+    // Elsewhere each line is its one pile, whatever count the file holds.
+    for (const auto& s : view.study_line_piles)
+        job.Pile(s.row, s.column).pile_count = view.pile_counts.applied ? s.pile_count : 1;
     job.superstructure.position_pile_change = view.pile_counts.applied ? 1 : 0;
 
     // Uplift coefficients per span.
@@ -315,6 +333,12 @@ void CopyProject(const harlune::Project_Data& d, const harlune::Analysis_Values&
     if (view.section_width.applied) job.EnteredSectionWidth = view.section_width_value;
     job.CrossSharePossible = view.cross_share_possible;
     job.ConnectingSlabApplies = view.connecting_slab.applied;
+    // A slab that bears on no part of the bent is taken by no file, and its
+    // pavement's weight only where it is paved.
+    if (!view.connecting_slab.applied)
+        job.superstructure.connecting_slab = {};
+    else if (!harlune::Connecting_Slab_Pavement_Applies(d))
+        job.superstructure.connecting_slab.pavement_self_weight = 0;
     job.SpringSharePossible = view.spring_share_possible;
     if (job.basic.pier_type != 0)
         CopyRcDeck(d, view, job);

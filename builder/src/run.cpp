@@ -9,6 +9,7 @@
 #include "common/refusal.hpp"
 #include "common/run_record.hpp"
 #include "common/text_file.hpp"
+#include "common/value_cursor.hpp"
 #include "exchange/control_files.hpp"
 #include "exchange/hand_off.hpp"
 
@@ -25,8 +26,9 @@ bool CBuildJob::ReadCalData(std::string& error) {
         return false;
     case exchange::ControlRead::Unreadable:
     case exchange::ControlRead::Invalid:  // CAL_DATA's reader refuses no content
-        error = "CAL_DATA を読み込めません: " + why;
-        return false;
+        // There but not readable (a folder, no permission): refused by name,
+        // as every program refuses it, never taken for one not there.
+        throw common::Refusal(common::ReportInput(exchange::kCalDataName).Unreadable(why));
     case exchange::ControlRead::Read:
     case exchange::ControlRead::Short:  // CAL_DATA is no switch file: never short
         break;
@@ -36,9 +38,9 @@ bool CBuildJob::ReadCalData(std::string& error) {
     return true;
 }
 
-// TIMEDATE dates the run: without it, or with one that cannot be read, the
-// run would be undated and its files taken by the programs after for
-// another run's, with TIMEDATE never named.
+// TIMEDATE dates the run: without it, with one that cannot be read, or one
+// empty or garbled, the run would be undated and its files taken by the
+// programs after for another run's, with TIMEDATE never named.
 void CBuildJob::CheckTimeDate() const {
     exchange::TimeDate time;
     std::string why;
@@ -46,6 +48,7 @@ void CBuildJob::CheckTimeDate() const {
     if (read == exchange::ControlRead::Missing || read == exchange::ControlRead::Unreadable)
         throw common::Refusal(
             common::IdentityFileProblem(exchange::kTimeDateName, read == exchange::ControlRead::Missing, why));
+    if (read == exchange::ControlRead::Invalid) throw common::Refusal(why);
 }
 
 CBuildJob::ModelStop CBuildJob::BuildModel() {

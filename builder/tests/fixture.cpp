@@ -197,6 +197,7 @@ harlune::Project_Data Data(const Project& p) {
 
     auto& s = d.superstructure;
     s.frame_model = I16(p.whole);
+    s.position_pile_change = I16(p.pileCountsApplied);
     if (p.pierType != 0) {
         for (int dir = 0; dir < 2; ++dir) {
             FillRanges(s.slab.self_weight[dir + 1], p.selfWeight[dir]);

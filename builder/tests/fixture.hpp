@@ -99,6 +99,7 @@ struct Project {
     double tractionTotal = 0.0, berthingTotal = 0.0, tractionEcc = 0.0, berthingEcc = 0.0;
     Case cases[10];
     std::vector<int> pilesConsidered;  // empty: 1 each
+    int pileCountsApplied = 0;         // 検討位置での杭諸元の変更（本数設定）
     std::vector<double> uplift[2];
     int renameFlag = 1;
     std::vector<std::string> names{"永続", "地震", "クレーン", "クレーン地震", "牽引", "接岸", "暴風"};

@@ -59,7 +59,7 @@ TEST(HostileInput, RefusedWithLineAndPile) {
          "検討位置の杭列 の値 2147483647 が範囲 -32768～32767 を外れています", "          1          0"},
         // signed overflow on taking the method's offset: pile (2, 2), the fifth
         {"kh_method", none, [](Lines& l) { LineOf(l, "$支持地盤の有無", 4, 1) = "-2147483648"; },
-         "Kh値の計算方法（法線平行方向 杭2 列目　法線直角方向 杭2 列目　1層目） の値 -2147483648 が範囲 -32768～32767 を外れています",
+         "Kh値の計算方法（法線平行方向 杭2 列目　法線直角方向 杭2 列目　1層目） -2147483648 は選べる値（1：Kｈ値直接入力、",
          "          1        202"},
         // the chain case: a pile length in millimetres where metres belong
         {"pile_length",

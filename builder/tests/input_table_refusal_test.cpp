@@ -30,4 +30,21 @@ TEST(InputTableRefusals, EveryValueTheInputTableRefusesStopsTheModel) {
     EXPECT_GT(refused, 300);
 }
 
+// Nor one that holds a code outside its list: each code, past its list at
+// its first place in an example, stops Brannet at the copy, naming the box,
+// its choices and the line.
+TEST(InputTableRefusals, EveryCodeOutsideItsListStopsTheModel) {
+    const std::string examples = std::string(VEK_SOURCE_DIR) + "/installation/files/examples";
+    const auto folder = fixture::TempFolder("code_refusals");
+    for (const auto& c : harlune::test::Codes_Outside_Lists(examples)) {
+        SCOPED_TRACE(c.refusal + " " + c.example);
+        fixture::WriteLines(folder, c.lines);
+        builder::CBuildJob job(folder);
+        std::string error;
+        EXPECT_FALSE(job.ReadInputFile(error));
+        EXPECT_NE(error.find(c.refusal), std::string::npos) << error;
+        EXPECT_NE(error.find(" 行目）"), std::string::npos) << error;
+    }
+}
+
 }  // namespace

@@ -88,6 +88,11 @@ TEST(Reader, PileValuesAndCounts) {
     p.innerConstruction = 4;
     p.piles.resize(6);
     p.piles[1].modulus = 205.0;
+    // Without 本数設定 each line is its one pile, whatever the file holds.
+    const CBuildJob one = Read(p, "piles_one");
+    EXPECT_EQ(one.Pile(0, 1).pile_count, 1);
+    EXPECT_EQ(one.Pile(1, 1).pile_count, 1);
+    p.pileCountsApplied = 1;
     CBuildJob job = Read(p, "piles");
     EXPECT_EQ(job.Pile(0, 1).pile_count, 2);  // study column 1, every row
     EXPECT_EQ(job.Pile(1, 1).pile_count, 3);

@@ -62,7 +62,7 @@ void WriteRunFiles(const fs::path& folder, const std::vector<std::string>& analy
     for (const char* name : {"PC_HORO", "HoroData.hro", "HoroData.hro2", "HoroData.hro3"})
         fs::copy_file(InstallationFile(name), folder / name, fs::copy_options::overwrite_existing);
     ASSERT_TRUE(exchange::WriteCalData(folder, {"rc_pier", folder.string() + "/"}));
-    ASSERT_TRUE(exchange::WriteTimeDate(folder, {26, 12, 1, 9, 5, 33, true}));
+    ASSERT_TRUE(exchange::WriteTimeDate(folder, {26, 12, 1, 9, 5, 33}));
     ASSERT_TRUE(exchange::WriteKjName(folder, {0, {"常時", "地震時", "クレーン設置時", "クレーン設置＋地震時", "牽引時", "接岸時", ""}}));
 }
 

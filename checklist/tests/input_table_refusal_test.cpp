@@ -37,5 +37,27 @@ TEST(CheckInputReader, EveryValueTheInputTableRefusesIsRefused) {
     EXPECT_GT(refused, 300);
 }
 
+// Nor one that holds a code outside its list: each code, past its list at
+// its first place in an example, stops Tismol run alone at the copy,
+// naming the box, its choices and the line.
+TEST(CheckInputReader, EveryCodeOutsideItsListIsRefused) {
+    const std::string examples = std::string(VEK_SOURCE_DIR) + "/installation/files/examples";
+    const auto folder = test::TempFolder("code_refusals");
+    test::WriteRunFiles(folder, test::InstallationFile("examples/rc_pier.vek"));
+    for (const auto& c : harlune::test::Codes_Outside_Lists(examples)) {
+        SCOPED_TRACE(c.refusal + " " + c.example);
+        test::WriteLines(folder / "VEK_WIN.CAL", c.lines);
+        try {
+            CCheckListJob job(folder);
+            job.ReadCheckInput();
+            ADD_FAILURE() << "read";
+        } catch (const common::Refusal& e) {
+            const std::string refusal = e.what();
+            EXPECT_NE(refusal.find(c.refusal), std::string::npos) << refusal;
+            EXPECT_TRUE(refusal.ends_with(" 行目）")) << refusal;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace checklist

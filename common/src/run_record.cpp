@@ -616,12 +616,15 @@ bool RemoveRunRecord(const fs::path& folder, std::string_view program, std::stri
 namespace {
 
 // Whether the file at `path` is `entry` of `producer`'s record, as written.
+// `parsed`: the reader parsed the file with the entry's bytes; they are not
+// read again.
 std::optional<std::string> CheckEntry(const fs::path& path, std::string_view producer, const RunRecord::File& entry,
-                                      const std::string& name) {
+                                      const std::string& name, bool parsed) {
     const std::string changed = name + " は " + std::string(producer) + " が書いた後で変わっています" + kRedo;
     // A size that differs tells at once, without reading a file of any size.
     std::error_code ec;
     if (const auto size = fs::file_size(path, ec); !ec && size != entry.bytes) return changed;
+    if (parsed) return std::nullopt;
     std::string digest, why;
     std::uintmax_t bytes = 0;
     if (!DigestOfFile(path, digest, bytes, &why)) return why;
@@ -656,8 +659,16 @@ std::optional<std::string> ReadProblem(const fs::path& folder, std::string_view 
     return std::nullopt;
 }
 
-std::optional<std::string> ListedProblem(const fs::path& folder, std::string_view producer, const RunRecord& record) {
+std::optional<std::string> ListedProblem(const fs::path& folder, std::string_view producer, const RunRecord& record,
+                                         const ReadDigests* parsed) {
     const bool repeats = RecordedNames(record).HasRepeats();
+    std::vector<RunRecord::File> known = parsed ? parsed->Files() : std::vector<RunRecord::File>();
+    const auto byName = [](const RunRecord::File& a, const RunRecord::File& b) { return a.name < b.name; };
+    std::sort(known.begin(), known.end(), byName);
+    const auto parsedAsWritten = [&](const RunRecord::File& entry) {
+        const auto it = std::lower_bound(known.begin(), known.end(), entry, byName);
+        return it != known.end() && it->name == entry.name && it->digest == entry.digest && it->bytes == entry.bytes;
+    };
     for (const RunRecord::File& f : record.files) {
         // By the name the writer gave it: a file of another case is another file.
         const fs::path path = folder / f.name;
@@ -667,7 +678,7 @@ std::optional<std::string> ListedProblem(const fs::path& folder, std::string_vie
                                            ? *std::find_if(record.files.begin(), record.files.end(),
                                                            [&](const RunRecord::File& e) { return e.name == f.name; })
                                            : f;
-        if (auto problem = CheckEntry(path, producer, entry, f.name)) return problem;
+        if (auto problem = CheckEntry(path, producer, entry, f.name, parsedAsWritten(entry))) return problem;
     }
     return std::nullopt;
 }
@@ -757,15 +768,16 @@ std::optional<std::string> CheckHandedOn(const fs::path& folder, std::string_vie
                 return path.filename().string() + " は " + std::string(producer) +
                        " のこの計算で書かれたファイルではありません（実行記録 " + recordName + " にありません）" +
                        kRedo;
-            if (auto problem = CheckEntry(path, producer, *entry, path.filename().string())) return problem;
+            if (auto problem = CheckEntry(path, producer, *entry, path.filename().string(), false)) return problem;
         }
         return ReadProblem(folder, producer, *record);
     };
     return RecordFirst(folder, producer, *record, problem());
 }
 
-std::optional<std::string> CheckListed(const fs::path& folder, std::string_view producer, const RunRecord& record) {
-    return RecordFirst(folder, producer, record, ListedProblem(folder, producer, record));
+std::optional<std::string> CheckListed(const fs::path& folder, std::string_view producer, const RunRecord& record,
+                                       const ReadDigests* parsed) {
+    return RecordFirst(folder, producer, record, ListedProblem(folder, producer, record, parsed));
 }
 
 std::optional<std::string> CheckRead(const fs::path& folder, std::string_view producer, const RunRecord& record) {

@@ -36,8 +36,9 @@ std::string OutOfRangeText(std::string_view what, double value, const lim::Bound
 
 int NumberLine::Int(int k) const {
     const double x = (*this)(k);
+    if (x != std::trunc(x)) Refuse(std::to_string(k) + " 番目の値 " + FormatPlain(x) + " は整数ではありません");
     if (!(x > -2147483649.0 && x < 2147483648.0)) Refuse(std::to_string(k) + " 番目の値が整数の範囲を外れています");
-    return static_cast<int>(std::trunc(x));
+    return static_cast<int>(x);
 }
 
 bool ValueCursor::Open(const std::filesystem::path& folder, std::string_view name, FileCitation file) {
@@ -82,6 +83,7 @@ void ValueCursor::Line(std::string_view group) {
 bool ValueCursor::TryLine() {
     // Read into the current line itself, so that its memory serves every line.
     pos_ = 0;
+    field_ = 0;
     while (Fetch(line_))
         if (line_.empty() || line_[0] != '$') return true;
     line_.clear();
@@ -94,24 +96,43 @@ void ValueCursor::RawLine(std::string_view group) {
 
 bool ValueCursor::TryRawLine() {
     pos_ = 0;
+    field_ = 0;
     return Fetch(line_);
 }
 
-std::string_view ValueCursor::NextText() { return NextCsvFieldAt(line_, pos_); }
-
-int ValueCursor::Int() {
-    const std::string_view text = NextText();
-    const int n = ToInt(text);
-    if (n < lim::kIntLow || n > lim::kIntHigh)
-        Refuse("整数 " + std::string(text) + " が範囲 " + std::to_string(lim::kIntLow) + "～" + std::to_string(lim::kIntHigh) +
-               " を外れています");
-    return n;
+std::string_view ValueCursor::NextText() {
+    ++field_;
+    return NextCsvFieldAt(line_, pos_);
 }
 
-double ValueCursor::Real() { return ToDouble(NextText()); }
+namespace {
+
+std::string FieldName(int field) { return std::to_string(field) + " 番目の欄"; }
+
+}  // namespace
+
+double ValueCursor::Whole(std::string_view text, std::string_view what) const {
+    const auto v = NumberInFull(text);
+    if (!v || !std::isfinite(*v)) Refuse(NumberRefusal(what.empty() ? FieldName(field_) : std::string(what), text));
+    return *v;
+}
+
+int ValueCursor::Integer(std::string_view text, std::string_view what) const {
+    const double v = Whole(text, what);
+    if (v != std::trunc(v))
+        Refuse((what.empty() ? FieldName(field_) : std::string(what)) + " の値 " + std::string(text) + " は整数ではありません");
+    if (v < lim::kIntLow || v > lim::kIntHigh)
+        Refuse("整数 " + std::string(text) + " が範囲 " + std::to_string(lim::kIntLow) + "～" + std::to_string(lim::kIntHigh) +
+               " を外れています");
+    return static_cast<int>(v);
+}
+
+int ValueCursor::Int() { return Integer(NextText(), {}); }
+
+double ValueCursor::Real() { return Whole(NextText(), {}); }
 
 double ValueCursor::Real(const lim::Bound& b, std::string_view what) {
-    const double v = Real();
+    const double v = Whole(NextText(), what);
     if (!lim::Within(v, b)) Refuse(OutOfRangeText(what, v, b));
     return v;
 }
@@ -144,10 +165,9 @@ int ValueCursor::WholeInt(std::string_view what) {
 
 double ValueCursor::WholeReal(std::string_view what) {
     const std::string_view text = WholeText();
-    const double v = ToDouble(text);
-    if (!IsNumeric(text) || !std::isfinite(v))
-        Refuse(std::string(what) + "「" + std::string(text) + "」が数値ではありません");
-    return v;
+    const auto v = NumberInFull(text);
+    if (!v || !std::isfinite(*v)) Refuse(std::string(what) + "「" + std::string(text) + "」が数値ではありません");
+    return *v;
 }
 
 double ValueCursor::WholeReal(const lim::Bound& b, std::string_view what) {
@@ -157,7 +177,7 @@ double ValueCursor::WholeReal(const lim::Bound& b, std::string_view what) {
 }
 
 int ValueCursor::Count(std::string_view what, int high, int linesEach) {
-    const int n = Int();
+    const int n = Integer(NextText(), what);
     if (n < 0) Refuse(std::string(what) + "が負の値 " + std::to_string(n) + " です");
     if (n > high) Refuse(std::string(what) + " " + std::to_string(n) + " が上限 " + std::to_string(high) + " を超えています");
     // Compared by division, so that no product can overflow.
@@ -187,15 +207,16 @@ bool ValueCursor::TryNumbers(NumberLine& line) {
     line.values_.clear();
     line.number_ = number_;
     line.file_ = &file_;
+    // An empty line holds no number (a pile of no members).
+    if (line_.empty()) return true;
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = line_.find(',', start);
         const std::string_view field =
             std::string_view(line_).substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        const double value = ToDouble(field);
-        if (!std::isfinite(value))
-            line.Refuse(std::to_string(line.values_.size() + 1) + " 番目の値が有限の数ではありません");
-        line.values_.push_back(value);
+        const auto value = NumberInFull(field);
+        if (!value || !std::isfinite(*value)) line.Refuse(NumberRefusal(FieldName(static_cast<int>(line.values_.size()) + 1), field));
+        line.values_.push_back(*value);
         if (comma == std::string::npos) break;
         start = comma + 1;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -98,4 +99,48 @@ TEST(Fields, SkipCommentLinesReadsLongLinesWhole) {
     EXPECT_FALSE(SkipCommentLines(line, reader));
     EXPECT_EQ(line, long_line);  // kept at the end of the file
     std::filesystem::remove(path);
+}
+
+// A field of fixed columns is its columns: a number moved out of them, or
+// text written on after it, runs over an edge and is no number of the
+// field; text that fills its columns whole may touch the field beside it,
+// as a writer of right-aligned fields puts it down.
+TEST(Fields, AFieldOfFixedColumnsIsItsColumns) {
+    const struct {
+        const char* line;
+        int first, width;
+        const char* over;  // RunOver
+        double number;     // ColumnNumber, NaN for none
+    } cases[] = {
+        {"      0.150     $note", 1, 11, "", 0.15},
+        {"        0.150     $note", 1, 11, "0.150", NAN},   // two columns right: not 0.1
+        {"         0.150     $note", 1, 11, "0.150", NAN},  // three: not 0
+        {"      0.150abc", 1, 11, "0.150abc", NAN},
+        {"      0.150$note", 1, 11, "", 0.15},  // the comment may follow at once
+        {"          10000006.500", 12, 11, "", 6.5},  // fills its columns, touching field 1
+        {"          10000006.500", 1, 11, "", 1.0},
+        {"         1000006.500 ", 1, 11, "1000006.500", NAN},  // the next field does not fill its columns
+        {"  1.5 ", 4, 3, "1.5", NAN},  // a number moved left into the field before
+        {"地盤     1.0", 3, 8, "", 1.0},     // columns are characters, not bytes
+        {"", 1, 11, "", NAN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.line) + " @" + std::to_string(c.first));
+        EXPECT_EQ(RunOver(c.line, c.first, c.width), c.over);
+        const auto v = ColumnNumber(c.line, c.first, c.width);
+        EXPECT_EQ(v.has_value(), !std::isnan(c.number));
+        if (v && !std::isnan(c.number)) {
+            EXPECT_EQ(*v, c.number);
+        }
+    }
+    EXPECT_EQ(ColumnRefusal("地域別震度", "        0.150", 1, 11),
+              "地域別震度 の値「0.150」が欄（1～11 桁目）をはみ出しています");
+    EXPECT_EQ(ColumnRefusal("地域別震度", "      0,150", 1, 11),
+              "地域別震度 の値「0,150」は数値ではありません（小数点は「.」です）");
+    EXPECT_EQ(ColumnRefusal("地域別震度", "     1E400", 1, 11), "地域別震度 の値「1E400」は有限の数ではありません");
+
+    EXPECT_EQ(TextAfterFields("      0.150     $地域別震度", 12), "");
+    EXPECT_EQ(TextAfterFields("      0.150 abc $地域別震度", 12), "abc");
+    EXPECT_EQ(TextAfterFields("      0.150", 12), "");
+    EXPECT_EQ(TextAfterFields("      0.150          2", 12), "2");
 }

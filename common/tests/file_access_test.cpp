@@ -675,6 +675,37 @@ TEST_F(ProgramFolder, ARecordReadOtherwiseIsNamedNotTheFileItsLineNames) {
     fs::remove(dir / "RUN_BRANNET");
 }
 
+// A file the reader parsed with the bytes the record lists is known by that
+// digest: checked by the record, it is not read again (the same size and
+// other bytes put there since pass), though a size that differs still tells.
+// One parsed with other bytes is read and judged as it stands now.
+TEST_F(ProgramFolder, CheckListedReadsNoFileTheReaderParsedAsWritten) {
+    PutBytes(dir / "shgn.csv", "1,2\r\n");
+    ASSERT_TRUE(RecordRun(dir, "brannet", "run1", {"shgn.csv"}));
+    const std::optional<RunRecord> record = ReadRunRecord(dir, "brannet");
+    ASSERT_TRUE(record);
+    const std::string changed = "shgn.csv は brannet が書いた後で変わっています。計算をやり直してください";
+    struct Case {
+        const char* what;
+        const char* parsed;  // the bytes the reader parsed
+        const char* now;     // the bytes the folder holds at the check
+        const char* problem;
+    } cases[] = {
+        {"parsed as written, other bytes since", "1,2\r\n", "1,3\r\n", ""},
+        {"parsed as written, another size since", "1,2\r\n", "1,23\r\n", changed.c_str()},
+        {"parsed otherwise, as written now", "1,3\r\n", "1,2\r\n", ""},
+        {"parsed otherwise, other bytes now", "1,3\r\n", "1,3\r\n", changed.c_str()},
+    };
+    for (const Case& c : cases) {
+        const ReadDigests ledger(dir);
+        PutBytes(dir / "shgn.csv", c.parsed);
+        std::vector<std::string> lines;
+        ASSERT_TRUE(ReadTextLines(dir / "shgn.csv", lines));
+        PutBytes(dir / "shgn.csv", c.now);
+        EXPECT_EQ(CheckListed(dir, "brannet", *record, &ledger).value_or(""), c.problem) << c.what;
+    }
+}
+
 // A program may end as soon as its inputs are read (a fault in them), its
 // identity's digests still at work: the watch waits for them as it goes,
 // whether or not it was asked anything (the sanitizers saw the end digest

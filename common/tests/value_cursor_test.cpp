@@ -77,7 +77,13 @@ TEST(ValueCursor, RefusalsNameFileAndLine) {
              for (int k = 0; k < 5; ++k) in.Line("杭");
              in.Real(kPileLength, "杭長");
          },
-         "報告書作成用ファイル(t.csv) 7行目: 杭長 nan m が範囲 0～150 m を外れています"},
+         "報告書作成用ファイル(t.csv) 7行目: 杭長 の値「nan」は数値ではありません"},
+        {"a letter in a count",
+         [](ValueCursor& in) {
+             for (int k = 0; k < 4; ++k) in.Line("件数");
+             in.Count("杭の数", 10);
+         },
+         "報告書作成用ファイル(t.csv) 6行目: 杭の数 の値「a」は数値ではありません"},
     };
     for (const Case& c : cases) {
         ValueCursor in;
@@ -86,11 +92,14 @@ TEST(ValueCursor, RefusalsNameFileAndLine) {
     }
 }
 
-// Fields are taken from an offset into the line: each new line starts at
-// its first field, a "-" gives 0 every time it is asked, and the fields
-// left are counted from the offset.
-TEST(ValueCursor, FieldsWalkEachLineFromItsStart) {
-    const std::vector<std::string> lines = {"1, 2.5, 3, 4, 5", "$ 9, 9", "7,-,8", "'x y', 6", "70000"};
+// Fields are taken from an offset into the line, each new line from its
+// first field, each field read whole: a "-", a quoted text, a field beyond
+// the line, digits with letters after them or a fraction for an integer is
+// refused naming its place, where the leading-number rule read 0 or the
+// digits it begins with (a hand-off file's "2x00000000.00000" read as 2).
+TEST(ValueCursor, FieldsWalkEachLineFromItsStartAndAreReadWhole) {
+    const std::vector<std::string> lines = {"1, 2.5, 3, 4, 5", "$ 9, 9", "7,-,8", "'x y', 6", "70000",
+                                            "2x00000000.00000", "1,5", "1.5"};
     ValueCursor in;
     in.Read(lines, common::ReportInput("w.csv"));
     in.Line("A");
@@ -100,16 +109,26 @@ TEST(ValueCursor, FieldsWalkEachLineFromItsStart) {
     in.Line("B");
     EXPECT_EQ(in.FieldsLeft(), 3);
     EXPECT_EQ(in.Int(), 7);
-    EXPECT_EQ(in.Int(), 0);
-    EXPECT_EQ(in.Real(), 0.0);
-    EXPECT_EQ(in.FieldsLeft(), 2);  // the "-" stays and counts
+    EXPECT_EQ(RefusalOf([&] { in.Int(); }), "報告書作成用ファイル(w.csv) 3行目: 2 番目の欄 の値「-」は数値ではありません");
     in.Line("C");
-    EXPECT_EQ(in.Int(), 0);  // a quoted text
+    EXPECT_EQ(RefusalOf([&] { in.Int(); }), "報告書作成用ファイル(w.csv) 4行目: 1 番目の欄 の値「'x y'」は数値ではありません");
     EXPECT_EQ(in.Int(), 6);
-    EXPECT_EQ(in.Int(), 0);  // beyond the line
+    EXPECT_EQ(RefusalOf([&] { in.Real(); }), "報告書作成用ファイル(w.csv) 4行目: 3 番目の欄 の欄に数値がありません");
     EXPECT_EQ(in.Current(), "'x y', 6");
-    in.Line("D");
-    EXPECT_EQ(RefusalOf([&] { in.Int(); }), "報告書作成用ファイル(w.csv) 5行目: 整数 70000 が範囲 -32768～32767 を外れています");
+    const struct {
+        const char* group;
+        std::function<void()> read;
+        const char* message;
+    } refused[] = {
+        {"D", [&] { in.Int(); }, "報告書作成用ファイル(w.csv) 5行目: 整数 70000 が範囲 -32768～32767 を外れています"},
+        {"E", [&] { in.Real(); }, "報告書作成用ファイル(w.csv) 6行目: 1 番目の欄 の値「2x00000000.00000」は数値ではありません"},
+        {"F", [&] { in.Int(); in.Int(); }, "(accepted)"},  // "1,5" is two fields
+        {"G", [&] { in.Int(); }, "報告書作成用ファイル(w.csv) 8行目: 1 番目の欄 の値 1.5 は整数ではありません"},
+    };
+    for (const auto& r : refused) {
+        in.Line(r.group);
+        EXPECT_EQ(RefusalOf(r.read), r.message) << r.group;
+    }
 }
 
 // A field its writer always fills is read whole between commas: an empty
@@ -147,9 +166,11 @@ TEST(ValueCursor, WholeFieldsAreOneNumberEach) {
     }
 }
 
-// Lines of numbers by position, as the frame input holds them.
+// Lines of numbers by position, as the frame input holds them, each value
+// read whole: an empty one, one with letters after its digits or a
+// fraction taken as an integer is refused by its place and line.
 TEST(ValueCursor, NumberLinesByPosition) {
-    const std::vector<std::string> lines = {"1, 2.5,,-7.9", "3000000000", "1,1e999", "4"};
+    const std::vector<std::string> lines = {"1, 2.5,0,-7.9", "3000000000", "1,1e999", "2x00000000.00000,1", "1,,2", "4"};
     ValueCursor in;
     in.Read(lines, {"M.CAL", true});
     common::NumberLine line;
@@ -158,12 +179,16 @@ TEST(ValueCursor, NumberLinesByPosition) {
     EXPECT_EQ(line(2), 2.5);
     EXPECT_EQ(line(3), 0.0);
     EXPECT_EQ(line(5), 0.0);
-    EXPECT_EQ(line.Int(4), -7);
+    EXPECT_EQ(line.Int(1), 1);
+    EXPECT_EQ(RefusalOf([&] { line.Int(4); }), "M.CAL の 1 行目: 4 番目の値 -7.9 は整数ではありません");
     in.Numbers(line, "B");
     EXPECT_EQ(RefusalOf([&] { line.Int(1); }), "M.CAL の 2 行目: 1 番目の値が整数の範囲を外れています");
-    EXPECT_EQ(RefusalOf([&] { in.Numbers(line, "C"); }), "M.CAL の 3 行目: 2 番目の値が有限の数ではありません");
-    in.Numbers(line, "D");
-    EXPECT_EQ(RefusalOf([&] { in.Numbers(line, "E"); }), "M.CAL が途中で終わっています (E)");
+    EXPECT_EQ(RefusalOf([&] { in.Numbers(line, "C"); }), "M.CAL の 3 行目: 2 番目の欄 の値「1e999」は有限の数ではありません");
+    EXPECT_EQ(RefusalOf([&] { in.Numbers(line, "D"); }),
+              "M.CAL の 4 行目: 1 番目の欄 の値「2x00000000.00000」は数値ではありません");
+    EXPECT_EQ(RefusalOf([&] { in.Numbers(line, "E"); }), "M.CAL の 5 行目: 2 番目の欄 の欄に数値がありません");
+    in.Numbers(line, "F");
+    EXPECT_EQ(RefusalOf([&] { in.Numbers(line, "G"); }), "M.CAL が途中で終わっています (G)");
 }
 
 // A file read from disk counts its lines for the count check, the last one

@@ -39,29 +39,41 @@ std::optional<CheckData> ReadCheckData(const std::filesystem::path& folder, std:
         Say(error, "CHK_DATA の行が 3 行に足りません");
         return std::nullopt;
     }
-    auto field = [](const std::string& line, std::size_t from, std::size_t count) {
-        return from < line.size() ? Trim(std::string_view(line).substr(from, count)) : std::string();
+    // A field is its 11 columns (a number running over them is none), and
+    // nothing follows a line's last field.
+    auto field = [](const std::string& line, int n) {
+        const std::string_view over = common::RunOver(line, 11 * n + 1, 11);
+        return Trim(over.empty() ? common::Columns(line, 11 * n + 1, 11) : over);
+    };
+    auto whole = [](const std::string& line, int n) -> std::optional<int> {
+        if (!common::RunOver(line, 11 * n + 1, 11).empty()) return std::nullopt;
+        return StatusValue(common::Columns(line, 11 * n + 1, 11));
     };
     CheckData data;
     int* codes[3] = {&data.CorrosionCode, &data.SoilCode, &data.SectionCode};
     int* piles[3] = {&data.CorrosionPile, &data.SoilPile, &data.SectionPile};
     for (int i = 0; i < 3; ++i) {
-        const std::string code = field(lines[i], 0, 11);
+        const std::string code = field(lines[i], 0);
         if (code.empty()) {
             Say(error, "CHK_DATA の " + std::to_string(i + 1) + " 行目にチェックの番号がありません");
             return std::nullopt;
         }
-        const auto value = StatusValue(code);
+        const auto value = whole(lines[i], 0);
         if (!value) {
             Say(error,
                 "CHK_DATA の " + std::to_string(i + 1) + " 行目がチェックの番号ではありません: \"" + code + "\"");
             return std::nullopt;
         }
         *codes[i] = *value;
-        const std::string pile = field(lines[i], 11, 11);
-        const auto named = pile.empty() ? std::optional<int>(0) : StatusValue(pile);
+        const std::string pile = field(lines[i], 1);
+        const auto named = pile.empty() ? std::optional<int>(0) : whole(lines[i], 1);
         if (!named) {
             Say(error, "CHK_DATA の " + std::to_string(i + 1) + " 行目が杭の番号ではありません: \"" + pile + "\"");
+            return std::nullopt;
+        }
+        if (const std::string_view after = common::TextAfterFields(lines[i], 23); !after.empty()) {
+            Say(error, "CHK_DATA の " + std::to_string(i + 1) + " 行目の杭の番号の後の「" + std::string(after) +
+                           "」は読めません");
             return std::nullopt;
         }
         *piles[i] = *named;
@@ -69,13 +81,9 @@ std::optional<CheckData> ReadCheckData(const std::filesystem::path& folder, std:
     // After the checks the number of pile clashes and a line for each listed
     // one; a file of three lines has none.
     if (lines.size() < 4) return data;
-    auto number = [&](const std::string& line, std::size_t from) -> std::optional<double> {
-        const std::string text = field(line, from, 11);
-        if (text.empty() || text.find_first_not_of("+-.0123456789") != std::string::npos) return std::nullopt;
-        return common::ToDouble(text);
-    };
+    auto number = [&](const std::string& line, int n) { return common::ColumnNumber(line, 11 * n + 1, 11); };
     // No more pairs than the largest pile grid has.
-    const auto count = number(lines[3], 0);
+    const auto count = common::TextAfterFields(lines[3], 12).empty() ? number(lines[3], 0) : std::nullopt;
     if (!count || *count < 0.0 || *count > 2.0e6 || *count != std::floor(*count)) {
         Say(error, "CHK_DATA の 4 行目が杭の交差の数ではありません: \"" + Trim(lines[3]) + "\"");
         return std::nullopt;
@@ -85,8 +93,8 @@ std::optional<CheckData> ReadCheckData(const std::filesystem::path& folder, std:
     for (std::size_t k = 0; k < listed; ++k) {
         const std::size_t at = 4 + k;
         std::optional<double> v[4];
-        if (at < lines.size())
-            for (int f = 0; f < 4; ++f) v[f] = number(lines[at], 11 * static_cast<std::size_t>(f));
+        if (at < lines.size() && common::TextAfterFields(lines[at], 45).empty())
+            for (int f = 0; f < 4; ++f) v[f] = number(lines[at], f);
         auto pile = [](const std::optional<double>& id) { return id && *id >= 0.0 && *id <= 99999.0; };
         if (!pile(v[0]) || !pile(v[1]) || !v[2] || !v[3] || !std::isfinite(*v[2]) || !std::isfinite(*v[3])) {
             Say(error, "CHK_DATA の " + std::to_string(at + 1) + " 行目が杭の交差の行ではありません");

@@ -1,6 +1,7 @@
 #include "exchange/control_files.hpp"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -32,23 +33,24 @@ ControlRead Failed(const common::LineReader& in, std::string* error) {
     return ControlRead::Unreadable;
 }
 
-// The leading decimal number of bytes [from, to) of `line`, 0 when none.
-int NumberAt(std::string_view line, std::size_t from, std::size_t to) {
-    if (from >= line.size()) return 0;
-    return common::ToInt(line.substr(from, to - from));
-}
-
 std::string TwoDigits(int v) {
     v = ((v % 100) + 100) % 100;
     return {static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
 }
 
-// "dd<sep>dd<sep>dd", as the writer writes a line.
-bool AsWritten(std::string_view line, char sep) {
-    if (line.size() != 8 || line[2] != sep || line[5] != sep) return false;
-    for (std::size_t k : {0, 1, 3, 4, 6, 7})
-        if (line[k] < '0' || line[k] > '9') return false;
-    return true;
+// The three numbers of "dd<sep>dd<sep>dd", as the writer writes a line, each
+// within its range; nothing for any other text.
+std::optional<std::array<int, 3>> Triple(std::string_view line, char sep, const std::array<int, 3>& low,
+                                         const std::array<int, 3>& high) {
+    if (line.size() != 8 || line[2] != sep || line[5] != sep) return std::nullopt;
+    std::array<int, 3> v{};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const char a = line[3 * k], b = line[3 * k + 1];
+        if (a < '0' || a > '9' || b < '0' || b > '9') return std::nullopt;
+        v[k] = 10 * (a - '0') + (b - '0');
+        if (v[k] < low[k] || v[k] > high[k]) return std::nullopt;
+    }
+    return v;
 }
 
 // A switch: an optional sign and digits, within a 16-bit integer.
@@ -308,13 +310,18 @@ ControlRead ReadTimeDate(const std::filesystem::path& folder, TimeDate& t, std::
     std::string date, time;
     if (in.ReadLine(date)) in.ReadLine(time);
     if (in.failed()) return Failed(in, error);
-    t.year = NumberAt(date, 0, 2);
-    t.month = NumberAt(date, 3, 5);
-    t.day = NumberAt(date, 6, std::string::npos);
-    t.hour = NumberAt(time, 0, 2);
-    t.minute = NumberAt(time, 3, 5);
-    t.second = NumberAt(time, 6, std::string::npos);
-    t.asWritten = AsWritten(date, '/') && AsWritten(time, ':');
+    // A run dated by anything else would pass for undated or for another run.
+    const auto refuse = [&](int line, const std::string& text, const char* what) {
+        if (error)
+            *error = std::string(kTimeDateName) + " の " + std::to_string(line) + " 行目" +
+                     (text.empty() ? std::string("に") + what + "がありません" : "「" + text + "」は" + what + "ではありません");
+        return ControlRead::Invalid;
+    };
+    const auto d = Triple(date, '/', {0, 1, 1}, {99, 12, 31});
+    if (!d) return refuse(1, date, "日付（yy/mm/dd）");
+    const auto c = Triple(time, ':', {0, 0, 0}, {23, 59, 60});
+    if (!c) return refuse(2, time, "時刻（hh:mm:ss）");
+    t = {(*d)[0], (*d)[1], (*d)[2], (*c)[0], (*c)[1], (*c)[2]};
     return ControlRead::Read;
 }
 

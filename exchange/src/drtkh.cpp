@@ -5,6 +5,7 @@
 
 #include "common/format.hpp"
 #include "common/text_file.hpp"
+#include "fixed_line.hpp"
 
 namespace exchange {
 namespace {
@@ -12,12 +13,6 @@ namespace {
 constexpr int kFlagField = 11;
 constexpr int kValueField = 15;
 constexpr int kLines = 9;
-
-// Columns `from` (1-based) to from + width - 1 of `line`; past its end, empty.
-std::string_view Columns(std::string_view line, std::size_t from, std::size_t width) {
-    if (line.size() < from) return {};
-    return line.substr(from - 1, width);
-}
 
 bool AppendValue(std::string& line, double value, int decimals, const char* what, std::string& error) {
     const std::size_t from = line.size();
@@ -65,37 +60,25 @@ DrtKHRead ReadDrtKH(const std::filesystem::path& folder) {
         read.message = std::string(kDrtKHName) + " が途中で終わっています";
         return read;
     }
-    // A field blank or past the end of its line reads 0; any other text is
-    // a number in full or the file is damaged, never its leading digits.
-    const auto number = [&](std::size_t line, std::size_t from, std::size_t width, double& value) {
-        const std::string_view field = Columns(lines[line], from, width);
-        if (field.find_first_not_of(" \t") != std::string_view::npos && !common::IsNumeric(field)) {
-            read.message = std::string(kDrtKHName) + " の " + std::to_string(line + 1) + " 行目の値「" +
-                           std::string(field) + "」が数値ではありません";
-            return false;
-        }
-        value = common::Val(field);
-        return true;
-    };
-    std::int16_t flags[2] = {};
-    for (int f = 0; f < 2; ++f) {
-        double flag = 0.0;
-        if (!number(0, 1 + f * kFlagField, kFlagField, flag)) return read;
-        if (!common::ToInt16(flag, flags[f])) {
-            read.message = std::string(kDrtKHName) + " の検討フラグが範囲を超えています";
-            return read;
-        }
+    // Every field is the number its columns hold whole, as Tolvark writes
+    // them: a blank, an infinity, a flag that is no whole number or a
+    // number cut by its columns is refused by its line, never read as 0 or
+    // as its leading digits; nothing is taken from such a file.
+    FixedLine flags(kDrtKHName, 1, lines[0], read.message);
+    if (!flags.Whole(1, kFlagField, "レベル1地震動の検討フラグ", -32768, 32767, read.data.level1Flag) ||
+        !flags.Whole(1 + kFlagField, kFlagField, "クレーン設置時（レベル1地震動）の検討フラグ", -32768, 32767, read.data.craneFlag) ||
+        !flags.End()) {
+        read.data = {};
+        return read;
     }
-    read.data.level1Flag = flags[0];
-    read.data.craneFlag = flags[1];
     for (std::size_t c = 0; c < read.data.cases.size(); ++c) {
-        const std::size_t extra = 1 + 2 * c, values = 2 + 2 * c;
-        const auto field = [&](std::size_t line, int k, double& value) {
-            return number(line, 1 + k * kValueField, kValueField, value);
-        };
         SeismicCase& s = read.data.cases[c];
-        if (!field(extra, 0, s.unused1) || !field(extra, 1, s.unused2) || !field(values, 0, s.springK) ||
-            !field(values, 1, s.weightW) || !field(values, 2, s.periodT)) {
+        FixedLine extra(kDrtKHName, 2 + 2 * c, lines[1 + 2 * c], read.message);
+        FixedLine values(kDrtKHName, 3 + 2 * c, lines[2 + 2 * c], read.message);
+        if (!extra.Number(1, kValueField, "値", s.unused1) || !extra.Number(1 + kValueField, kValueField, "値", s.unused2) ||
+            !extra.End() || !values.Number(1, kValueField, "バネ定数", s.springK) ||
+            !values.Number(1 + kValueField, kValueField, "重量", s.weightW) ||
+            !values.Number(1 + 2 * kValueField, kValueField, "固有周期", s.periodT) || !values.End()) {
             read.data = {};
             return read;
         }

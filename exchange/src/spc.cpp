@@ -6,6 +6,7 @@
 #include "common/format.hpp"
 #include "common/text_file.hpp"
 #include "common/refusal.hpp"
+#include "fixed_line.hpp"
 
 namespace exchange {
 namespace {
@@ -23,12 +24,6 @@ std::string PointLine(const SpectrumPoint& point) {
                       common::FormatFixed(point.acceleration, 0, 3) + " gal が " + kSpcName +
                       " の欄 (11 桁) に収まりません (倍率を確かめてください)");
     return line;
-}
-
-// Columns `from` (1-based) to from + width - 1 of `line`; past its end, empty.
-std::string_view Columns(std::string_view line, std::size_t from, std::size_t width) {
-    if (line.size() < from) return {};
-    return line.substr(from - 1, width);
 }
 
 }  // namespace
@@ -56,26 +51,14 @@ SpcRead ReadSpcDat(const std::filesystem::path& folder) {
         read.message = std::string(kSpcName) + (file.failed() ? " を読めません: " + file.error() : " が空です");
         return read;
     }
-    // A field blank or past the end of its line reads 0; any other text is
-    // a number in full or the file is damaged, never its leading digits.
-    int lineNumber = 1;
-    const auto number = [&](std::string_view field, double& value) {
-        if (field.find_first_not_of(" \t") != std::string_view::npos && !common::IsNumeric(field)) {
-            read.message = std::string(kSpcName) + " の " + std::to_string(lineNumber) + " 行目の値「" +
-                           std::string(field) + "」が数値ではありません";
-            return false;
-        }
-        value = common::Val(field);
-        return true;
-    };
-    double count = 0.0;
-    if (!number(Columns(line, 1, kField), count)) return read;
-    std::int16_t n = 0;
-    if (!common::ToInt16(count, n)) n = count < 0.0 ? 0 : kMaxSpcPoints + 1;
-    if (n > kMaxSpcPoints) {
-        read.message = std::string(kSpcName) + " の点の数が " + std::to_string(kMaxSpcPoints) + " を超えています";
+    // Every field is the number its columns hold whole, as Sepmira writes
+    // them: a blank, an infinity, a count that is no whole number or a
+    // number cut by its columns is refused by its line, never read as 0 or
+    // as its leading digits.
+    int n = 0;
+    if (FixedLine first(kSpcName, 1, line, read.message);
+        !first.Whole(1, kField, "点の数", 0, kMaxSpcPoints, n) || !first.End())
         return read;
-    }
     for (int i = 0; i < n; ++i) {
         if (!file.ReadLine(line)) {
             read.message = std::string(kSpcName) + (file.failed() ? " を読めません: " + file.error()
@@ -84,9 +67,10 @@ SpcRead ReadSpcDat(const std::filesystem::path& folder) {
             read.acceleration.clear();
             return read;
         }
-        ++lineNumber;
         double period = 0.0, acceleration = 0.0;
-        if (!number(Columns(line, 1, kField), period) || !number(Columns(line, 12, kField), acceleration)) {
+        FixedLine point(kSpcName, static_cast<std::size_t>(i) + 2, line, read.message);
+        if (!point.Number(1, kField, "周期", period) || !point.Number(12, kField, "応答加速度", acceleration) ||
+            !point.End()) {
             read.period.clear();
             read.acceleration.clear();
             return read;

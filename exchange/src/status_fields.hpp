@@ -6,15 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "common/fields.hpp"
 #include "common/format.hpp"
 
 namespace exchange::status {
 
-// A status field's integer: the numeric value rounded half to even; nothing
-// when it is no finite number or does not fit the 16-bit item it stands for.
+// A status field's integer: the field read whole (common::NumberInFull),
+// rounded half to even; nothing when it is no finite number in full or does
+// not fit the 16-bit item it stands for.
 inline std::optional<int> StatusValue(std::string_view text) {
+    const auto value = common::NumberInFull(text);
     std::int16_t v = 0;
-    if (!common::ToInt16(common::Val(text), v)) return std::nullopt;
+    if (!value || !common::ToInt16(*value, v)) return std::nullopt;
     return v;
 }
 

@@ -54,30 +54,35 @@ TEST_F(ControlFiles, TimeDateRoundTrip) {
     EXPECT_EQ(t.hour, 9);
     EXPECT_EQ(t.minute, 5);
     EXPECT_EQ(t.second, 33);
-    EXPECT_TRUE(t.asWritten);
 }
 
-TEST_F(ControlFiles, TimeDateAsFound) {
-    // Each number from its two-byte field; the last runs to the line's end.
-    struct { const char* content; TimeDate time; } cases[] = {
-        {"26/03/15\r\n09:05:30\r\n", {26, 3, 15, 9, 5, 30, true}},
-        {"26/3/15\r\n9:05:30\r\n", {26, 3, 5, 9, 5, 0, false}},
-        {"2026/03/15\r\n09:05:30\r\n", {20, 6, 3, 9, 5, 30, false}},
-        {"26/03/150\r\n09:05:3\r\n", {26, 3, 150, 9, 5, 3, false}},
-        {"26/03/15\r\n", {26, 3, 15, 0, 0, 0, false}},
-        {"", {0, 0, 0, 0, 0, 0, false}},
+// A run is dated as the writer writes TIMEDATE, or refused naming the file
+// and the line: the leading digits of a garbled line, or 0 for an empty
+// one, dated a run no program could tell from an undated one.
+TEST_F(ControlFiles, TimeDateIsReadAsWrittenOrRefused) {
+    struct {
+        const char* content;
+        const char* refusal;
+    } cases[] = {
+        {"", "TIMEDATE の 1 行目に日付（yy/mm/dd）がありません"},
+        {"\r\n\r\n", "TIMEDATE の 1 行目に日付（yy/mm/dd）がありません"},
+        {"26/03/15\r\n", "TIMEDATE の 2 行目に時刻（hh:mm:ss）がありません"},
+        {"26/3/15\r\n9:05:30\r\n", "TIMEDATE の 1 行目「26/3/15」は日付（yy/mm/dd）ではありません"},
+        {"2026/03/15\r\n09:05:30\r\n", "TIMEDATE の 1 行目「2026/03/15」は日付（yy/mm/dd）ではありません"},
+        {"26/13/15\r\n09:05:30\r\n", "TIMEDATE の 1 行目「26/13/15」は日付（yy/mm/dd）ではありません"},
+        {"26/03/15\r\n09:05:3\r\n", "TIMEDATE の 2 行目「09:05:3」は時刻（hh:mm:ss）ではありません"},
+        {"26/03/15\r\n24:00:00\r\n", "TIMEDATE の 2 行目「24:00:00」は時刻（hh:mm:ss）ではありません"},
+        {"26/03/15 \r\n09:05:30\r\n", "TIMEDATE の 1 行目「26/03/15 」は日付（yy/mm/dd）ではありません"},
+        {"26/03/15\r\n09:05:30\r\n", ""},
+        {"00/01/01\r\n00:00:60\r\n", ""},  // a leap second, as the clock gives it
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
         Put("TIMEDATE", c.content);
         TimeDate t;
-        ASSERT_EQ(ReadTimeDate(dir, t), ControlRead::Read) << c.content;
-        EXPECT_EQ(t.year, c.time.year) << c.content;
-        EXPECT_EQ(t.month, c.time.month) << c.content;
-        EXPECT_EQ(t.day, c.time.day) << c.content;
-        EXPECT_EQ(t.hour, c.time.hour) << c.content;
-        EXPECT_EQ(t.minute, c.time.minute) << c.content;
-        EXPECT_EQ(t.second, c.time.second) << c.content;
-        EXPECT_EQ(t.asWritten, c.time.asWritten) << c.content;
+        std::string error;
+        EXPECT_EQ(ReadTimeDate(dir, t, &error), *c.refusal ? ControlRead::Invalid : ControlRead::Read);
+        EXPECT_EQ(error, c.refusal);
     }
 }
 

@@ -54,50 +54,54 @@ TEST_F(DrtKHFile, WrittenInItsColumnsAndReadBack) {
     EXPECT_EQ(ReadDrtKH(dir).data.cases[0].springK, 8256.421);
 }
 
-TEST_F(DrtKHFile, WindowReadsFieldsByColumns) {
-    // Flags rounded half to even; short lines read 0 past their end.
-    common::WriteTextLines(dir / "DrtKH.dat", {"        0.5        2.5", "", "        100.000", "", "", "", "", "",
-                                               "          1.000          2.000          3.5"});
-    const DrtKHRead read = ReadDrtKH(dir);
-    ASSERT_TRUE(read.ok) << read.message;
-    EXPECT_EQ(read.data.level1Flag, 0);
-    EXPECT_EQ(read.data.craneFlag, 2);
-    EXPECT_EQ(read.data.cases[0].springK, 100.0);
-    EXPECT_EQ(read.data.cases[0].weightW, 0.0);
-    EXPECT_EQ(read.data.cases[3].periodT, 3.5);
-
+TEST_F(DrtKHFile, ACutFileIsRefused) {
     common::WriteTextLines(dir / "DrtKH.dat", {"          1          1", "", ""});
-    EXPECT_FALSE(ReadDrtKH(dir).ok);
+    const DrtKHRead cut = ReadDrtKH(dir);
+    EXPECT_FALSE(cut.ok);
+    EXPECT_EQ(cut.message, "DrtKH.dat が途中で終わっています");
     std::filesystem::remove(dir / "DrtKH.dat");
     const DrtKHRead missing = ReadDrtKH(dir);
     EXPECT_FALSE(missing.ok);
     EXPECT_NE(missing.message.find("DrtKH.dat"), std::string::npos);
 }
 
-// A field read by its leading digits would pass a damaged file off as
-// values: a decimal comma, a letter or a NUL inside a number is refused by
-// its line, and nothing is taken from the file.
+// A field read by its leading digits, or a blank one read as 0, would pass
+// a damaged file off as values: every field is the number its columns hold,
+// whole, the flags whole numbers; anything else is refused by its line and
+// item, and nothing is taken from the file.
 TEST_F(DrtKHFile, AFieldNotANumberInFullIsRefusedByItsLine) {
     using namespace std::string_literals;
     const std::string flags = "          1          1\r\n", blanks = "          0.000          0.000\r\n";
     const std::string values = "       8256.421       3393.900        1.28639\r\n";
     const struct {
-        std::string flags, values, line;
+        std::string flags, values, message;
     } cases[] = {
-        {"          1         x1\r\n", values, "1 行目の値「         x1」"},
-        {flags, "       8256,421       3393.900        1.28639\r\n", "3 行目の値「       8256,421」"},
-        {flags, "       8256.421       3393.900        1.2abc9\r\n", "3 行目の値「        1.2abc9」"},
-        {flags, "       8256.421       33\0\0.900        1.28639\r\n"s, "3 行目の値"},
+        {"          1         x1\r\n", values,
+         "DrtKH.dat の 1 行目: クレーン設置時（レベル1地震動）の検討フラグ の値「x1」は数値ではありません"},
+        {"        0.5          1\r\n", values, "DrtKH.dat の 1 行目: レベル1地震動の検討フラグ の値 0.5 は整数ではありません"},
+        {"          1\r\n", values, "DrtKH.dat の 1 行目: クレーン設置時（レベル1地震動）の検討フラグ の欄に数値がありません"},
+        {flags, "       8256,421       3393.900        1.28639\r\n",
+         "DrtKH.dat の 3 行目: バネ定数 の値「8256,421」は数値ではありません（小数点は「.」です）"},
+        {flags, "       8256.421       3393.900        1.2abc9\r\n", "DrtKH.dat の 3 行目: 固有周期 の値「1.2abc9」は数値ではありません"},
+        {flags, "       8256.421       33\0\0.900        1.28639\r\n"s,
+         "DrtKH.dat の 3 行目: 重量 の値「33<00><00>.900」は数値ではありません（制御文字があります）"},
+        {flags, "       8256.421                      1.28639\r\n", "DrtKH.dat の 3 行目: 重量 の欄に数値がありません"},
+        {flags, "       8256.421       3393.900\r\n", "DrtKH.dat の 3 行目: 固有周期 の欄に数値がありません"},
+        {flags, "          1e400       3393.900        1.28639\r\n", "DrtKH.dat の 3 行目: バネ定数 の値「1e400」は有限の数ではありません"},
+        {flags, "         8256.421     3393.900        1.28639\r\n",
+         "DrtKH.dat の 3 行目: バネ定数 の値「8256.421」が欄（1～15 桁目）をはみ出しています"},
+        {flags, "       8256.421       3393.900        1.28639 s\r\n",
+         "DrtKH.dat の 3 行目: 固有周期 の欄の後の「s」は読めません（値の後は空白か「$」で始まる注記です）"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
         std::string file = c.flags + blanks + c.values;
         for (int k = 0; k < 3; ++k) file += blanks + values;
         Put(kDrtKHName, file);
         const DrtKHRead read = ReadDrtKH(dir);
-        EXPECT_FALSE(read.ok) << c.line;
-        EXPECT_NE(read.message.find("DrtKH.dat の " + c.line), std::string::npos) << read.message;
-        EXPECT_NE(read.message.find("が数値ではありません"), std::string::npos) << read.message;
-        EXPECT_EQ(read.data.cases[0].springK, 0.0) << c.line;
+        EXPECT_FALSE(read.ok);
+        EXPECT_EQ(read.message, c.message);
+        EXPECT_EQ(read.data.cases[0].springK, 0.0);
     }
 }
 

@@ -36,29 +36,42 @@ TEST_F(SpcFile, TooWideOrTooFewRefused) {
     EXPECT_NE(cut.message.find("spc.dat"), std::string::npos) << cut.message;
 }
 
-// A decimal comma, a letter or a NUL inside a number is refused by its
-// line, never read by its leading digits; a blank field reads 0.
+// Every field is the number its columns hold, whole: a decimal comma, a
+// letter or a NUL inside a number, a blank, an infinity, a count that is no
+// whole number or a number cut by its columns is refused by its line and
+// item, never read as 0, as infinity or by its leading digits.
 TEST_F(SpcFile, AFieldNotANumberInFullIsRefusedByItsLine) {
     using namespace std::string_literals;
+    const std::string two = "    0.10000     10.000\r\n    0.20000     20.000\r\n";
     const struct {
-        std::string bytes, line;
+        std::string bytes, message;
     } cases[] = {
-        {"         2x\r\n    0.10000     10.000\r\n    0.20000     20.000\r\n", "1 行目の値「         2x」"},
-        {"          2\r\n    0.10000     10.000\r\n    0,20000     20.000\r\n", "3 行目の値「    0,20000」"},
-        {"          2\r\n    0.10000     1e.000\r\n    0.20000     20.000\r\n", "2 行目の値「     1e.000」"},
-        {"          1\r\n    0.1\0" "000     10.000\r\n"s, "2 行目の値"},
+        {"         2x\r\n" + two, "spc.dat の 1 行目: 点の数 の値「2x」は数値ではありません"},
+        {"        2.5\r\n" + two, "spc.dat の 1 行目: 点の数 の値 2.5 は整数ではありません"},
+        {"           \r\n" + two, "spc.dat の 1 行目: 点の数 の欄に数値がありません"},
+        {"\r\n" + two, "spc.dat の 1 行目: 点の数 の欄に数値がありません"},
+        {"        600\r\n" + two, "spc.dat の 1 行目: 点の数 600 が範囲 0～513 を外れています"},
+        {"          2\r\n    0.10000     10.000\r\n    0,20000     20.000\r\n",
+         "spc.dat の 3 行目: 周期 の値「0,20000」は数値ではありません（小数点は「.」です）"},
+        {"          2\r\n    0.10000     1e.000\r\n    0.20000     20.000\r\n",
+         "spc.dat の 2 行目: 応答加速度 の値「1e.000」は数値ではありません"},
+        {"          1\r\n    0.1\0" "000     10.000\r\n"s,
+         "spc.dat の 2 行目: 周期 の値「0.1<00>000」は数値ではありません（制御文字があります）"},
+        {"          1\r\n    0.10000           \r\n", "spc.dat の 2 行目: 応答加速度 の欄に数値がありません"},
+        {"          1\r\n    0.10000\r\n", "spc.dat の 2 行目: 応答加速度 の欄に数値がありません"},
+        {"          1\r\n    0.10000      1e400\r\n", "spc.dat の 2 行目: 応答加速度 の値「1e400」は有限の数ではありません"},
+        {"          1\r\n      0.10000     10.000\r\n", "spc.dat の 2 行目: 周期 の値「0.10000」が欄（1～11 桁目）をはみ出しています"},
+        {"          1\r\n    0.10000     10.000 x\r\n",
+         "spc.dat の 2 行目: 応答加速度 の欄の後の「x」は読めません（値の後は空白か「$」で始まる注記です）"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
         Put(kSpcName, c.bytes);
         const SpcRead read = ReadSpcDat(dir);
-        EXPECT_FALSE(read.ok) << c.line;
-        EXPECT_NE(read.message.find("spc.dat の " + c.line), std::string::npos) << read.message;
-        EXPECT_TRUE(read.period.empty()) << c.line;
+        EXPECT_FALSE(read.ok);
+        EXPECT_EQ(read.message, c.message);
+        EXPECT_TRUE(read.period.empty());
     }
-    Put(kSpcName, "          1\r\n    0.10000           \r\n");
-    const SpcRead blank = ReadSpcDat(dir);
-    ASSERT_TRUE(blank.ok) << blank.message;
-    EXPECT_EQ(blank.acceleration, std::vector<double>{0.0});
 }
 
 }  // namespace

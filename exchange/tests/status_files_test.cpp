@@ -27,6 +27,8 @@ TEST_F(StatusFiles, CalFlagAsFound) {
         {"\r\n", std::nullopt},
         // beyond the 16-bit item: refused, not converted (found by fuzzing)
         {"1e10\r\n", std::nullopt}, {"-32769\r\n", std::nullopt}, {"32767\r\n", 1},
+        // read whole, never as the digits it begins with or 0 ("normal end")
+        {"abc\r\n", std::nullopt}, {"0x1\r\n", std::nullopt}, {".\r\n", std::nullopt}, {"0 1\r\n", std::nullopt},
     };
     for (const auto& c : cases) {
         Put("cal_flg", c.content);
@@ -95,6 +97,15 @@ TEST_F(StatusFiles, CheckDataDamaged) {
         {CheckLine(0, "0") + CheckLine(3, "1e10") + CheckLine(0, "0"),
          "CHK_DATA の 2 行目が杭の番号ではありません: \"1e10\""},
         {zeros + "        two\r\n", "CHK_DATA の 4 行目が杭の交差の数ではありません: \"two\""},
+        // each field read whole within its columns, nothing after the last
+        {CheckLine(0, "0") + "        abc          0\r\n" + CheckLine(0, "0"),
+         "CHK_DATA の 2 行目がチェックの番号ではありません: \"abc\""},
+        {CheckLine(0, "0") + "        1,5          0\r\n" + CheckLine(0, "0"),
+         "CHK_DATA の 2 行目がチェックの番号ではありません: \"1,5\""},
+        {CheckLine(0, "0") + "          1x         0\r\n" + CheckLine(0, "0"),
+         "CHK_DATA の 2 行目がチェックの番号ではありません: \"1x\""},
+        {CheckLine(0, "0") + "          1          0 2\r\n" + CheckLine(0, "0"),
+         "CHK_DATA の 2 行目の杭の番号の後の「2」は読めません"},
         {zeros + "          2\r\n" + clash, "CHK_DATA の 6 行目が杭の交差の行ではありません"},
     };
     std::string error;

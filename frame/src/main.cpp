@@ -22,6 +22,7 @@
 #include "common/refusal.hpp"
 #include "common/run_record.hpp"
 #include "exchange/cal_flag.hpp"
+#include "exchange/control_files.hpp"
 #include "exchange/hand_off.hpp"
 #include "frame/analysis.hpp"
 #include "project/pile_axes.hpp"
@@ -75,6 +76,18 @@ std::optional<common::RunRecord> RecordOfModel(const std::filesystem::path& fold
     return brannet;
 }
 
+// A TIMEDATE there dates the run as every program reads it: one that
+// cannot be read, or is empty or garbled, is refused by name. A model made
+// by hand runs without one.
+void RefuseGarbledTimeDate(const std::filesystem::path& folder) {
+    exchange::TimeDate time;
+    std::string why;
+    const exchange::ControlRead read = exchange::ReadTimeDate(folder, time, &why);
+    if (read == exchange::ControlRead::Unreadable)
+        throw frame::FatalInputError(common::IdentityFileProblem(exchange::kTimeDateName, false, why));
+    if (read == exchange::ControlRead::Invalid) throw frame::FatalInputError(why);
+}
+
 // The input pages' names of the model's piles, from the analysis copy the
 // model was built of: none for a model of no run, or when the copy there
 // is of another run. The names only help a message, so a copy that cannot
@@ -124,6 +137,7 @@ int main() {
         if (!exchange::RemoveCalFlag(folder, &error)) throw frame::FatalInputError(error);
         const std::optional<common::RunRecord> brannet = RecordOfModel(folder);
         const std::string run = brannet ? brannet->run : std::string();
+        RefuseGarbledTimeDate(folder);
         // The record vouches for the files as written (20 MB on a large pier), not read back.
         const common::WrittenDigests digests(folder, exchange::kVelmikHandsOn);
         // The model as read: a model Brannet writes again later is not these results'.

@@ -55,7 +55,7 @@ TEST(HostileInput, RefusedWithTheLine) {
     const std::size_t members = Header(good, "1111"), nodes = Header(good, "1011"), piles = Header(good, "1101");
 
     struct Case {
-        const char* name;
+        std::string name;
         Lines lines;
         std::string message;
     };
@@ -104,10 +104,22 @@ TEST(HostileInput, RefusedWithTheLine) {
             cases.push_back({"section int", l, std::to_string(field) + " 番目の値が整数の範囲を外れています"});
         }
     }
-    {
+    // A value is its field whole: Velmik run alone took "2x00000000.00000"
+    // for 2 and wrote its results.
+    for (const auto& [text, message] : std::vector<std::pair<std::string, std::string>>{
+             {"nan", "1 番目の欄 の値「nan」は数値ではありません"},
+             {"2x00000000.00000", "1 番目の欄 の値「2x00000000.00000」は数値ではありません"},
+             {"1.5e", "1 番目の欄 の値「1.5e」は数値ではありません"},
+             {"", "1 番目の欄 の欄に数値がありません"}}) {
         Lines l = good;
-        SetField(l, Header(good, "100") + 2, 1, "nan");
-        cases.push_back({"nan", l, "1 番目の値が有限の数ではありません"});
+        SetField(l, Header(good, "100") + 2, 1, text);
+        cases.push_back({"number " + text, l, message});
+    }
+    {
+        // a fraction where the model takes an int: a section's kind
+        Lines l = good;
+        SetField(l, Header(good, "1000") + 1, 1, "1.5");
+        cases.push_back({"fraction for an int", l, "1 番目の値 1.5 は整数ではありません"});
     }
     {
         // a tiny element length: millions of elements

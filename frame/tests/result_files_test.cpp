@@ -31,7 +31,7 @@ void RunExample(const TempDir& dir, const std::string& name, std::vector<std::st
     vek::testing::CopyProgramFolder(VEK_PROGRAM_DIR, dir.path, vek::testing::Programs::Left);
     fs::copy_file(fs::path(VEK_PROGRAM_DIR) / "examples" / (name + ".vek"), dir.path / "VEK_WIN.CAL");
     ASSERT_TRUE(exchange::WriteCalData(dir.path, {name, dir.path.string() + "/"}));
-    ASSERT_TRUE(exchange::WriteTimeDate(dir.path, {26, 12, 1, 9, 5, 33, true}));
+    ASSERT_TRUE(exchange::WriteTimeDate(dir.path, {26, 12, 1, 9, 5, 33}));
     const std::string brannet = "cd '" + dir.path.string() + "' && '" + (fs::path(VEK_PROGRAM_DIR) / "brannet").string() +
                                 "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(brannet.c_str()), 0);

@@ -7,12 +7,10 @@
 #include "common/format.hpp"
 #include "common/girder_catalog.hpp"
 #include "common/text_file.hpp"
+#include "common/fields.hpp"
 #include "exchange/control_files.hpp"
-#include "project/columns.hpp"
 
 namespace harlune {
-
-using detail::Columns;
 
 const Horo_Entry* Horo_Catalog::Find(int type) const {
     if (type < 0 || type >= Horo_Count || type >= Loaded_Count) return nullptr;
@@ -50,18 +48,21 @@ File_Result Short_File(const std::filesystem::path& path, std::size_t lines) {
 }
 
 // A catalogue's field: blank, or past the end of its line, reads 0, as a
-// field left unused; any other text is a number in full or the catalogue
-// is refused by its line, never read by its leading digits.
-std::optional<File_Result> Catalog_Number(const std::filesystem::path& path, std::size_t line, std::string_view field,
-                                          double& value) {
+// field left unused; any other text is a number in full within its columns
+// or the catalogue is refused by its line, never read by its leading digits
+// or by the part of it left in the columns.
+std::optional<File_Result> Catalog_Number(const std::filesystem::path& path, std::size_t number,
+                                          std::string_view line, int first, int width, double& value) {
     value = 0.0;
-    if (field.find_first_not_of(' ') == std::string_view::npos) return std::nullopt;
-    if (const auto v = detail::Number_In_Full(field); v && std::isfinite(*v)) {
+    const std::string_view field = common::Columns(line, first, width);
+    if (field.find_first_not_of(' ') == std::string_view::npos && common::RunOver(line, first, width).empty())
+        return std::nullopt;
+    if (const auto v = common::ColumnNumber(line, first, width)) {
         value = *v;
         return std::nullopt;
     }
-    return File_Result::Failure(path.string() + "\n" + std::to_string(line) + " 行目: " +
-                                    detail::Number_Refusal("カタログ", field),
+    return File_Result::Failure(path.string() + "\n" + std::to_string(number) + " 行目: " +
+                                    common::ColumnRefusal("カタログ", line, first, width),
                                 "ファイルエラー");
 }
 
@@ -89,13 +90,13 @@ File_Result Read_Horo(const std::filesystem::path& path, Horo_Catalog& catalog, 
         for (int s = 0; s < 2; ++s) {
             const auto& line = lines[pos++];
             for (int q = 0; q < 8; ++q)
-                if (auto refused = Catalog_Number(path, pos, Columns(line, 11 * q + 1, 11), e.section[q][s]))
+                if (auto refused = Catalog_Number(path, pos, line, 11 * q + 1, 11, e.section[q][s]))
                     return *refused;
         }
         for (int g = 0; g < geometry_lines; ++g) {
             const auto& line = lines[pos++];
             for (int k = 0; k < 8; ++k)
-                if (auto refused = Catalog_Number(path, pos, Columns(line, 8 * k + 1, 8), e.geometry[8 * g + k]))
+                if (auto refused = Catalog_Number(path, pos, line, 8 * k + 1, 8, e.geometry[8 * g + k]))
                     return *refused;
         }
         catalog.Loaded_Count = static_cast<std::int16_t>(i + 1);
@@ -146,7 +147,7 @@ File_Result Read_KuiCatalog(const std::filesystem::path& path, Kui_Catalog& cata
     if (lines.empty()) return Short_File(path, 0);
     std::int16_t last = -1;
     double count = 0.0;
-    if (auto refused = Catalog_Number(path, 1, lines[0], count)) return *refused;
+    if (auto refused = Catalog_Number(path, 1, lines[0], 1, static_cast<int>(lines[0].size()), count)) return *refused;
     if (!common::ToInt16(count, last) || last > static_cast<int>(catalog.entries.size()) - 1) {
         return File_Result::Failure(path.string() + "\n径の数 " + lines[0] + " が範囲を外れています（最大 " +
                                         std::to_string(catalog.entries.size()) + "）",
@@ -158,8 +159,8 @@ File_Result Read_KuiCatalog(const std::filesystem::path& path, Kui_Catalog& cata
         auto& e = catalog.entries[i];
         const auto& head = lines[pos++];
         double count_of_rows = 0.0;
-        if (auto refused = Catalog_Number(path, pos, Columns(head, 1, 11), e.diameter)) return *refused;
-        if (auto refused = Catalog_Number(path, pos, Columns(head, 12, 11), count_of_rows)) return *refused;
+        if (auto refused = Catalog_Number(path, pos, head, 1, 11, e.diameter)) return *refused;
+        if (auto refused = Catalog_Number(path, pos, head, 12, 11, count_of_rows)) return *refused;
         std::int16_t rows = 0;
         if (!common::ToInt16(count_of_rows, rows) || rows < 0) {
             return File_Result::Failure(path.string() + "\n" + std::to_string(pos) + " 行目: 肉厚の数が範囲を外れています",
@@ -171,9 +172,9 @@ File_Result Read_KuiCatalog(const std::filesystem::path& path, Kui_Catalog& cata
         for (int r = 0; r < rows; ++r) {
             if (pos >= lines.size()) return Short_File(path, lines.size());
             const auto& line = lines[pos++];
-            if (auto refused = Catalog_Number(path, pos, Columns(line, 1, 11), e.thickness[r])) return *refused;
+            if (auto refused = Catalog_Number(path, pos, line, 1, 11, e.thickness[r])) return *refused;
             for (int q = 0; q < 4; ++q)
-                if (auto refused = Catalog_Number(path, pos, Columns(line, 12 + 11 * q, 11), e.values[q][r]))
+                if (auto refused = Catalog_Number(path, pos, line, 12 + 11 * q, 11, e.values[q][r]))
                     return *refused;
         }
         catalog.Kui_LastIndex = static_cast<std::int16_t>(i);

@@ -192,6 +192,98 @@ Input_Field Field_Of(Project_Data& d, Input id, const Input_Place& p) {
     return {};
 }
 
+Input_Field Field_Of(Project_Data& d, Code id, const Input_Place& p) {
+    using C = Code;
+    auto& b = d.basic;
+    auto& f = d.factors;
+    auto& g = d.geometry;
+    auto& s = d.superstructure;
+    auto& pc = d.pile_conditions;
+    auto& e = d.external;
+    auto whole = [](std::int16_t& v) { return Input_Field{nullptr, &v}; };
+    auto pile = [&]() -> Pile_Dimension& { return d.pile(p.i, p.j).dims; };
+    auto soil = [&]() -> Soil_Layers& { return d.pile(p.i, p.j).soil; };
+    auto corrosion = [&]() -> Corrosion_Ranges& { return d.pile(0, p.j).corrosion; };
+    auto load = [&]() -> Load_Case& { return At(e.cases, p.c); };
+    const int check = static_cast<int>(id) - static_cast<int>(C::Check_Punching);
+    const int study = static_cast<int>(id) - static_cast<int>(C::Study_Normal);
+    switch (id) {
+    case C::Pier_Type: return whole(b.pier_type);
+    case C::Pier_Shape: return whole(b.pier_shape);
+    case C::Run_Mode: return whole(b.run_mode);
+    case C::Design_Method: return whole(b.design_method);
+    case C::Calc_Direction: return whole(b.calc_direction);
+    case C::One_Direction: return whole(f.one_direction_study);
+    case C::Studied_Direction: return whole(f.studied_direction);
+    case C::Check_Punching:
+    case C::Check_Axial:
+    case C::Check_Moment:
+    case C::Check_Horizontal: return whole(At(f.head_checks, check));
+    case C::Study_Normal:
+    case C::Study_Seismic:
+    case C::Study_Crane:
+    case C::Study_Crane_Seismic:
+    case C::Study_Traction:
+    case C::Study_Berthing: return whole(At(d.study.flags, study));
+    case C::Slab_Treatment: return whole(g.slab_treatment);
+    case C::Deck_Joint: return whole(g.joints[0]);
+    case C::Slab_Joint: return whole(g.joints[1]);
+    case C::Beam_Direction: return whole(g.beam_direction);
+    case C::Rounding: return whole(b.rounding_method);
+    case C::Width_Input: return whole(g.loading_width_input);
+    case C::Level_Kind: return whole(At(corrosion().Fsk_LevelMode, p.k));
+    case C::Protection: return whole(At(corrosion().Fsk_Protect, p.k));
+    case C::Seismic_Method: return whole(d.seismic.seismic_method);
+    case C::Frame_Model: return whole(s.frame_model);
+    case C::Pile_Counts_Used: return whole(s.position_pile_change);
+    case C::Free_Load_Width: return whole(s.slab.free_load_width);
+    case C::Beam_Section: return whole(s.beams.section_method);
+    case C::Girder_Joint: return whole(s.beams.girder_joint);
+    case C::Girder_Length_Basis: return whole(s.girder_length_basis);
+    case C::Sea_Curb_Shape: return whole(s.curbs.sides[0].pattern);
+    case C::Land_Curb_Shape: return whole(s.curbs.sides[1].pattern);
+    case C::Grade_Upper: return whole(pile().kinds[0]);
+    case C::Grade_Lower: return whole(pile().kinds[1]);
+    case C::Catalogue_Used: return whole(pile().catalogue_flag);
+    case C::Tip_Condition: return whole(pc.tip_condition);
+    case C::Length_Setting: return whole(pc.pile_length_setting);
+    case C::Head_Cut: return whole(pc.head_cut);
+    case C::Worst_Corrosion: return whole(pc.worst_corrosion_check);
+    case C::Embedment_Check: return whole(pc.embedment_check);
+    case C::Buckling: return whole(pc.buckling_method);
+    case C::Stress_Check: return whole(pc.stress_check_method);
+    case C::Section_Range: return whole(pc.per_section_range);
+    case C::Inclination: return whole(pc.inclination_direction);
+    case C::Self_Weight: return whole(pc.self_weight_considered);
+    case C::Rigid_Zone: return whole(pc.rigid_zone);
+    case C::Push_Weight: return whole(d.driving.pile_weight[0]);
+    case C::Pull_Weight: return whole(d.driving.pile_weight[1]);
+    case C::Driving_Method: return whole(d.driving.driving_method);
+    case C::Skin_Friction_Rule: return whole(d.driving.skin_friction_rule);
+    case C::Construction_Method: return whole(d.driving.construction_method);
+    case C::Negative_Friction: return whole(d.soil.negative_friction);
+    case C::Skin_Adhesion: return whole(d.soil.skin_adhesion);
+    case C::Skin_Friction_Study: return whole(soil().skin_friction_study);
+    case C::Bearing_Layer: return whole(At(soil().skin_friction_code, p.k));
+    case C::Kh_Method: return whole(At(soil().kh_method, p.k));
+    case C::Load_Direction: return whole(d.load_direction);
+    case C::Uplift_Formula: return whole(e.uplift_formula);
+    case C::Uplift_Treatment: return whole(e.uplift_treatment);
+    case C::Traction_Treatment: return whole(e.treatment[0]);
+    case C::Traction_Method: return whole(e.calc_method[0]);
+    case C::Berthing_Treatment: return whole(e.treatment[1]);
+    case C::Berthing_Method: return whole(e.calc_method[1]);
+    case C::Crane_State_Old: return whole(e.crane_state[p.c < 6 ? 0 : 1]);
+    case C::Crane_Seismic_State_Old: return whole(e.crane_seismic_state[p.c < 6 ? 0 : 1]);
+    case C::Moment_Switch: return whole(At(e.moment_switch, p.c));
+    case C::Uplift_Switch: return {&At(e.uplift_switch, p.c)};
+    case C::Crane_Load: return whole(At(load().crane_flag, p.k));
+    case C::Crane_State: return whole(At(load().crane_state, p.k));
+    case C::Rename: return whole(d.report_names.rename);
+    case C::None: break;
+    }
+    return {};
+}
 
 double Value_At(const Project_Data& data, Input id, const Input_Place& place) {
     const Input_Field f = Field_Of(const_cast<Project_Data&>(data), id, place);

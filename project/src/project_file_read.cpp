@@ -19,8 +19,8 @@ namespace harlune {
 
 namespace {
 
-using detail::Columns;
-using detail::Field;
+using detail::Field_Column;
+using detail::Field_Width;
 namespace fv = file_version;
 
 // The one refusal, with what the window's message box needs besides.
@@ -62,13 +62,26 @@ struct Line_Feed {
 // pages name so.
 struct Item {
     Item(Input row, const Input_Place& at = {}) : id(row), place(at) {}
+    Item(Code row, const Input_Place& at = {}) : code(row), place(at) {}
     Item(const char* name, Where where_named = Where::None, const Input_Place& at = {})
         : text(name), where(where_named), place(at) {}
+    // The count of a table: "土層の数".
+    static Item Count_Of(const char* table) {
+        Item item(table);
+        item.suffix = "の数";
+        return item;
+    }
     Input id = Input::None;
+    Code code = Code::None;
     const char* text = nullptr;
+    const char* suffix = "";
     Where where = Where::None;
     Input_Place place;
-    std::string Name() const { return id != Input::None ? Item_Name(id, place) : text + Place_Name(where, place); }
+    std::string Name() const {
+        if (id != Input::None) return Item_Name(id, place);
+        if (code != Code::None) return Item_Name(code, place);
+        return text + std::string(suffix) + Place_Name(where, place);
+    }
 };
 
 class Reader {
@@ -101,6 +114,8 @@ private:
     }
     // The pile whose values are being read (Read_Info::pile), 0 when none.
     int pile_ = 0;
+    // The line of the calculation's direction, which the pile-count block follows.
+    int direction_line_ = 0;
     std::vector<Input_Finding> findings_;
     // The line each single value of a row was read from, for a relation
     // naming both of its sides.
@@ -118,6 +133,7 @@ private:
     std::vector<int> finding_piles_;
 
     const std::string& Next() {
+        Judge_Tail();
         if (lines_.all) {
             if (pos_ >= lines_.all->size()) Refuse_End(lines_.all->size());
             return (*lines_.all)[pos_++];
@@ -142,19 +158,39 @@ private:
         for (int k = 0; k < n; ++k) Next();
     }
 
-    // Every number is read whole (Number_In_Full) and must be finite: a
-    // field that holds anything else is refused, named by its item and line,
-    // rather than read as the number it begins with. A value a page enters
-    // is also judged by its row of the input table.
-    double Real(std::string_view text, const Item& item) const {
-        const auto v = detail::Number_In_Full(text);
-        if (!v || !std::isfinite(*v)) Refuse(detail::Number_Refusal(item.Name(), text));
+    // A field is its columns: every number is read whole and must be
+    // finite (common::ColumnNumber), and a field whose text runs over its
+    // columns, or text after a line's last field that is not its comment,
+    // is refused, named by its item and line, rather than read as the
+    // number it begins with or the part left in the columns. A value a page
+    // enters is also judged by its row of the input table.
+    double Real(const std::string& line, int first, int width, const Item& item) {
+        const auto v = common::ColumnNumber(line, first, width);
+        if (!v) Refuse(common::ColumnRefusal(item.Name(), line, first, width));
+        if (first + width > tail_.next || tail_.line != pos_) tail_ = {pos_, &line, first + width, item};
         return *v;
     }
-    double Dbl(const std::string& line, int n, const Item& item) const { return Real(Field(line, n), item); }
+    double Dbl(const std::string& line, int n, const Item& item) { return Real(line, Field_Column(n), Field_Width, item); }
     double Dbl(const std::string& line, int n, Input id, const Input_Place& place = {}) {
         return Judged(Dbl(line, n, Item(id, place)), id, place);
     }
+    // The line whose fields were read last, and the field read furthest on it.
+    struct Tail {
+        std::size_t line = 0;
+        const std::string* text = nullptr;
+        int next = 0;  // the column after that field
+        Item item{Input::None};
+    } tail_;
+    // What follows the last field of a line is its comment or nothing, judged
+    // as the next line is taken (the line named is the one judged).
+    void Judge_Tail() {
+        if (tail_.line == 0 || tail_.line != pos_) return;
+        tail_.line = 0;
+        if (const std::string_view after = common::TextAfterFields(*tail_.text, tail_.next); !after.empty())
+            Refuse(common::TextAfterRefusal(tail_.item.Name(), after));
+    }
+    // An older layout's line whose later columns were never read.
+    void Rest_Unread() { tail_.line = 0; }
     // A value judged by its row, at its place. A range of its own is judged
     // at once; a range that reaches to another value (an extent, a 0 that
     // is not entered where something else applies) and the relations once
@@ -230,19 +266,25 @@ private:
     // A 16-bit item (a code, a switch, a count) holds a whole number: a
     // fraction or a number beyond -32768..32767 would be read as another
     // number (2.5 as 2) or leave the item as it was, so the file is refused.
-    std::int16_t Integer(std::string_view text, const Item& item) const {
-        const double v = Real(text, item);
+    std::int16_t Integer(const std::string& line, int n, const Item& item) {
+        const double v = Dbl(line, n, item);
         std::int16_t value = 0;
         if (v != std::trunc(v) || !common::ToInt16(v, value)) {
-            std::string shown(text);
+            std::string shown(common::Columns(line, Field_Column(n), Field_Width));
             shown.erase(0, shown.find_first_not_of(' '));
             Refuse(item.Name() + " の値 " + shown +
                    (v != std::trunc(v) ? " は整数ではありません" : " が範囲 -32768～32767 を外れています"));
         }
         return value;
     }
-    void I16(const std::string& line, int n, std::int16_t& target, const Item& item) const {
-        target = Integer(Field(line, n), item);
+    void I16(const std::string& line, int n, std::int16_t& target, const Item& item) { target = Integer(line, n, item); }
+    // A code is one of its row's choices: a number the page cannot show
+    // would be shown as another choice and calculated as yet another, so
+    // the file is refused, naming the box, its choices and the line.
+    void Pick(const std::string& line, int n, std::int16_t& target, Code id, const Input_Place& place = {}) {
+        const double v = Dbl(line, n, Item(id, place));
+        if (auto why = Code_Refusal(id, place, v)) Refuse(*why);
+        target = static_cast<std::int16_t>(v);
     }
     // A count a page enters, judged as the file holds it. Its item holds a
     // whole number: 2.5 girders would open as 2, which no box could show
@@ -257,13 +299,18 @@ private:
         Judged(v, id, place);
         I16(line, n, target, Item(id, place));
     }
+    // The study position's three derived fields: whole 16-bit numbers in
+    // every reader (Open too, which derives them again).
+    std::array<int, 3> Study_Fields(const std::string& line) {
+        static const char* const names[3] = {"検討位置の杭列", "検討位置の杭列数", "検討位置の数"};
+        std::array<int, 3> v{};
+        for (int k = 0; k < 3; ++k) v[k] = Integer(line, k + 2, names[k]);
+        return v;
+    }
     // The batch programs index their tables with the study position's pile
     // lines: they must lie among the `count` lines, checked against the
     // bounds, never a sum.
-    void Study_Lines(const std::string& line, int s, int count) const {
-        static const char* const names[3] = {"検討位置の杭列", "検討位置の杭列数", "検討位置の数"};
-        std::array<int, 3> v{};
-        for (int k = 0; k < 3; ++k) v[k] = Integer(Field(line, k + 2), names[k]);
+    void Study_Lines(const std::array<int, 3>& v, int s, int count) const {
         const int lines = std::max(count, 1);
         if (v[0] < 0 || v[1] < 0 || v[0] >= lines || v[1] >= lines - v[0])
             Refuse(std::string(s == 0 ? "法線平行方向" : "法線直角方向") + "の検討位置（杭列 " + std::to_string(v[0] + 1) +
@@ -271,12 +318,12 @@ private:
         values_->study_lines[s] = v;
     }
     // A count sizes what follows: it must be a whole number within its table.
-    std::int16_t Count(const std::string& line, int low, int high, const char* item) const {
-        const std::string name = std::string(item) + "の数";
-        const std::int16_t value = Integer(Field(line, 1), name.c_str());
+    std::int16_t Count(const std::string& line, int low, int high, const char* item) {
+        const Item count = Item::Count_Of(item);
+        const std::int16_t value = Integer(line, 1, count);
         if (value < low || value > high)
-            Refuse(name + " " + std::to_string(value) + " が範囲 " + std::to_string(low) + "～" + std::to_string(high) +
-                   " を外れています");
+            Refuse(count.Name() + " " + std::to_string(value) + " が範囲 " + std::to_string(low) + "～" +
+                   std::to_string(high) + " を外れています");
         return value;
     }
 
@@ -301,7 +348,7 @@ int Reader::Run(int max_version) {
             throw Refusal(Not_A_Project_Message, "ファイルエラー");
         }
         std::int16_t version = 0;
-        const double number = detail::Number_In_Full(first).value_or(0.0);
+        const double number = common::NumberInFull(first).value_or(0.0);
         if (!common::ToInt16(number, version) && number > 0) version = 32767;
         v_ = version;
         if (v_ > max_version) throw Refusal(Newer_Version_Message, "ファイルエラー");
@@ -326,6 +373,7 @@ int Reader::Run(int max_version) {
     Soil();
     External();
     Closing();
+    Judge_Tail();
     Judge_Late();
     return v_;
 }
@@ -335,17 +383,18 @@ void Reader::Head() {
     auto& f = d.factors;
     auto& g = d.geometry;
 
-    const std::pair<std::int16_t*, const char*> codes[] = {{&b.pier_type, "桟橋の種類"},
-                                                           {&b.pier_shape, "桟橋の形状"},
-                                                           {&b.run_mode, "計算方法"},
-                                                           {&b.design_method, "設計方法"},
-                                                           {&b.calc_direction, "計算方向"}};
-    for (const auto& [target, name] : codes) I16(Next(), 1, *target, name);
+    const std::pair<std::int16_t*, Code> codes[] = {{&b.pier_type, Code::Pier_Type},
+                                                    {&b.pier_shape, Code::Pier_Shape},
+                                                    {&b.run_mode, Code::Run_Mode},
+                                                    {&b.design_method, Code::Design_Method},
+                                                    {&b.calc_direction, Code::Calc_Direction}};
+    for (const auto& [target, code] : codes) Pick(Next(), 1, *target, code);
+    direction_line_ = static_cast<int>(pos_);
     {
         const auto& line = Next();
         f.concrete_strength = Dbl(line, 1, Input::Concrete_Strength);
-        I16(line, 2, f.one_direction_study, "一方向のみ検討");
-        I16(line, 3, f.studied_direction, "検討方向");
+        Pick(line, 2, f.one_direction_study, Code::One_Direction);
+        Pick(line, 3, f.studied_direction, Code::Studied_Direction);
     }
     {
         const auto& line = Next();
@@ -374,12 +423,12 @@ void Reader::Head() {
     }
     for (int k = 0; k < 4; ++k) {
         const auto& line = Next();
-        I16(line, 1, f.head_checks[k], "杭頭部の検討");
+        Pick(line, 1, f.head_checks[k], static_cast<Code>(static_cast<int>(Code::Check_Punching) + k));
         f.member_factors[k] = Dbl(line, 2, static_cast<Input>(static_cast<int>(Input::Member_Factor_Punching) + k));
     }
 
     Skip();  // $検討条件
-    for (int k = 0; k < 6; ++k) I16(Next(), 1, d.study.flags[k], "検討条件");
+    for (int k = 0; k < 6; ++k) Pick(Next(), 1, d.study.flags[k], static_cast<Code>(static_cast<int>(Code::Study_Normal) + k));
 
     Skip();  // $桟橋諸元
     g.block_length = Dbl(Next(), 1, Input::Block_Length);
@@ -387,9 +436,9 @@ void Reader::Head() {
     g.deck_top = Dbl(Next(), 1, Input::Deck_Top);
     g.deck_bottom = Dbl(Next(), 1, Input::Deck_Bottom);
     g.slab_width = Dbl(Next(), 1, Input::Slab_Width);
-    I16(Next(), 1, g.slab_treatment, "連接版の考え方");
-    I16(Next(), 1, g.joints[0], "連接版の結合条件（海側）");
-    I16(Next(), 1, g.joints[1], "連接版の結合条件（陸側）");
+    Pick(Next(), 1, g.slab_treatment, Code::Slab_Treatment);
+    Pick(Next(), 1, g.joints[0], Code::Deck_Joint);
+    Pick(Next(), 1, g.joints[1], Code::Slab_Joint);
     g.design_depth_front = Dbl(Next(), 1, Input::Depth_Front);
     g.design_depth_back = Dbl(Next(), 1, Input::Depth_Back);
     g.slope_start = Dbl(Next(), 1, Input::Slope_Start);
@@ -416,18 +465,19 @@ void Reader::Head() {
             positions[k] = Dbl(Next(), 1, Input::Pile_Position, Input_Place{.k = k, .d = dir});
     }
 
-    I16(Next(), 1, g.beam_direction, "受梁の設置位置");
+    Pick(Next(), 1, g.beam_direction, Code::Beam_Direction);
     {
         const auto& line = Next();
-        I16(line, 1, b.rounding_method, "桁丸めの方法");
-        I16(line, 2, g.loading_width_input, "計算載荷幅の設定");
+        Pick(line, 1, b.rounding_method, Code::Rounding);
+        Pick(line, 2, g.loading_width_input, Code::Width_Input);
         g.loading_width = Dbl(line, 3, Input::Loading_Width);
     }
     for (int s = 0; s < 2; ++s) {
         const auto& line = Next();
         I16(line, 1, g.study_position[s], "検討位置");
+        const std::array<int, 3> derived = Study_Fields(line);
         // List 0 is made of the lines of direction 1, list 1 of direction 0.
-        if (values_) Study_Lines(line, s, g.Pile_Line_Cnt[s == 0 ? 1 : 0]);
+        if (values_) Study_Lines(derived, s, g.Pile_Line_Cnt[s == 0 ? 1 : 0]);
         g.study_position_text[s] = Text("検討位置の名称");
     }
     g.protection_efficiency = Dbl(Next(), 1, Input::Protection_Efficiency);
@@ -446,8 +496,8 @@ void Reader::Corrosion_And_Seismic() {
             const Input_Place range{.j = j, .k = k};
             c.Fsk_Level[k] = Dbl(line, 1, Item(Input::Corrosion_Level, range));
             c.Fsk_Rate[k] = Dbl(line, 2, Input::Corrosion_Rate, range);
-            I16(line, 3, c.Fsk_Protect[k], {"防食方法", Where::Line_Range, range});
-            I16(line, 4, c.Fsk_LevelMode[k], {"上限の与え方", Where::Line_Range, range});
+            Pick(line, 3, c.Fsk_Protect[k], Code::Protection, range);
+            Pick(line, 4, c.Fsk_LevelMode[k], Code::Level_Kind, range);
             // 99909 stands for the virtual ground surface
             if (as_written_) {
                 if (c.Fsk_LevelMode[k] != 0) continue;  // the level is not used
@@ -465,7 +515,7 @@ void Reader::Corrosion_And_Seismic() {
     }
     auto& s = d.seismic;
     s.clay_denominator = Dbl(Next(), 1, Input::Clay_Divisor);
-    I16(Next(), 1, s.seismic_method, "震度の算定方法");
+    Pick(Next(), 1, s.seismic_method, Code::Seismic_Method);
     if (s.seismic_method != 0) {
         s.coefficients[0] = 0.0;
         s.coefficients[1] = Dbl(Next(), 1, Input::Regional_Seismic);
@@ -497,13 +547,13 @@ void Reader::Rc_Slab() {
     {
         const auto& line = Next();
         slab.deck_slope = Dbl(line, 1, Input::Deck_Slope);
-        I16(line, 2, d.superstructure.frame_model, "上部工の検討方法");
-        I16(line, 3, d.superstructure.position_pile_change, "検討位置での杭諸元の変更");
+        Pick(line, 2, d.superstructure.frame_model, Code::Frame_Model);
+        Pick(line, 3, d.superstructure.position_pile_change, Code::Pile_Counts_Used);
     }
     {
         const auto& line = Next();
         slab.slab_thickness = Dbl(line, 1, "床板厚");
-        I16(line, 2, slab.free_load_width, "載荷幅の任意入力");
+        Pick(line, 2, slab.free_load_width, Code::Free_Load_Width);
     }
     slab.pavement_thickness = Dbl(Next(), 1, Input::Pavement_Thickness);
 }
@@ -516,8 +566,8 @@ void Reader::Pc_Superstructure() {
     {
         const auto& line = Next();
         b.beam_count = Count(line, 0, Max_Beam_Lines, "受梁");
-        I16(line, 2, b.section_method, "受梁の断面のとり方");
-        I16(line, 3, b.girder_joint, "ホロー桁との結合条件");
+        Pick(line, 2, b.section_method, Code::Beam_Section);
+        Pick(line, 3, b.girder_joint, Code::Girder_Joint);
     }
     b.lines.resize(b.beam_count + 1);
     for (int i = 1; i <= b.beam_count; ++i) {
@@ -532,32 +582,34 @@ void Reader::Pc_Superstructure() {
     Skip();  // $ホロー桁
     I16(Next(), 1, s.girder_type, "ホロー桁の使用断面形状");
     // Catalogue values: Harlune takes them from the loaded catalogue, the
-    // batch programs from the file.
+    // batch programs from the file; each is a number in every reader.
     {
         const auto& line = Next();
-        s.girder_width = Dbl(line, 1, "ホロー桁の寸法");
-        s.girder_key = Dbl(line, 2, "ホロー桁の寸法");
-        if (values_)
-            for (int k = 0; k < 10; ++k) values_->girder_dims[k] = Dbl(line, k + 1, "ホロー桁の寸法");
+        std::array<double, 10> dims{};
+        for (int k = 0; k < 10; ++k) dims[k] = Dbl(line, k + 1, "ホロー桁の寸法");
+        s.girder_width = dims[0];
+        s.girder_key = dims[1];
+        if (values_) values_->girder_dims = dims;
     }
     for (int e = 0; e < 2; ++e) {
         const auto& line = Next();
-        if (values_)
-            for (int k = 0; k < 8; ++k) values_->girder_section[e][k] = Dbl(line, k + 1, "ホロー桁の断面諸元");
+        std::array<double, 8> section{};
+        for (int k = 0; k < 8; ++k) section[k] = Dbl(line, k + 1, "ホロー桁の断面諸元");
+        if (values_) values_->girder_section[e] = section;
     }
     {
         const auto& line = Next();
         s.girder_unit_weight = Dbl(line, 1, Input::Girder_Unit_Weight);
         s.joint_extra_thickness = Dbl(line, 2, Input::Joint_Extra_Thickness);
-        I16(line, 3, s.girder_length_basis, "ホロー桁長の考え方");
+        Pick(line, 3, s.girder_length_basis, Code::Girder_Length_Basis);
     }
     s.girder_modulus = Dbl(Next(), 1, Input::Girder_Modulus);
     Whole(Next(), 1, s.girders_per_span, Input::Girders_Per_Span);
     {
         const auto& line = Next();
         s.girder_count = Count(line, 0, Max_Girders, "ホロー桁の桁");
-        I16(line, 2, s.frame_model, "上部工の検討方法");
-        I16(line, 3, s.position_pile_change, "検討位置での杭諸元の変更");
+        Pick(line, 2, s.frame_model, Code::Frame_Model);
+        Pick(line, 3, s.position_pile_change, Code::Pile_Counts_Used);
     }
     s.girders.resize(s.girder_count + 1);
     for (int gi = 1; gi <= s.girder_count; ++gi) {
@@ -578,6 +630,7 @@ void Reader::Pc_Superstructure() {
         const auto& line = Next();
         if (v_ < fv::Q_Values_From) {
             gr.P3 = Dbl(line, 1, Input::Girder_P3, span);
+            Rest_Unread();
             gr.Q1 = gr.Q2 = 0.0;
         } else {
             gr.Q1 = Dbl(line, 1, Input::Girder_Q1, span);
@@ -593,7 +646,7 @@ void Reader::Pc_Superstructure() {
     for (int k = 0; k < 2; ++k) {
         Skip();  // $海側地覆 / $岸側地覆
         c.sides[k].width = Dbl(Next(), 1, k == 0 ? Input::Sea_Curb_Width : Input::Land_Curb_Width);
-        I16(Next(), 1, c.sides[k].pattern, "地覆のパターン");
+        Pick(Next(), 1, c.sides[k].pattern, k == 0 ? Code::Sea_Curb_Shape : Code::Land_Curb_Shape);
     }
     c.pavement_thickness = Dbl(Next(), 1, Input::Curb_Pavement);
     c.concrete_unit_weight = Dbl(Next(), 1, Input::Curb_Concrete_Weight);
@@ -603,13 +656,14 @@ void Reader::Pc_Superstructure() {
 // One pile block; the older layout carries only the first field of P5 and P7.
 void Reader::Pile_Dimension_Block(Pile_Dimension& p, bool current, const Input_Place& pile) {
     Skip();  // header
-    I16(Next(), 1, p.kinds[0], {"杭種類（接合より上）", Where::Pile, pile});
-    I16(Next(), 1, p.kinds[1], {"杭種類（接合より下）", Where::Pile, pile});
+    Pick(Next(), 1, p.kinds[0], Code::Grade_Upper, pile);
+    Pick(Next(), 1, p.kinds[1], Code::Grade_Lower, pile);
     p.length = Dbl(Next(), 1, Input::Pile_Length, pile);
     {
         const auto& line = Next();
         p.embedment = Dbl(line, 1, Input::Embedment, pile);
         if (current) p.projecting_length = Dbl(line, 2, Input::Projecting_Length, pile);
+        else Rest_Unread();
     }
     p.batter_angle = Dbl(Next(), 1, Input::Batter_Angle, pile);
     {
@@ -620,6 +674,8 @@ void Reader::Pile_Dimension_Block(Pile_Dimension& p, bool current, const Input_P
             p.self_weight_value = Dbl(line, 3, {"杭自重の値", Where::Pile, pile});
             p.youngs_modulus = Dbl(line, 4, Input::Pile_Own_Modulus, pile);
             I16(line, 5, p.self_weight_code2, {"杭自重の区分", Where::Pile, pile});
+        } else {
+            Rest_Unread();
         }
     }
     p.thickness[0] = Dbl(Next(), 1, Input::Wall_Upper, pile);
@@ -641,7 +697,7 @@ void Reader::Pile_Dimension_Block(Pile_Dimension& p, bool current, const Input_P
         p.edge_perpendicular = {Dbl(line, 1, Input::Edge_Perpendicular_Plus, pile),
                                 Dbl(line, 2, Input::Edge_Perpendicular_Minus, pile)};
     }
-    I16(Next(), 1, p.catalogue_flag, {"カタログ値の使用", Where::Pile, pile});
+    Pick(Next(), 1, p.catalogue_flag, Code::Catalogue_Used, pile);
     p.catalogue_section = {};
     if (p.catalogue_flag >= 1) {
         // Catalogue values: the writer derives them again from the pile's
@@ -664,28 +720,28 @@ void Reader::Pile_Dimensions() {
     Skip();  // $杭寸法
     {
         const auto& line = Next();
-        I16(line, 1, pc.tip_condition, "杭先端条件");
-        I16(line, 2, pc.pile_length_setting, "杭長の設定");
+        Pick(line, 1, pc.tip_condition, Code::Tip_Condition);
+        Pick(line, 2, pc.pile_length_setting, Code::Length_Setting);
         pc.carried_reals = {Dbl(line, 3, "杭先端条件の行の値 1"), Dbl(line, 4, "杭先端条件の行の値 2")};
     }
     {
         const auto& line = Next();
-        I16(line, 1, pc.head_cut, "杭頭部水平カット");
-        I16(line, 2, pc.worst_corrosion_check, "腐食の一番厳しい箇所での照査");
-        I16(line, 3, pc.embedment_check, "根入れ長の照査方法");
+        Pick(line, 1, pc.head_cut, Code::Head_Cut);
+        Pick(line, 2, pc.worst_corrosion_check, Code::Worst_Corrosion);
+        Pick(line, 3, pc.embedment_check, Code::Embedment_Check);
         pc.embedment_X = Dbl(line, 4, Item(Input::Embedment_X));
         if (pc.embedment_X == 0.0 && !as_written_) pc.embedment_X = 3.0;
         Judged(pc.embedment_X, Input::Embedment_X);
     }
     {
         const auto& line = Next();
-        I16(line, 1, pc.buckling_method, "座屈長計算方法");
-        I16(line, 2, pc.stress_check_method, "応力照査方法");
-        I16(line, 3, pc.per_section_range, "各断面の照査範囲");
+        Pick(line, 1, pc.buckling_method, Code::Buckling);
+        Pick(line, 2, pc.stress_check_method, Code::Stress_Check);
+        Pick(line, 3, pc.per_section_range, Code::Section_Range);
     }
     {
         const auto& line = Next();
-        I16(line, 1, pc.inclination_direction, "傾斜方向");
+        Pick(line, 1, pc.inclination_direction, Code::Inclination);
         // Open reads an older file's 0 as the steel's modulus.
         d.factors.pile_modulus = Dbl(line, 2, Item(Input::Pile_Modulus));
         if (d.factors.pile_modulus == 0.0 && !as_written_) d.factors.pile_modulus = 200.0;
@@ -693,8 +749,8 @@ void Reader::Pile_Dimensions() {
     }
     {
         const auto& line = Next();
-        I16(line, 1, pc.self_weight_considered, "杭自重の考慮");
-        I16(line, 2, pc.rigid_zone, "剛域の考慮");
+        Pick(line, 1, pc.self_weight_considered, Code::Self_Weight);
+        Pick(line, 2, pc.rigid_zone, Code::Rigid_Zone);
     }
 
     const int n0 = d.geometry.Pile_Line_Cnt[0], n1 = d.geometry.Pile_Line_Cnt[1];
@@ -719,15 +775,11 @@ void Reader::Pile_Dimensions() {
 void Reader::Pile_Installation() {
     auto& dc = d.driving;
     Skip();  // $杭打設
-    I16(Next(), 1, dc.pile_weight[0], "押し込み支持力の杭重量");
-    I16(Next(), 1, dc.pile_weight[1], "引き抜き支持力の杭重量");
-    I16(Next(), 1, dc.driving_method, "杭打設方法");
-    I16(Next(), 1, dc.skin_friction_rule, "中堀鋼管での計算方法");
-    I16(Next(), 1, dc.construction_method, "中堀鋼管における施工方法");
-    // The batch readers count two lines per pile for a code the writer gives
-    // none: such a file would be misread from the first pile on.
-    if (dc.driving_method < 0 || dc.driving_method > 2)
-        Refuse("杭打設方法 " + std::to_string(dc.driving_method) + " は読み込めません（0:打込鋼管 1:中堀鋼管 2:埋め込み杭）");
+    Pick(Next(), 1, dc.pile_weight[0], Code::Push_Weight);
+    Pick(Next(), 1, dc.pile_weight[1], Code::Pull_Weight);
+    Pick(Next(), 1, dc.driving_method, Code::Driving_Method);
+    Pick(Next(), 1, dc.skin_friction_rule, Code::Skin_Friction_Rule);
+    Pick(Next(), 1, dc.construction_method, Code::Construction_Method);
 
     auto block = [&](Support_Values& s, const Input_Place& pile) {
         Skip();  // label
@@ -773,11 +825,15 @@ void Reader::Soil() {
     Skip();  // $土質条件
     {
         const auto& line = Next();
-        I16(line, 1, sc.negative_friction, "負の周面摩擦の検討");
+        Pick(line, 1, sc.negative_friction, Code::Negative_Friction);
         sc.kh_correction = Dbl(line, 2, Input::Kh_Correction);
         I16(line, 3, sc.further_switches[0], "土質条件の区分 1");
         I16(line, 4, sc.further_switches[1], "土質条件の区分 2");
-        I16(line, 5, sc.skin_adhesion, "周面付着力の考慮");
+        // Files before the switch read it as 1 whatever they hold.
+        if (v_ <= fv::Skin_Adhesion_Up_To)
+            I16(line, 5, sc.skin_adhesion, Item(Code::Skin_Adhesion));
+        else
+            Pick(line, 5, sc.skin_adhesion, Code::Skin_Adhesion);
     }
     for (int k = 0; k < 2; ++k) {
         const auto& line = Next();
@@ -793,7 +849,7 @@ void Reader::Soil() {
             s.layer_count = Count(Next(), 0, Max_Soil_Layers, "土層");
             // A pile stands in its layers: without one its first is not entered.
             if (s.layer_count == 0) Found(Not_Entered(Input::Layer_Top, Input_Place{.i = i, .j = j, .k = 1}));
-            I16(Next(), 1, s.skin_friction_study, {"周面摩擦の検討の判定定数", Where::Pile, Input_Place{.i = i, .j = j}});
+            Pick(Next(), 1, s.skin_friction_study, Code::Skin_Friction_Study, Input_Place{.i = i, .j = j});
             for (int k = 1; k <= s.layer_count; ++k) {
                 // Named as page 5 shows it: the pile, then the layer's row.
                 const Input_Place layer{.i = i, .j = j, .k = k};
@@ -813,11 +869,12 @@ void Reader::Soil() {
                     s.cohesion_ref_level[k] = Dbl(line, 1, Input::Cohesion_Level, layer);
                     s.wall_friction_angle[k] = Dbl(line, 2, Input::Wall_Friction_Angle, layer);
                 }
-                I16(Next(), 1, s.skin_friction_code[k], {"支持地盤の有無", Where::Pile_Layer, layer});
-                I16(Next(), 1, s.kh_method[k], {"Kh値の計算方法", Where::Pile_Layer, layer});
+                Pick(Next(), 1, s.skin_friction_code[k], Code::Bearing_Layer, layer);
+                Pick(Next(), 1, s.kh_method[k], Code::Kh_Method, layer);
                 s.n_value[k] = Dbl(Next(), 1, Input::N_Value, layer);
-                s.kh[k] = Judged(Real(Columns(Next(), 1, 15), Item(Input::Kh, layer)), Input::Kh, layer);
-                s.e0[k] = Judged(Real(Columns(Next(), 1, 15), Item(Input::E0, layer)), Input::E0, layer);
+                // Kh and E0 in 15 columns.
+                s.kh[k] = Judged(Real(Next(), 1, 15, Item(Input::Kh, layer)), Input::Kh, layer);
+                s.e0[k] = Judged(Real(Next(), 1, 15, Item(Input::E0, layer)), Input::E0, layer);
             }
         }
     }
@@ -827,20 +884,24 @@ void Reader::Soil() {
 void Reader::External() {
     auto& e = d.external;
     Skip();  // $他外力
-    I16(Next(), 1, d.load_direction, "外力の方向");
+    Pick(Next(), 1, d.load_direction, Code::Load_Direction);
     e.sea_water_weight = Dbl(Next(), 1, Input::Sea_Water_Weight);
     {
         const auto& line = Next();
         e.wave_height = Dbl(line, 1, Input::Wave_Height);
-        I16(line, 2, e.uplift_formula, "揚圧力の算定式");
-        I16(line, 3, e.uplift_treatment, "揚圧力の考え方");
+        Pick(line, 2, e.uplift_formula, Code::Uplift_Formula);
+        Pick(line, 3, e.uplift_treatment, Code::Uplift_Treatment);
     }
     Skip();  // $法線直角方向
     {
         const auto& line = Next();
         e.traction_force = Dbl(line, 1, Input::Traction_Force);
-        I16(line, 2, e.treatment[0], "牽引時の考え方");
-        I16(line, 3, e.calc_method[0], "牽引力の算定方法");
+        // Files before the traction's own treatment read it as 1 whatever they hold.
+        if (v_ <= fv::Traction_Treatment_Up_To)
+            I16(line, 2, e.treatment[0], Item(Code::Traction_Treatment));
+        else
+            Pick(line, 2, e.treatment[0], Code::Traction_Treatment);
+        Pick(line, 3, e.calc_method[0], Code::Traction_Method);
         e.block_force[0] = Dbl(line, 4, Input::Traction_Block);
         e.eccentricity[0] = Dbl(line, 5, Input::Traction_Eccentricity);
         if (v_ <= fv::Traction_Treatment_Up_To) e.treatment[0] = 1;
@@ -848,8 +909,8 @@ void Reader::External() {
     {
         const auto& line = Next();
         e.berthing_force = Dbl(line, 1, Input::Berthing_Force);
-        I16(line, 2, e.treatment[1], "接岸時の考え方");
-        I16(line, 3, e.calc_method[1], "接岸力の算定方法");
+        Pick(line, 2, e.treatment[1], Code::Berthing_Treatment);
+        Pick(line, 3, e.calc_method[1], Code::Berthing_Method);
         e.block_force[1] = Dbl(line, 4, Input::Berthing_Block);
         e.eccentricity[1] = Dbl(line, 5, Input::Berthing_Eccentricity);
     }
@@ -859,8 +920,15 @@ void Reader::External() {
          "クレーン＋地震時の行（法線直角方向）"},
         {"クレーンの状態（法線平行方向）", "クレーンの行（法線平行方向）", "クレーン＋地震時の状態（法線平行方向）",
          "クレーン＋地震時の行（法線平行方向）"}};
+    // The older files' crane becomes a load row of its case (Closing): its
+    // states are judged there; a newer file carries them unread.
+    const bool legacy_crane = v_ <= fv::Legacy_Crane_Up_To;
     auto crane_lines = [&](int dir) {
-        I16(Next(), 1, e.crane_state[dir], names[dir][0]);
+        const Input_Place crane{.c = dir == 0 ? 2 : 8}, crane_seismic{.c = dir == 0 ? 3 : 9};
+        if (legacy_crane)
+            Pick(Next(), 1, e.crane_state[dir], Code::Crane_State_Old, crane);
+        else
+            I16(Next(), 1, e.crane_state[dir], names[dir][0]);
         {
             const auto& line = Next();
             I16(line, 1, e.crane_row[dir], names[dir][1]);
@@ -871,7 +939,10 @@ void Reader::External() {
             e.crane_horizontal[dir] = Dbl(line, 1, Input::Crane_Horizontal);
             e.crane_moment[dir] = Dbl(line, 2, Input::Crane_Moment);
         }
-        I16(Next(), 1, e.crane_seismic_state[dir], names[dir][2]);
+        if (legacy_crane)
+            Pick(Next(), 1, e.crane_seismic_state[dir], Code::Crane_Seismic_State_Old, crane_seismic);
+        else
+            I16(Next(), 1, e.crane_seismic_state[dir], names[dir][2]);
         {
             const auto& line = Next();
             I16(line, 1, e.crane_seismic_row[dir], names[dir][3]);
@@ -888,18 +959,15 @@ void Reader::External() {
         {
             const auto& line = Next();
             e.surcharge[c] = Dbl(line, 1, Input::Surcharge, Input_Place{.c = c});
-            I16(line, 2, e.moment_switch[c], {"モーメントの作用", Where::Case, Input_Place{.c = c}});
+            Pick(line, 2, e.moment_switch[c], Code::Moment_Switch, Input_Place{.c = c});
             e.action_height[c] = Dbl(line, 3, Input::Action_Height, Input_Place{.c = c});
         }
         {
             const auto& line = Next();
-            const Item uplift{"揚圧力の考慮", Where::Case, Input_Place{.c = c}};
-            e.uplift_switch[c] = Dbl(line, 1, uplift);
-            // The batch programs take the switch as an integer.
-            if (as_written_) {
-                std::int16_t item = 0;
-                I16(line, 1, item, uplift);
-            }
+            // Held as a number; the batch programs take it as an integer.
+            std::int16_t uplift = 0;
+            Pick(line, 1, uplift, Code::Uplift_Switch, Input_Place{.c = c});
+            e.uplift_switch[c] = uplift;
             // The waves' uplift belongs to some cases alone: a switch set on
             // another would be taken by no program, so it is named until the
             // page, showing that case, clears it.
@@ -921,8 +989,8 @@ void Reader::External() {
             lc.V[r] = Dbl(line, 2, Input::Load_V, load);
             lc.H[r] = Dbl(line, 3, Input::Load_H, load);
             lc.M[r] = Dbl(line, 4, Input::Load_M, load);
-            I16(line, 5, lc.crane_flag[r], {"クレーン荷重", Where::Case_Row, load});
-            I16(line, 6, lc.crane_state[r], {"クレーンの状態", Where::Case_Row, load});
+            Pick(line, 5, lc.crane_flag[r], Code::Crane_Load, load);
+            Pick(line, 6, lc.crane_state[r], Code::Crane_State, load);
         }
     };
     crane_lines(0);
@@ -936,18 +1004,29 @@ void Reader::Closing() {
     const int n0 = d.geometry.Pile_Line_Cnt[0], n1 = d.geometry.Pile_Line_Cnt[1];
     if (v_ > fv::Pile_Count_Section_Above) {
         Skip();  // $杭本数の設定
-        auto read_count = [&](Pile_Record& holder, const Input_Place& place) {
+        // One line for each pile line of the calculation's direction: a
+        // direction changed in the file alone leaves the block a line short
+        // or over, said so rather than as the next section's line being no count.
+        const bool along = d.basic.calc_direction != 0;
+        const int lines = along ? n0 : n1;
+        const auto out_of_step = [&](const std::string& held) {
+            Refuse("杭本数の設定の行数（" + held + "）が計算方向（" + std::to_string(direction_line_) + " 行目: " +
+                   (along ? "法線平行方向" : "法線直角方向") + "）の杭の列数 " + std::to_string(lines) +
+                   " と合いません: 杭本数の設定は計算方向の杭の列ごとに 1 行です");
+        };
+        for (int k = 1; k <= lines; ++k) {
+            const std::string& line = Next();
+            if (!line.empty() && line[0] == '$') out_of_step(std::to_string(k - 1) + " 行");
             // 0 is a line never set: one pile, as the batch programs and the
             // page take it. It stays 0, so the file writes back to itself.
-            Whole(Next(), 1, holder.pile_count, Input::Pile_Count, place);
-        };
-        if (d.basic.calc_direction != 0) {
-            for (int i = 1; i <= n0; ++i) read_count(d.piles[i][0], Input_Place{.k = i, .d = 0});
-        } else {
-            for (int j = 1; j <= n1; ++j) read_count(d.piles[0][j], Input_Place{.k = j, .d = 1});
+            Pile_Record& holder = along ? d.piles[k][0] : d.piles[0][k];
+            Whole(line, 1, holder.pile_count, Input::Pile_Count, Input_Place{.k = k, .d = along ? 0 : 1});
         }
+        if (const std::string& next = Next(); next.empty() || next[0] != '$')
+            out_of_step(std::to_string(lines + 1) + " 行以上");
+    } else {
+        Skip();  // $揚圧力の係数の設定
     }
-    Skip();  // $揚圧力の係数の設定
     auto& e = d.external;
     for (int dir = 0; dir < 2; ++dir) {
         e.Span_Cnt[dir] = Count(Next(), 0, Max_Spans, "揚圧力の係数の径間");
@@ -960,7 +1039,7 @@ void Reader::Closing() {
 
     auto& names = d.report_names;
     if (v_ >= fv::Case_Names_From) {
-        I16(Next(), 1, names.rename, "検討ケース名称の変更");
+        Pick(Next(), 1, names.rename, Code::Rename);
         for (auto& name : names.names) name = Text("検討ケースの名称");
     } else {
         names.rename = 0;

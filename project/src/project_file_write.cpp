@@ -463,8 +463,7 @@ void Writer::Pile_Installation() {
       "     $引き抜き支持力計算で使用する杭重量の指定　　0:腐食前を使用　1:腐食後を使用");
     // Every reader counts the support lines of a pile by this code; a code
     // without its own lines would put every later pile out of step.
-    if (dc.driving_method < 0 || dc.driving_method > 2)
-        Fail("杭打設方法 " + std::to_string(dc.driving_method) + " は使用できません（0:打込鋼管 1:中堀鋼管 2:埋め込み杭）");
+    if (auto why = Code_Refusal(Code::Driving_Method, {}, dc.driving_method)) Fail(*why);
     L(F(dc.driving_method, "0", "杭打設方法") + "     $杭打設方法　　0:打込鋼管　1:中堀鋼管　2:埋め込み杭");
     L(F(dc.skin_friction_rule, "0", "中堀鋼管での計算方法") +
       "     $中堀鋼管での計算方法　　0:平成8年道路橋示方書　1:平成14年道路橋示方書");

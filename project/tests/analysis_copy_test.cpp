@@ -98,12 +98,13 @@ TEST(AnalysisCopy, RefusalsOfTheBatchProgramsNameTheLine) {
         bool opens;  // Harlune's Open takes the file
     };
     const Case cases[] = {
-        // No 16-bit item holds it: Open refuses it too. The uplift switch
-        // Open holds as a number, which the batch programs take as an integer.
-        {"wide_integer", "$受梁の設置位置", 0, "40000", "受梁の設置位置 の値 40000 が範囲 -32768～32767 を外れています",
+        // No choice of its code: Open refuses it too, the uplift switch
+        // Open holds as a number included.
+        {"wide_integer", "$受梁の設置位置", 0, "40000",
+         "受梁の設置方向 40000 は選べる値（0：法線直角方向、1：法線平行方向）にありません（「基本条件」のページの「条件その１」）",
          false},
         {"wide_uplift_switch", "$揚圧力の考慮", 0, "2147483647",
-         "揚圧力の考慮（法線直角方向 常時） の値 2147483647 が範囲 -32768～32767 を外れています", true},
+         "揚圧力の考慮（法線直角方向 常時） 2147483647 は選べる値（0：しない、1：する）にありません（「他外力」のページ）", false},
         {"study_row", "$法線直角方向の検討位置", 1, "2", "法線直角方向の検討位置（杭列 3～3）が杭列の外です", true},
         {"study_span", "$法線直角方向の検討位置", 2, "32767", "法線直角方向の検討位置（杭列 1～32768）が杭列の外です", true},
         {"study_column", "$法線平行方向の検討位置", 1, "-1", "法線平行方向の検討位置（杭列 0～1）が杭列の外です", true},

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "exchange/design_cases.hpp"
+#include "project/input_table.hpp"
 #include "project/project_file.hpp"
 #include "sample_projects.hpp"
 
@@ -25,6 +26,13 @@ struct Sequence {
     double Eighth() { return ++n + 0.125; }
     // For the ranges below 1: steps of `unit`.
     double Step(double unit) { return ++n * unit; }
+    // A code takes the choices of its list in turn.
+    std::int16_t Pick(Code id) {
+        const auto& choices = Rule(id).choices;
+        for (;;)
+            if (const Choice& c = choices[static_cast<std::size_t>(++n) % choices.size()]; !c.alias)
+                return static_cast<std::int16_t>(c.code);
+    }
 };
 
 struct Config {
@@ -46,16 +54,16 @@ Project_Data Distinct_Project(const Config& c) {
     auto& b = d.basic;
     b.title = "契約試験 " + std::string(c.name);
     b.pier_type = c.pier_type;
-    b.pier_shape = s.Int();
-    b.run_mode = s.Int();
-    b.design_method = s.Int();
+    b.pier_shape = s.Pick(Code::Pier_Shape);
+    b.run_mode = s.Pick(Code::Run_Mode);
+    b.design_method = s.Pick(Code::Design_Method);
     b.calc_direction = c.calc_direction;
-    b.rounding_method = s.Int();
+    b.rounding_method = s.Pick(Code::Rounding);
 
     auto& f = d.factors;
     f.concrete_strength = 18.0 + s.Half();  // the pile-head joint's range
-    f.one_direction_study = s.Int();
-    f.studied_direction = s.Int();
+    f.one_direction_study = s.Pick(Code::One_Direction);
+    f.studied_direction = s.Pick(Code::Studied_Direction);
     f.concrete_modulus = s.Quarter();
     for (int k = 0; k < 3; ++k) f.carried_values[k] = s.Quarter();
     f.material_factor = factor.Step(0.25);
@@ -64,10 +72,10 @@ Project_Data Distinct_Project(const Config& c) {
     for (int k = 0; k < 8; ++k) f.load_factors[k] = {factor.Step(0.25), factor.Step(0.25)};
     for (auto& x : f.structure_factors) x = factor.Step(0.25);
     for (int k = 0; k < 4; ++k) {
-        f.head_checks[k] = s.Int();
+        f.head_checks[k] = s.Pick(static_cast<Code>(static_cast<int>(Code::Check_Punching) + k));
         f.member_factors[k] = factor.Step(0.25);
     }
-    for (int k = 0; k < 6; ++k) d.study.flags[k] = s.Int();
+    for (int k = 0; k < 6; ++k) d.study.flags[k] = s.Pick(static_cast<Code>(static_cast<int>(Code::Study_Normal) + k));
 
     const bool rc = c.pier_type != 0;
     Set_Pile_Line_Counts(d, rc ? 2 : 3, rc ? 3 : 2);
@@ -79,8 +87,8 @@ Project_Data Distinct_Project(const Config& c) {
     g.deck_top = 100.0 + s.Quarter();
     g.deck_bottom = -s.Quarter();
     g.slab_width = s.Quarter();
-    g.slab_treatment = s.Int();
-    g.joints = {s.Int(), s.Int()};
+    g.slab_treatment = s.Pick(Code::Slab_Treatment);
+    g.joints = {s.Pick(Code::Deck_Joint), s.Pick(Code::Slab_Joint)};
     g.design_depth_front = -s.Quarter();
     g.design_depth_back = -s.Quarter();
     g.slope_start = s.Quarter();
@@ -96,14 +104,14 @@ Project_Data Distinct_Project(const Config& c) {
         pos.back() = dir == 0 ? g.block_length : g.block_width;
     }
     if (rc) g.pile_positions[1][3] = g.pile_positions[1][2];
-    g.beam_direction = s.Int();
+    g.beam_direction = s.Pick(Code::Beam_Direction);
     // A PC pier's beams stand at the block's edges.
     if (!rc) {
         auto& beams = g.pile_positions[1];
         beams[1] = 0.0;
         beams[2] = beams[3] = g.block_width;
     }
-    g.loading_width_input = s.Int();
+    g.loading_width_input = s.Pick(Code::Width_Input);
     g.loading_width = s.Quarter();
     g.study_position = {1, 1};
     g.protection_efficiency = ratio.Step(0.25);
@@ -116,7 +124,7 @@ Project_Data Distinct_Project(const Config& c) {
         for (int k = 1; k <= r.Fsk_Count; ++k) {
             r.Fsk_Level[k] = -50.0 - bounded.Eighth();  // each range below the one above
             r.Fsk_Rate[k] = mid.Step(0.125);
-            r.Fsk_Protect[k] = s.Int();
+            r.Fsk_Protect[k] = 2;  // coated: its rate leaves every wall whole
             r.Fsk_LevelMode[k] = k == 2 ? 1 : 0;  // the builder takes one more field then
         }
     }
@@ -143,20 +151,20 @@ Project_Data Distinct_Project(const Config& c) {
         }
         slab.deck_slope = mid.Quarter();
         slab.pavement_thickness = 0.25;
-        slab.free_load_width = s.Int();
+        slab.free_load_width = s.Pick(Code::Free_Load_Width);
     } else {
         auto& bm = sup.beams;
         for (int k = 0; k < 7; ++k) bm.dims[k] = mid.Quarter();
         bm.beam_count = 3;
-        bm.section_method = s.Int();
-        bm.girder_joint = s.Int();
+        bm.section_method = s.Pick(Code::Beam_Section);
+        bm.girder_joint = s.Pick(Code::Girder_Joint);
         bm.lines.assign(4, {0.0, 0.0});
         for (int i = 1; i <= 3; ++i) bm.lines[i] = {mid.Quarter(), mid.Quarter()};
         bm.unit_weight = mid.Quarter();
         sup.girder_type = 3;
         sup.girder_unit_weight = mid.Quarter();
         sup.joint_extra_thickness = mid.Quarter();
-        sup.girder_length_basis = s.Int();
+        sup.girder_length_basis = s.Pick(Code::Girder_Length_Basis);
         sup.girder_modulus = s.Quarter();
         sup.girders_per_span = static_cast<std::int16_t>(counts.Int() + 1);
         sup.girder_count = 2;
@@ -170,7 +178,8 @@ Project_Data Distinct_Project(const Config& c) {
         sup.girder_concrete_modulus = s.Quarter();
         auto& cb = sup.curbs;
         cb.curb_code = s.Int();
-        for (auto& side : cb.sides) side = {mid.Quarter(), s.Int()};
+        cb.sides[0] = {mid.Quarter(), s.Pick(Code::Sea_Curb_Shape)};
+        cb.sides[1] = {mid.Quarter(), s.Pick(Code::Land_Curb_Shape)};
         cb.pavement_thickness = mid.Quarter();
         cb.concrete_unit_weight = mid.Quarter();
         cb.pavement_unit_weight = mid.Quarter();
@@ -178,40 +187,40 @@ Project_Data Distinct_Project(const Config& c) {
         // three lines along it.
         bm.dims[3] = (g.block_length - 2 * bm.dims[1] - bm.dims[4]) / 2 - 2 * bm.dims[2];
     }
-    sup.frame_model = s.Int();
-    sup.position_pile_change = s.Int();
+    sup.frame_model = s.Pick(Code::Frame_Model);
+    sup.position_pile_change = s.Pick(Code::Pile_Counts_Used);
     auto& cs = sup.connecting_slab;
     for (double* x : {&cs.thickness, &cs.self_weight, &cs.pavement_thickness, &cs.pavement_self_weight})
         *x = mid.Quarter();
     cs.slope = mid.Half();
 
     auto& pc = d.pile_conditions;
-    pc.tip_condition = s.Int();
-    pc.pile_length_setting = s.Int();
+    pc.tip_condition = s.Pick(Code::Tip_Condition);
+    pc.pile_length_setting = s.Pick(Code::Length_Setting);
     pc.carried_reals = {s.Half(), s.Half()};
-    pc.head_cut = s.Int();
-    pc.worst_corrosion_check = s.Int();
-    pc.embedment_check = s.Int();
+    pc.head_cut = s.Pick(Code::Head_Cut);
+    pc.worst_corrosion_check = s.Pick(Code::Worst_Corrosion);
+    pc.embedment_check = s.Pick(Code::Embedment_Check);
     pc.embedment_X = mid.Quarter();
-    pc.buckling_method = s.Int();
-    pc.stress_check_method = s.Int();
-    pc.per_section_range = s.Int();
-    pc.inclination_direction = s.Int();
+    pc.buckling_method = s.Pick(Code::Buckling);
+    pc.stress_check_method = s.Pick(Code::Stress_Check);
+    pc.per_section_range = s.Pick(Code::Section_Range);
+    pc.inclination_direction = s.Pick(Code::Inclination);
     f.pile_modulus = s.Whole();
-    pc.self_weight_considered = s.Int();
-    pc.rigid_zone = s.Int();
+    pc.self_weight_considered = s.Pick(Code::Self_Weight);
+    pc.rigid_zone = s.Pick(Code::Rigid_Zone);
 
     auto& dc = d.driving;
-    dc.pile_weight = {s.Int(), s.Int()};
+    dc.pile_weight = {s.Pick(Code::Push_Weight), s.Pick(Code::Pull_Weight)};
     dc.driving_method = c.driving_method;
-    dc.skin_friction_rule = s.Int();
-    dc.construction_method = s.Int();
+    dc.skin_friction_rule = s.Pick(Code::Skin_Friction_Rule);
+    dc.construction_method = s.Pick(Code::Construction_Method);
 
     auto& sc = d.soil;
-    sc.negative_friction = s.Int();
+    sc.negative_friction = s.Pick(Code::Negative_Friction);
     sc.kh_correction = mid.Quarter();
     sc.further_switches = {s.Int(), s.Int()};
-    sc.skin_adhesion = s.Int();
+    sc.skin_adhesion = s.Pick(Code::Skin_Adhesion);
     sc.alpha = {mid.Half(), mid.Half()};
     sc.upper_limit_correction = {mid.Quarter(), mid.Quarter()};
 
@@ -220,7 +229,7 @@ Project_Data Distinct_Project(const Config& c) {
         for (int j = 1; j <= n1; ++j) {
             auto& p = d.pile(i, j);
             auto& m = p.dims;
-            m.kinds = {s.Int(), s.Int()};
+            m.kinds = {s.Pick(Code::Grade_Upper), s.Pick(Code::Grade_Lower)};
             // Longer than its section above the change, reaching below its layers.
             m.length = 120.0 + lengths.Eighth();
             m.embedment = bounded.Eighth();
@@ -253,7 +262,7 @@ Project_Data Distinct_Project(const Config& c) {
 
             auto& so = p.soil;
             so.layer_count = static_cast<std::int16_t>(1 + (i + j) % 3);  // 1, 2 or 3 layers
-            so.skin_friction_study = s.Int();
+            so.skin_friction_study = s.Pick(Code::Skin_Friction_Study);
             for (int k = 1; k <= so.layer_count; ++k) {
                 so.top_level[k] = -tops.Eighth();
                 so.cohesion[k] = s.Quarter();
@@ -263,8 +272,8 @@ Project_Data Distinct_Project(const Config& c) {
                 // above the datum: Co＋K×(|z|＋基準高) stays above 0 at every level
                 so.cohesion_ref_level[k] = bounded.Eighth();
                 so.wall_friction_angle[k] = angle.Half();
-                so.skin_friction_code[k] = s.Int();
-                so.kh_method[k] = s.Int();
+                so.skin_friction_code[k] = s.Pick(Code::Bearing_Layer);
+                so.kh_method[k] = s.Pick(Code::Kh_Method);
                 so.n_value[k] = s.Quarter();
                 so.kh[k] = s.Half() + 10000.0;
                 so.e0[k] = s.Half() + 20000.0;
@@ -273,16 +282,16 @@ Project_Data Distinct_Project(const Config& c) {
     }
 
     auto& e = d.external;
-    d.load_direction = s.Int();
+    d.load_direction = s.Pick(Code::Load_Direction);
     e.sea_water_weight = mid.Quarter();
     e.wave_height = mid.Quarter();
-    e.uplift_formula = s.Int();
-    e.uplift_treatment = s.Int();
+    e.uplift_formula = s.Pick(Code::Uplift_Formula);
+    e.uplift_treatment = s.Pick(Code::Uplift_Treatment);
     e.traction_force = s.Quarter();
     e.berthing_force = s.Quarter();
     for (int k = 0; k < 2; ++k) {
-        e.treatment[k] = s.Int();
-        e.calc_method[k] = s.Int();
+        e.treatment[k] = s.Pick(k == 0 ? Code::Traction_Treatment : Code::Berthing_Treatment);
+        e.calc_method[k] = s.Pick(k == 0 ? Code::Traction_Method : Code::Berthing_Method);
         e.block_force[k] = s.Quarter();
         e.eccentricity[k] = s.Quarter();
         e.crane_state[k] = s.Int();
@@ -298,10 +307,10 @@ Project_Data Distinct_Project(const Config& c) {
     }
     for (int cs2 = 0; cs2 < File_Load_Cases; ++cs2) {
         e.surcharge[cs2] = s.Quarter();
-        e.moment_switch[cs2] = s.Int();
+        e.moment_switch[cs2] = s.Pick(Code::Moment_Switch);
         e.action_height[cs2] = bounded.Eighth();
         // Set only where uplift belongs: elsewhere the file is listed and the analysis copy refused.
-        e.uplift_switch[cs2] = exchange::IsUpliftLoadCase(cs2) ? s.Whole() : 0.0;
+        e.uplift_switch[cs2] = exchange::IsUpliftLoadCase(cs2) ? s.Pick(Code::Uplift_Switch) : 0;
         e.row_count[cs2] = static_cast<std::int16_t>(cs2 % 3);
         auto& lc = e.cases[cs2];
         for (int r = 1; r <= e.row_count[cs2]; ++r) {
@@ -309,8 +318,8 @@ Project_Data Distinct_Project(const Config& c) {
             lc.V[r] = s.Quarter();
             lc.H[r] = s.Quarter();
             lc.M[r] = -s.Quarter();
-            lc.crane_flag[r] = s.Int();
-            lc.crane_state[r] = s.Int();
+            lc.crane_flag[r] = s.Pick(Code::Crane_Load);
+            lc.crane_state[r] = s.Pick(Code::Crane_State);
         }
     }
     for (int i = 1; i <= n0; ++i) d.pile(i, 0).pile_count = counts.Int();
@@ -320,7 +329,7 @@ Project_Data Distinct_Project(const Config& c) {
         e.Uplift_K[dir].assign(e.Span_Cnt[dir] + 1, 0.0);
         for (int k = 1; k <= e.Span_Cnt[dir]; ++k) e.Uplift_K[dir][k] = mid.Half();
     }
-    d.report_names.rename = s.Int();
+    d.report_names.rename = s.Pick(Code::Rename);
     for (int k = 0; k < 7; ++k) d.report_names.names[k] = "名称" + std::to_string(s.Int());
     return d;
 }

@@ -11,6 +11,7 @@
 
 #include "project/input_fields.hpp"
 #include "project/project_file.hpp"
+#include "sample_projects.hpp"
 
 namespace harlune::test {
 
@@ -45,17 +46,26 @@ double Past(double end, double direction) { return end + direction; }
 
 }  // namespace
 
+bool Counts_Here(const Project_Data& d, Input id) {
+    if (!Support_Row(id, d.driving.driving_method)) return false;
+    if (Pc_Only(id) && d.basic.pier_type != 0) return false;
+    if (Rc_Only(id) && d.basic.pier_type == 0) return false;
+    if (id == Input::Design_Seismic && d.seismic.seismic_method != 0) return false;
+    if ((id == Input::Regional_Seismic || id == Input::Ground_Factor || id == Input::Importance_Factor) &&
+        d.seismic.seismic_method == 0)
+        return false;
+    return true;
+}
+
 std::vector<Input_Place> Places(const Project_Data& d, Input id) {
+    if (!Counts_Here(d, id)) return {};
+    return Held_Places(d, id);
+}
+
+std::vector<Input_Place> Held_Places(const Project_Data& d, Input id) {
     const Input_Rule& r = Rule(id);
     std::vector<Input_Place> out;
     if (r.page_only || id == Input::Girder_P3) return out;
-    if (!Support_Row(id, d.driving.driving_method)) return out;
-    if (Pc_Only(id) && d.basic.pier_type != 0) return out;
-    if (Rc_Only(id) && d.basic.pier_type == 0) return out;
-    if (id == Input::Design_Seismic && d.seismic.seismic_method != 0) return out;
-    if ((id == Input::Regional_Seismic || id == Input::Ground_Factor || id == Input::Importance_Factor) &&
-        d.seismic.seismic_method == 0)
-        return out;
     const int n0 = d.geometry.Pile_Line_Cnt[0], n1 = d.geometry.Pile_Line_Cnt[1];
     switch (r.where) {
     case Where::None: out.push_back({}); break;
@@ -113,6 +123,47 @@ std::vector<Input_Place> Places(const Project_Data& d, Input id) {
         for (int dir : {d.basic.calc_direction == 0 ? 1 : 0, d.basic.calc_direction == 0 ? 0 : 1})
             for (int k = 1; k <= At(d.external.Span_Cnt, dir); ++k) out.push_back({.k = k, .d = dir});
         break;
+    }
+    return out;
+}
+
+std::vector<Input_Place> Places(const Project_Data& d, Code id) {
+    std::vector<Input_Place> out;
+    const bool pc = d.basic.pier_type == 0;
+    switch (id) {
+    case Code::Free_Load_Width: if (pc) return out; break;
+    case Code::Beam_Section:
+    case Code::Girder_Joint:
+    case Code::Girder_Length_Basis:
+    case Code::Sea_Curb_Shape:
+    case Code::Land_Curb_Shape: if (!pc) return out; break;
+    case Code::Crane_State_Old:
+    case Code::Crane_Seismic_State_Old: return out;
+    default: break;
+    }
+    const int n0 = d.geometry.Pile_Line_Cnt[0], n1 = d.geometry.Pile_Line_Cnt[1];
+    switch (Rule(id).where) {
+    case Where::Pile:
+        for (int i = 1; i <= n0; ++i)
+            for (int j = 1; j <= n1; ++j) out.push_back({.i = i, .j = j});
+        break;
+    case Where::Pile_Layer:
+        for (int i = 1; i <= n0; ++i)
+            for (int j = 1; j <= n1; ++j)
+                for (int k = 1; k <= d.pile(i, j).soil.layer_count; ++k) out.push_back({.i = i, .j = j, .k = k});
+        break;
+    case Where::Line_Range:
+        for (int j = 1; j <= n1; ++j)
+            for (int k = 1; k <= d.pile(0, j).corrosion.Fsk_Count; ++k) out.push_back({.j = j, .k = k});
+        break;
+    case Where::Case:
+        for (int c = 0; c < File_Load_Cases; ++c) out.push_back({.c = c});
+        break;
+    case Where::Case_Row:
+        for (int c = 0; c < File_Load_Cases; ++c)
+            for (int k = 1; k <= At(d.external.row_count, c); ++k) out.push_back({.k = k, .c = c});
+        break;
+    default: out.push_back({}); break;
     }
     return out;
 }
@@ -376,6 +427,41 @@ int For_Each_Refused_Project(const std::string& examples,
         }
     }
     return walked;
+}
+
+std::vector<Code_Outside> Codes_Outside_Lists(const std::string& examples) {
+    std::vector<Code_Outside> out;
+    std::vector<std::pair<std::string, Project_Data>> read;
+    for (const std::string& name : Example_Names()) {
+        Project_Data d;
+        if (!Read_Project_File(std::filesystem::path(examples) / name, d, 32767))
+            throw std::runtime_error("cannot read the example " + name);
+        read.emplace_back(name, d);
+    }
+    for (const Code_Rule& r : Code_Rules()) {
+        for (const auto& [name, example] : read) {
+            const auto places = Places(example, r.id);
+            if (places.empty()) continue;
+            int past = 0;
+            for (const Choice& c : r.choices) past = std::max(past, c.code + 1);
+            Project_Data d = example;
+            const Input_Field f = Field_Of(d, r.id, places.front());
+            if (f.real) *f.real = past;
+            else *f.whole = static_cast<std::int16_t>(past);
+            Code_Outside c{r.id, name, {}, Item_Name(r.id, places.front()) + " " + std::to_string(past) + " は選べる値"};
+            // The writer follows no driving method it has no lines for: typed into the file.
+            if (!Format_Project_File(d, Example_Catalogs(), Test_Version, c.lines)) {
+                Project_Data held = example;
+                if (!Format_Project_File(held, Example_Catalogs(), Test_Version, c.lines))
+                    throw std::runtime_error("cannot write the example " + name);
+                for (auto& line : c.lines)
+                    if (line.find("$杭打設方法") != std::string::npos) line.replace(0, 11, std::string(10, ' ') + std::to_string(past));
+            }
+            out.push_back(std::move(c));
+            break;
+        }
+    }
+    return out;
 }
 
 }  // namespace harlune::test

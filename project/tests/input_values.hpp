@@ -17,6 +17,17 @@ namespace harlune::test {
 // Every place of the row that the project holds, in the order the file
 // holds them; none for a row no project file carries.
 std::vector<Input_Place> Places(const Project_Data& data, Input id);
+// Whether the row counts in the project at all: its deck's, its driving
+// method's, its way of giving the seismic coefficient's. Places gives none
+// of a row that does not.
+bool Counts_Here(const Project_Data& data, Input id);
+// Every place of the row the file holds, whether it counts there or not.
+std::vector<Input_Place> Held_Places(const Project_Data& data, Input id);
+// Every place of the code that the file holds, in the order the file holds
+// them: none for a PC deck's code on an RC deck and the reverse, nor for the
+// older files' single crane.
+std::vector<Input_Place> Places(const Project_Data& data, Code id);
+
 // The row's value at one of its places, and the same set.
 double Value_Of(const Project_Data& data, Input id, const Input_Place& place);
 void Set_Value(Project_Data& data, Input id, const Input_Place& place, double value);
@@ -63,5 +74,16 @@ Project_Data Staged_Project(const std::string& examples, Input id, std::string* 
 // is returned.
 int For_Each_Refused_Project(const std::string& examples,
                              const std::function<void(const Project_Data& changed, const Refused_Value& v)>& each);
+
+// Each code with a number just past its list, at its first place in the
+// first example that holds it: the example's lines so changed, and the
+// start of the refusal every reader gives them (its line follows).
+struct Code_Outside {
+    Code id = Code::None;
+    std::string example;
+    std::vector<std::string> lines;
+    std::string refusal;
+};
+std::vector<Code_Outside> Codes_Outside_Lists(const std::string& examples);
 
 }  // namespace harlune::test

@@ -178,11 +178,13 @@ TEST(ProjectFileLimits, AWallAtTheRadiusAndLayersOutOfOrderAreListed) {
     }
 }
 
-// A field is a number in full or it is refused: the file's number, not the
-// digits it begins with (a decimal comma read as 0, "2<NUL>8.000" as 2), nor
-// a 0 for a field that holds none. Open and the batch programs' reader both
-// refuse it, naming the field as its page does and its line; the project
-// open before stays.
+// A field is its columns and a number in full, or it is refused: the file's
+// number, not the digits it begins with (a decimal comma read as 0,
+// "2<NUL>8.000" as 2), nor the part of it left in its columns (0.150 moved
+// two columns right read as 0.1, three as 0), nor a 0 for a field that holds
+// none; and what follows a line's last field is its comment or nothing.
+// Open and the batch programs' reader both refuse it, naming the field as
+// its page does and its line; the project open before stays.
 TEST(ProjectFileLimits, AFieldIsANumberInFullOrTheFileIsRefused) {
     const auto example = Example_Lines();
     const struct {
@@ -207,15 +209,37 @@ TEST(ProjectFileLimits, AFieldIsANumberInFullOrTheFileIsRefused) {
         {"$Ｎ値", 1, "      10,00", "N値（法線平行方向 杭1 列目　法線直角方向 杭1 列目　1層目） の値「10,00」は数値ではありません（小数点は「.」です）"},
         {"$地盤反力係数", 1, "           1x5",
          "地盤反力係数（Kh）（法線平行方向 杭1 列目　法線直角方向 杭1 列目　1層目） の値「1x5」は数値ではありません"},
-        // A code, a switch, a count: a whole number its 16-bit item holds.
-        {"$桟橋の種類", 1, "        2.5", "桟橋の種類 の値 2.5 は整数ではありません"},
-        {"$計算方法", 1, "      40000", "計算方法 の値 40000 が範囲 -32768～32767 を外れています"},
-        {"$設計方法", 1, "        abc", "設計方法 の値「abc」は数値ではありません"},
+        // A code is one of its choices: 2.5 or 40000 no more than 2; a count
+        // a whole number its 16-bit item holds.
+        {"$桟橋の種類", 1, "        2.5",
+         "桟橋種類 2.5 は選べる値（0：ＰＣ桟橋、1：ＲＣ桟橋）にありません（「基本条件」のページの「条件その１」）"},
+        {"$計算方法", 1, "      40000",
+         "計算方法 40000 は選べる値（0：伝達マトリックス+フレーム計算、1：フレーム計算）にありません（プロジェクトファイルだけの値）"},
+        {"$設計方法", 1, "        abc", "設計法 の値「abc」は数値ではありません"},
         {"$土層数", 1, "        2.5", "土層の数 の値 2.5 は整数ではありません"},
         // A value no page enters, named as the file does, with its place.
         {"$床板厚", 1, "      2,100", "床板厚 の値「2,100」は数値ではありません（小数点は「.」です）"},
         {"$杭諸元 - カタログ値", 12, "       8,44",
          "カタログ値（法線平行方向 杭1 列目　法線直角方向 杭1 列目） の値「8,44」は数値ではありません（小数点は「.」です）"},
+        // Out of its columns, or text after the line's last field.
+        {"$地域別震度", 1, "        0.150", "地域別震度 の値「0.150」が欄（1～11 桁目）をはみ出しています"},
+        {"$地域別震度", 1, "         0.150", "地域別震度 の値「0.150」が欄（1～11 桁目）をはみ出しています"},
+        {"$地域別震度", 1, "      0.1507", "地域別震度 の値「0.1507」が欄（1～11 桁目）をはみ出しています"},
+        {"$地域別震度", 1, "      0.150abc", "地域別震度 の値「0.150abc」が欄（1～11 桁目）をはみ出しています"},
+        {"$傾斜角", 1, "      -10.0°",
+         "傾斜角（法線平行方向 杭1 列目　法線直角方向 杭1 列目） の値「-10.0°」が欄（1～11 桁目）をはみ出しています"},
+        {"$地域別震度", 1, "      0.150 abc",
+         "地域別震度 の欄の後の「abc」は読めません（値の後は空白か「$」で始まる注記です）"},
+        {"$地盤反力係数", 1, "            2200.0",
+         "地盤反力係数（Kh）（法線平行方向 杭1 列目　法線直角方向 杭1 列目　1層目） の値「2200.0」が欄（1～15 桁目）をはみ出しています"},
+        {"$杭先端位置でのＮ値", 1, "     50.000 x",
+         "杭先端位置でのN値（N1）（法線平行方向 杭1 列目　法線直角方向 杭1 列目） の欄の後の「x」は読めません（値の後は空白か「$」で始まる注記です）"},
+        // The study position's derived fields, in Open as in the batch programs.
+        {"$法線平行方向の検討位置", 12, "        2.5", "検討位置の杭列 の値 2.5 は整数ではありません"},
+        {"$法線平行方向の検討位置", 23, "        abc", "検討位置の杭列数 の値「abc」は数値ではありません"},
+        {"$法線平行方向の検討位置", 34, "        1,0", "検討位置の数 の値「1,0」は数値ではありません（小数点は「.」です）"},
+        {"$法線直角方向の検討位置", 12, "      40000", "検討位置の杭列 の値 40000 が範囲 -32768～32767 を外れています"},
+        {"$法線直角方向の検討位置", 34, "           ", "検討位置の数 の欄に数値がありません"},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.message);
@@ -262,6 +286,55 @@ TEST(ProjectFileLimits, AFieldIsANumberInFullOrTheFileIsRefused) {
         ASSERT_TRUE(Parse_Project_File(lines, "rc_pier.vek", data, Test_Version, &info).ok);
         EXPECT_EQ(data.seismic.coefficients[1], c.value);
     }
+}
+
+// The pile-count block holds a line for each pile line of the calculation's
+// direction (rc_pier: 6 along the face line, 4 across it, studied across).
+// A direction changed in the file alone is named as the cause, in Open and
+// in the batch programs, where the block was once read a line short or over
+// and a later line named as no number.
+TEST(ProjectFileLimits, APileCountBlockOutOfStepWithTheDirectionNamesTheDirection) {
+    const auto example = Example_Lines();
+    const std::size_t direction = First(example, "$計算方向");
+    const std::size_t block = First(example, "$杭本数の設定");
+    ASSERT_EQ(direction, 6u);
+    const struct {
+        const char* name;
+        const char* direction;
+        int added;          // count lines added to the block's 4
+        std::size_t named;  // the line named, from the block's label
+        const char* message;
+    } cases[] = {
+        {"along, four lines", "          1", 0, 5,
+         "杭本数の設定の行数（4 行）が計算方向（7 行目: 法線平行方向）の杭の列数 6 と合いません: "
+         "杭本数の設定は計算方向の杭の列ごとに 1 行です"},
+        {"across, six lines", "          0", 2, 5,
+         "杭本数の設定の行数（5 行以上）が計算方向（7 行目: 法線直角方向）の杭の列数 4 と合いません: "
+         "杭本数の設定は計算方向の杭の列ごとに 1 行です"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto lines = example;
+        lines[direction].replace(0, 11, c.direction);
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(block) + 1, static_cast<std::size_t>(c.added),
+                     "          2");
+        const std::string named = std::string(c.message) + "（" + std::to_string(block + c.named + 1) + " 行目）";
+        Project_Data data;
+        const auto r = Parse_Project_File(lines, "rc_pier.vek", data, Test_Version);
+        EXPECT_EQ(r.message, "rc_pier.vek\n" + named);
+        Analysis_Values values;
+        Read_Info batch;
+        EXPECT_FALSE(Parse_Analysis_Copy(lines, "VEK_WIN.CAL", data, values, &batch).ok);
+        EXPECT_EQ(batch.refusal, named);
+    }
+    // Six lines along the face line are the block of that direction.
+    auto lines = example;
+    lines[direction].replace(0, 11, "          1");
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(block) + 1, 2, "          2");
+    Project_Data data;
+    ASSERT_TRUE(Parse_Project_File(lines, "rc_pier.vek", data, Test_Version).ok);
+    EXPECT_EQ(data.pile(1, 0).pile_count, 2);
+    EXPECT_EQ(data.pile(6, 0).pile_count, 1);
 }
 
 // The load page takes one load per position of a case; a file edited by

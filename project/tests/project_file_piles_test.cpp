@@ -80,11 +80,17 @@ TEST(PileSection, BlocksOf18And21Lines) {
     EXPECT_EQ(lines[a + 5], "       10.5        $傾斜角");  // the comment starts in column 15
     EXPECT_EQ(lines[Line_Index(lines, "$杭寸法") + 4], "          0        200     $傾斜方向　　0:法線直角方向　1:法線方向");
 
-    // a negative flag writes no catalogue lines and the reader skips none
+    // A negative flag, which the grid would show as 使用 while the file
+    // holds no catalogue lines, is no choice of the box: refused by its line.
     d.pile(1, 2).dims.catalogue_flag = -1;
-    const auto neg = Format_Lines(d);
+    std::vector<std::string> neg;
+    ASSERT_TRUE(Format_Project_File(d, Test_Catalogs(), Test_Version, neg).ok);
     EXPECT_EQ(Line_Index(neg, Label(1, 3)) - Line_Index(neg, Label(1, 2)), 18u);
-    EXPECT_EQ(Parsed(neg).pile(1, 3).dims.length, 31.375);
+    Project_Data read;
+    Read_Info info;
+    EXPECT_FALSE(Parse_Project_File(neg, "p.vek", read, Test_Version, &info).ok);
+    EXPECT_EQ(info.refusal.find("カタログ値（法線平行方向 杭1 列目　法線直角方向 杭2 列目） -1 は選べる値"), 0u) << info.refusal;
+    d.pile(1, 2).dims.catalogue_flag = 1;
 
     // no piles: the section line and the five option lines only
     Set_Pile_Line_Counts(d, 0, 3);
@@ -181,7 +187,7 @@ TEST(InstallationSection, UnfollowableDrivingMethodsAreRefused) {
         std::vector<std::string> lines;
         auto r = Format_Project_File(d, Test_Catalogs(), Test_Version, lines);
         EXPECT_FALSE(r.ok) << method;
-        EXPECT_NE(r.message.find("杭打設方法"), std::string::npos) << r.message;
+        EXPECT_NE(r.message.find("鋼管杭打設工法"), std::string::npos) << r.message;
     }
     auto d = Small_Rc_Project();
     auto lines = Format_Lines(d);
@@ -191,13 +197,15 @@ TEST(InstallationSection, UnfollowableDrivingMethodsAreRefused) {
     const auto before = previous;
     auto r = Parse_Project_File(lines, "p.vek", previous, Test_Version);
     EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.message.find("杭打設方法 3"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("鋼管杭打設工法 3 は選べる値"), std::string::npos) << r.message;
     EXPECT_EQ(Differences(previous, before), "");
     // a fraction in a code is no code: 0.4 is not read as 0
     lines[s + 3] = "        0.4";
     r = Parse_Project_File(lines, "p.vek", previous, Test_Version);
     EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.message.find("杭打設方法 の値 0.4 は整数ではありません（" + std::to_string(s + 4) + " 行目）"),
+    EXPECT_NE(r.message.find("鋼管杭打設工法 0.4 は選べる値（0：打込鋼管、1：中堀鋼管（道路橋示方書）、"
+                             "2：埋込み杭（漁港構造物の設計ガイド））にありません（「打設条件」のページ）（" +
+                             std::to_string(s + 4) + " 行目）"),
               std::string::npos)
         << r.message;
     EXPECT_EQ(Differences(previous, before), "");

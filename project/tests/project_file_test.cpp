@@ -194,7 +194,8 @@ TEST(ProjectFileRead, CatalogueValuesAndCorrosionConventions) {
     auto lines = Lines_Of(Small_Pc_Project());
     // hand-edited girder values are not read back: the catalogue decides
     const auto h = Line_Index(lines, "          3     $ホロー桁の使用断面形状");
-    lines[h + 1] = "          1          2";
+    lines[h + 1] = "          1          2          3          4          5          6          7          8"
+                   "          9         10";
     // 99909 stands for the virtual ground surface
     const auto c = Line_Index(lines, "$杭  2");
     lines[c + 2] = "  99909.000      0.300          1          0";

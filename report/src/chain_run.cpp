@@ -12,6 +12,7 @@
 #include "common/refusal.hpp"
 #include "common/run_record.hpp"
 #include "common/text_file.hpp"
+#include "exchange/control_files.hpp"
 #include "exchange/hand_off.hpp"
 #include "report/chapters.hpp"
 #include "report/job.hpp"
@@ -58,6 +59,13 @@ void RunReportInChain(const fs::path& folder) {
     std::optional<std::string> checkListProblem;
     std::future<void> checked = std::async(std::launch::async | std::launch::deferred, [&] {
         run = common::RunIdentityOf(folder);
+        // A TIMEDATE empty or garbled is named itself, not as files of
+        // another run: it dates this run's identity.
+        {
+            exchange::TimeDate time;
+            std::string why;
+            if (exchange::ReadTimeDate(folder, time, &why) == exchange::ControlRead::Invalid) Refuse(why);
+        }
         // Files of another run, or this run's identity read from other bytes
         // than the folder holds: the identity's file is named then.
         const auto asRead = [&](std::string problem) {

@@ -163,7 +163,7 @@ TEST(AppliedSettings, UpliftWhereItBelongsAndWhereItDoesNot) {
         ASSERT_TRUE(harlune::Load_Catalogs(VEK_PROGRAM_DIR, catalogs).ok);
         ASSERT_TRUE(harlune::Write_Project_File(refused / "VEK_WIN.CAL", p, catalogs, harlune::Current_Version()).ok);
         ASSERT_TRUE(exchange::WriteCalData(refused, {"rc_pier", refused.string() + "/"}));
-        ASSERT_TRUE(exchange::WriteTimeDate(refused, {26, 3, 15, 9, 5, 30, true}));
+        ASSERT_TRUE(exchange::WriteTimeDate(refused, {26, 3, 15, 9, 5, 30}));
     }
     const std::string named = "法線直角方向 地震時の揚圧力の考慮が「する」です: 揚圧力は常時とクレーン設置時にだけ考慮します";
     for (const char* program : {"tismol", "brannet"}) {

@@ -30,14 +30,16 @@ void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p, c
     EXPECT_DOUBLE_EQ(d.ConcreteStrength, p.factors.concrete_strength);
     EXPECT_EQ(d.DesignLife, static_cast<int>(p.geometry.design_life));
     EXPECT_DOUBLE_EQ(d.ProtectionRate, p.geometry.protection_efficiency);
+    // The partial factors are handed on in the limit-state design alone.
+    const bool factors = p.basic.design_method == 1;
     for (std::size_t k = 0; k < 4; ++k) {
         EXPECT_EQ(d.HeadCheckFlags[k], p.factors.head_checks[k]);
-        EXPECT_DOUBLE_EQ(d.MemberFactors[k], p.factors.member_factors[k]);
+        EXPECT_DOUBLE_EQ(d.MemberFactors[k], factors ? p.factors.member_factors[k] : 0.0);
     }
-    EXPECT_DOUBLE_EQ(d.MaterialFactor, p.factors.material_factor);
+    EXPECT_DOUBLE_EQ(d.MaterialFactor, factors ? p.factors.material_factor : 0.0);
     // Line 7 holds the first factor of each pair, line 8 the second.
-    EXPECT_DOUBLE_EQ(d.LoadFactors[3][0], p.factors.load_factors[3][0]);
-    EXPECT_DOUBLE_EQ(d.LoadFactors[3][1], p.factors.load_factors[3][1]);
+    EXPECT_DOUBLE_EQ(d.LoadFactors[3][0], factors ? p.factors.load_factors[3][0] : 0.0);
+    EXPECT_DOUBLE_EQ(d.LoadFactors[3][1], factors ? p.factors.load_factors[3][1] : 0.0);
     const auto& k = p.seismic.coefficients;
     if (p.seismic.seismic_method == 0) {
         EXPECT_DOUBLE_EQ(d.SeismicCoefficient, k[0]);

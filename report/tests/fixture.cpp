@@ -20,6 +20,7 @@
 #include "project/project_file.hpp"
 #include "project/version.hpp"
 #include "page_picture.hpp"
+#include "pier_invariants.hpp"
 #include "shared_chain.hpp"
 
 namespace report::test {
@@ -130,7 +131,7 @@ harlune::Project_Data WriteRunFiles(const fs::path& folder, const std::string& e
     result = harlune::Write_Project_File(folder / "VEK_WIN.CAL", data, catalogs, harlune::Current_Version());
     EXPECT_TRUE(result.ok) << result.message;
     EXPECT_TRUE(exchange::WriteCalData(folder, {example, dataFolder.value_or(folder.string() + "/")}));
-    EXPECT_TRUE(exchange::WriteTimeDate(folder, {26, 3, 15, 9, 5, 30, true}));
+    EXPECT_TRUE(exchange::WriteTimeDate(folder, {26, 3, 15, 9, 5, 30}));
     for (const auto& [file, lines] : files) WriteLines(folder / file, lines);
     return data;
 }
@@ -150,6 +151,10 @@ std::string RunChainToAnalysis(const fs::path& folder, bool changed) {
     EXPECT_EQ(RunProgram(folder, "velmik", &err), 0) << err;
     EXPECT_TRUE(common::ReadTextLines(folder / "CAL_FLG", lines));
     EXPECT_EQ(lines, std::vector<std::string>{"0"});
+    // Whatever the test changed, what was built must be a pier.
+    if (lines == std::vector<std::string>{"0"})
+        for (const std::string& fault : vek::testing::Pier_Faults(vek::testing::Read_Built_Pier(folder)))
+            ADD_FAILURE() << fault;
     return brannetErr;
 }
 

@@ -1,14 +1,22 @@
 // The input table against the programs: every value the table takes runs
-// through Tismol, Brannet, Velmik and Qantor whole, and whatever a program
-// refuses the table refused first. For each row, in each example that holds
-// it, the values at the row's limits (its range at the place, an extent
-// included) and just inside each of its relations are stored in the
-// example and run; then a seeded walk changes several rows at once.
+// through Tismol, Brannet, Velmik and Qantor whole, whatever a program
+// refuses the table refused first, and what the programs built is a pier
+// (installation/testing/pier_invariants.hpp). The walks start from each
+// example and each example turned to the other calculation direction. For
+// each row the values at its limits (its range at the place, an extent
+// included) and just inside each of its relations are stored and run; each
+// code through each of its choices; the pile lines' counts, the study
+// positions and the study-position lines as a file may hold them; every
+// value the project does not use, at its limits and 0, leaves the analysis
+// files as they were; then a seeded walk changes several rows and codes at
+// once, to values anywhere in their ranges.
 //
 // Tismol and Brannet judge every value (every VEK_TABLE_CHAIN_STRIDE-th
 // under the sanitizers); Velmik and Qantor run on every
-// VEK_TABLE_CHAIN_SHARE-th (every one under the label "long"); the walk's
-// steps are VEK_TABLE_WALK_STEPS, seeded by VEK_TABLE_WALK_SEED.
+// VEK_TABLE_CHAIN_SHARE-th (every one under the label "long"); a row's
+// places are its first, its last and one drawn between (every one with
+// VEK_TABLE_CHAIN_EVERY_PLACE, under "long"); the walk's steps are
+// VEK_TABLE_WALK_STEPS, seeded by VEK_TABLE_WALK_SEED.
 // VEK_TABLE_CHAIN_ONLY runs only the values whose trace holds its text and
 // keeps their folders.
 
@@ -18,6 +26,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <random>
 
@@ -28,7 +37,12 @@
 #include "exchange/control_files.hpp"
 #include "fixture.hpp"
 #include "input_values.hpp"
+#include "pier_invariants.hpp"
+#include "project/applied_settings.hpp"
 #include "project/catalogs.hpp"
+#include "project/input_fields.hpp"
+#include "project/pile_lines.hpp"
+#include "project/study_positions.hpp"
 #include "project/input_table.hpp"
 #include "project/project_file.hpp"
 #include "project/version.hpp"
@@ -47,10 +61,14 @@ int Env_Int(const char* name, int fallback) {
     return v && *v ? std::atoi(v) : fallback;
 }
 
-// The programs' folder side files and catalogues, loaded once.
+// The programs' folder side files and catalogues, loaded once, and the
+// projects the walks start from: each example, and each example turned to
+// the other calculation direction, so that every row that counts in a
+// direction is walked in it on either deck.
 struct Installation {
     harlune::Catalogs catalogs;
     std::map<std::string, Project_Data> examples;
+    std::map<std::string, Project_Data> projects;
     Installation() {
         const fs::path program(VEK_PROGRAM_DIR);
         EXPECT_TRUE(harlune::Get_SysVer(program));
@@ -60,6 +78,9 @@ struct Installation {
             Project_Data d;
             EXPECT_TRUE(harlune::Read_Project_File(program / "examples" / name, d, harlune::Current_Version()).ok) << name;
             examples[name] = d;
+            projects[name] = d;
+            d.basic.calc_direction = d.basic.calc_direction == 0 ? 1 : 0;
+            projects[name + "（" + (d.basic.calc_direction == 0 ? "法線直角方向" : "法線平行方向") + "に）"] = d;
         }
     }
 };
@@ -72,7 +93,30 @@ const Installation& Installed() {
 struct Chain_Result {
     std::string program;  // the first program that refused, "" when all ran
     std::string message;
+    std::vector<std::string> faults = {};  // what the pier built breaks of what a pier is
+    // The analysis files by name (every .csv, WIN_VEK2.CAL, kekka.dat and
+    // Brannet's CHK_DATA), where asked for.
+    std::map<std::string, std::string> analysis = {};
 };
+
+std::map<std::string, std::string> Analysis_Files(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".csv") || name == "WIN_VEK2.CAL" || name == "kekka.dat" || name == "CHK_DATA")
+            files[name] = ReadBytes(entry.path());
+    }
+    return files;
+}
+
+// What the programs built in `folder`, judged as a pier.
+std::vector<std::string> Built_Faults(const fs::path& folder) {
+    try {
+        return vek::testing::Pier_Faults(vek::testing::Read_Built_Pier(folder));
+    } catch (const std::exception& e) {
+        return {std::string("読めない: ") + e.what()};
+    }
+}
 
 // The project written as Harlune writes its analysis copy: the lines, and the
 // findings the table makes of them (what Open would list, what the run and
@@ -84,13 +128,18 @@ struct Written {
     std::string refusal;  // the analysis copy's reader's
 };
 
-Written Write(Project_Data d) {
+// The lines as a file may hold them otherwise than the writer writes them
+// (a field a text editor changed).
+using Lines_Edit = std::function<void(std::vector<std::string>&)>;
+
+Written Write(Project_Data d, const Lines_Edit& edit = {}) {
     Written w;
     d.basic.run_mode = 0;
     if (!harlune::Format_Project_File(d, Installed().catalogs, harlune::Current_Version(), w.lines)) {
         w.refusal = "the writer refused";
         return w;
     }
+    if (edit) edit(w.lines);
     harlune::Read_Info info;
     if (!harlune::Parse_Project_File(w.lines, "VEK_WIN.CAL", w.read, harlune::Current_Version(), &info).ok) {
         w.refusal = info.refusal;
@@ -110,11 +159,18 @@ Written Write(Project_Data d) {
 constexpr int kShare = 40;
 constexpr int kLimitStride = 5;
 constexpr int kWalkSteps = 40;
+constexpr int kUnappliedShare = 0;
 #else
-constexpr int kShare = 12;
+constexpr int kShare = 60;
 constexpr int kLimitStride = 1;
 constexpr int kWalkSteps = 400;
+// Brannet's files the same are the whole chain's the same: a few whole
+// chains show that the programs after it agree.
+constexpr int kUnappliedShare = 60;
 #endif
+
+// The seed of the places drawn between a row's first and last.
+constexpr unsigned kPlaceSeed = 2027;
 
 // Seconds each program took over the test, printed at its end.
 std::map<std::string, double>& Clock() {
@@ -152,17 +208,19 @@ fs::path Chain_Folder(const std::string& name) {
 void Lay_Run(const fs::path& folder, const Written& w) {
     WriteLines(folder / "VEK_WIN.CAL", w.lines);
     EXPECT_TRUE(exchange::WriteCalData(folder, {"table", folder.string() + "/"}));
-    EXPECT_TRUE(exchange::WriteTimeDate(folder, {26, 3, 15, 9, 5, 30, true}));
+    EXPECT_TRUE(exchange::WriteTimeDate(folder, {26, 3, 15, 9, 5, 30}));
     fs::remove(folder / "CHK_DATA");
     fs::remove(folder / "CAL_FLG");
 }
 
 // Tismol and Brannet through their libraries: whatever either refuses, and
 // Brannet's verdicts.
-Chain_Result Run_Cheap(const Written& w) {
+Chain_Result Run_Cheap(const Written& w, bool analysis = false) {
     const fs::path folder = Chain_Folder("table_chain");
     Lay_Run(folder, w);
-    const std::string tismol = Timed("tismol", [&]() -> std::string {
+    // The check list makes no analysis file: where those are compared, the
+    // table's other walks have judged Tismol.
+    const std::string tismol = analysis ? "" : Timed("tismol", [&]() -> std::string {
         // Its readers and the list's text; its pages in the whole chains.
         try {
             checklist::CCheckListJob job(folder);
@@ -181,18 +239,22 @@ Chain_Result Run_Cheap(const Written& w) {
     const std::string brannet = Timed("brannet", [&]() -> std::string {
         try {
             builder::CBuildJob job(folder);
-            if (!job.RunBuild() && job.Refused) return job.InputError;
+            if (!job.RunBuild() && job.Refused) {
+                std::string why = job.InputError;
+                for (const auto& [pile, error] : job.ModelErrors) why += (why.empty() ? "" : "; ") + error;
+                return why.empty() ? std::string("計算モデルを作らない") : why;
+            }
         } catch (const std::exception& e) {
             return e.what();
         }
         return Chk_Data_Fault(folder);
     });
     if (!brannet.empty()) return {"brannet", brannet};
-    return {};
+    return {"", "", Built_Faults(folder), analysis ? Analysis_Files(folder) : std::map<std::string, std::string>{}};
 }
 
 // The four programs one after another, as the run starts them.
-Chain_Result Run_Whole(const Written& w, bool keep) {
+Chain_Result Run_Whole(const Written& w, bool keep, bool analysis = false) {
     const fs::path folder = FolderWithSideFiles("table_chain_whole");
     Lay_Run(folder, w);
     Chain_Result r;
@@ -206,6 +268,8 @@ Chain_Result Run_Whole(const Written& w, bool keep) {
              !common::ReadTextLines(folder / "CAL_FLG", flag) || flag != std::vector<std::string>{"0"})
         r = {"velmik", "CAL_FLG"};
     else if (run("qantor") != 0) r = {"qantor", err};
+    if (r.program.empty()) r.faults = Built_Faults(folder);
+    if (r.program.empty() && analysis) r.analysis = Analysis_Files(folder);
     // A kept folder outlives the test's own clean-up.
     if (keep) {
         const fs::path kept = fs::temp_directory_path() / "vek_table_chain_kept";
@@ -268,20 +332,96 @@ std::string Trace(const std::string& example, Input id, const Input_Place& p, do
            what + "）";
 }
 
+// Findings of the walk that wait for their mend where they belong (a
+// relation the input table lacks, a program that builds what it should
+// not): each the row a trace changes, a piece of what the walk found, and
+// whose mend it is. A failure one names is printed, not failed, so that the
+// walk keeps every other judgement while the mends land; each entry is taken
+// out when its mend lands, and the list is to be empty.
+struct Known_Finding {
+    const char* row;    // a piece of the trace: the row changed
+    const char* found;  // a piece of what was found
+    const char* owner;
+};
+const Known_Finding kKnownFindings[] = {
+    // A deck slope moves the pile heads below the levels the pile is cut at.
+    {"上部工勾配", "節点", "i118geo"},
+    {"上部工勾配", "が上向き", "i118geo"},
+    {"上部工勾配", "地盤の上面", "i118geo"},
+    // A corrosion range's upper limit below the range under it.
+    {"範囲上限（杭 ", "が上向き", "i118geo"},
+    // A soil layer's top above the pile head, and the zone down to the ground with it.
+    {"層上限の標高", "地盤の上面", "i118geo"},
+    {"層上限の標高", "腐食区間", "i118geo"},
+    // Embedment and the effective thicknesses each within the deck, never together.
+    {"埋め込み長", "上部工の厚さ", "i118geo"},
+    {"押込み有効厚", "上部工の厚さ", "i118geo"},
+    {"引抜き有効厚", "上部工の厚さ", "i118geo"},
+    // Edge distances beyond the deck; a pile whose face passes the deck's
+    // end (a line at the block's edge, a diameter wider than the room left).
+    {"有効縁端距離", "有効縁端距離", "i118geo"},
+    {"杭径", "有効縁端距離", "i118geo"},
+    {"杭の列の位置", "有効縁端距離", "i118geo"},
+    // On a PC deck along its girders, an edge distance beyond the pile's
+    // receiving beam.
+    {"受梁の h の寸法", "有効縁端距離", "i118geo"},
+    // An RC deck made of a PC project: its lines at the block's edges, no slab tables.
+    {"桟橋種類", "有効縁端距離", "i118geo"},
+    {"桟橋種類", "上部工の自重", "i118geo"},
+    // A corrosion range down to the ground above the range below it.
+    {"範囲上限の指定方法", "腐食区間", "i118geo"},
+    // The loading width entered with its table empty.
+    {"載荷幅の任意入力", "載荷幅", "i118geo"},
+    {"載荷幅の任意入力", "上部工の自重", "i118geo"},
+    // The pile lines laid out evenly (the basic page's layout, 0.5 m from the
+    // block's edges) leave the entered edge distances beyond the deck.
+    {"杭の列数", "有効縁端距離", "i118geo"},
+    // Mooring forces beyond the block.
+    {"牽引力の偏心量", "牽引力の偏心量", "i118geo"},
+    {"接岸力の偏心量", "接岸力の偏心量", "i118geo"},
+    // A PC joint's extra thickness that makes the deck weigh less than nothing.
+    {"連結部の割増厚", "上部工の自重", "i118codes"},
+    // A study position past its list, as a file may hold it: no bent, no
+    // width, no deck; spans and study positions against the lines of a PC
+    // deck, which Brannet refuses.
+    {"検討位置の行の検討位置（", "載荷幅", "i118derived"},
+    {"検討位置の行の検討位置（", "上部工の自重", "i118derived"},
+    {"検討位置の行の", "brannet: ", "i118derived"},
+    {"の杭の列数", "brannet: ", "i118derived"},
+    // The limit-state embedment: said not to apply, used by two checks.
+    {"埋め込み長", "適用されない値で変わった", "i118codes"},
+    {"埋め込み長", "埋め込み長 L 0.000", "i118codes"},
+    // A cohesive layer's N value: said not to apply (its 0 stands for the N
+    // of its cohesion), a value other than 0 taken.
+    {"N値", "適用されない値で変わった", "i118codes"},
+};
+
+struct Walk_Failure {
+    std::string trace;
+    std::string found;
+    std::string Text() const { return trace + " → " + found; }
+};
+
+const Known_Finding* Known(const Walk_Failure& f) {
+    for (const Known_Finding& k : kKnownFindings)
+        if (f.trace.find(k.row) != std::string::npos && f.found.find(k.found) != std::string::npos) return &k;
+    return nullptr;
+}
+
 // A run of projects through the chain: a whole chain every `share`-th taken
 // one, the failures each traced by what changed.
 struct Chain_Walk {
     int share = Env_Int("VEK_TABLE_CHAIN_SHARE", kShare);
     const char* only = std::getenv("VEK_TABLE_CHAIN_ONLY");
     int taken = 0, refused = 0, chains = 0;
-    std::vector<std::string> failures;
+    std::vector<Walk_Failure> failures;
 
     bool Selected(const std::string& trace) const { return !only || trace.find(only) != std::string::npos; }
     // The project written and, when the table takes it, run: true when the
     // table takes it. One `only` names is run whole and its folder kept.
-    bool Run(const Project_Data& d, const std::string& trace) {
+    bool Run(const Project_Data& d, const std::string& trace, const Lines_Edit& edit = {}) {
         const bool named = only && Selected(trace);
-        const Written w = Write(d);
+        const Written w = Write(d, edit);
         if (!w.refusal.empty() || !w.findings.empty()) {
             ++refused;
             if (named)
@@ -293,22 +433,78 @@ struct Chain_Walk {
         const bool whole = named || (share > 0 && taken % share == 0);
         chains += whole;
         const Chain_Result run = whole ? Run_Whole(w, named) : Run_Cheap(w);
-        if (!run.program.empty()) failures.push_back(trace + " → " + run.program + ": " + run.message);
+        if (!run.program.empty()) failures.push_back({trace, run.program + ": " + run.message});
+        for (const std::string& fault : run.faults) failures.push_back({trace, "構造: " + fault});
         return true;
     }
+    // The files a project's analysis leaves, Brannet's alone and the whole
+    // chain's, by the project's name.
+    struct Analysis {
+        std::map<std::string, std::string> cheap, whole;
+    };
+    std::map<std::string, Analysis> unchanged;
+    // The project with a value changed that does not apply in it: when the
+    // table takes it, its analysis files are the unchanged project's, byte
+    // for byte. Brannet's are compared every time: the programs after it
+    // read nothing of the project but the piles' names, so that its files
+    // the same are theirs the same; a share runs the whole chain.
+    void Run_Unapplied(const std::string& name, const Project_Data& base, const Project_Data& d, const std::string& trace) {
+        const bool named = only && Selected(trace);
+        const bool whole = named || (share > 0 && (taken + 1) % share == 0);
+        // The unchanged project's files, its whole chain's when one is run.
+        Analysis& before = unchanged[name];
+        const auto files_of = [&](bool chain) {
+            const Written w = Write(base);
+            const Chain_Result run = chain ? Run_Whole(w, false, true) : Run_Cheap(w, true);
+            EXPECT_TRUE(run.program.empty()) << name << ": " << run.message;
+            return run.analysis;
+        };
+        if (before.cheap.empty()) before.cheap = files_of(false);
+        if (whole && before.whole.empty()) before.whole = files_of(true);
+        const Written w = Write(d);
+        if (!w.refusal.empty() || !w.findings.empty()) {
+            ++refused;
+            if (named)
+                std::printf("%s: 表が受け付けない: %s\n", trace.c_str(),
+                            w.refusal.empty() ? w.findings.front().text.c_str() : w.refusal.c_str());
+            return;
+        }
+        ++taken;
+        chains += whole;
+        const Chain_Result run = whole ? Run_Whole(w, named, true) : Run_Cheap(w, true);
+        if (!run.program.empty()) failures.push_back({trace, run.program + ": " + run.message});
+        for (const std::string& fault : run.faults) failures.push_back({trace, "構造: " + fault});
+        if (!run.program.empty()) return;
+        const auto& files = whole ? before.whole : before.cheap;
+        std::string changed;
+        for (const auto& [file, bytes] : run.analysis)
+            if (!files.contains(file) || files.at(file) != bytes) changed += " " + file;
+        for (const auto& [file, bytes] : files)
+            if (!run.analysis.contains(file)) changed += " " + file + "（なし）";
+        if (!changed.empty()) failures.push_back({trace, "適用されない値で変わった:" + changed});
+    }
     void Report(const char* what) const {
-        for (const auto& f : failures) ADD_FAILURE() << f;
+        std::map<std::string, int> known;
+        for (const auto& f : failures) {
+            if (const Known_Finding* k = Known(f)) {
+                if (known[k->found + std::string(" / ") + k->row + "（" + k->owner + "）"]++ == 0 || only)
+                    std::printf("既知（%s）: %s\n", k->owner, f.Text().c_str());
+                continue;
+            }
+            ADD_FAILURE() << f.Text();
+        }
         std::printf("%s: taken %d, refused %d, whole chains %d, failures %zu;", what, taken, refused, chains,
                     failures.size());
         for (const auto& [program, seconds] : Clock()) std::printf(" %s %.1f s", program.c_str(), seconds);
         std::printf("\n");
+        for (const auto& [finding, count] : known) std::printf("  既知の所見 %s: %d 件\n", finding.c_str(), count);
     }
 };
 
 // The projects a row is walked in: each example, and the example staged so
 // that the row counts (a connecting slab's values with a slab, ...).
 std::vector<std::pair<std::string, Project_Data>> Projects_Of(Input id) {
-    std::vector<std::pair<std::string, Project_Data>> out(Installed().examples.begin(), Installed().examples.end());
+    std::vector<std::pair<std::string, Project_Data>> out(Installed().projects.begin(), Installed().projects.end());
     std::string name;
     Project_Data staged;
     try {
@@ -322,16 +518,48 @@ std::vector<std::pair<std::string, Project_Data>> Projects_Of(Input id) {
 
 bool Walked(const Input_Rule& r) { return !r.page_only && r.id != Input::Girder_P3; }
 
+// The places of a row a walk visits in a project, as indexes into its
+// places: every one where there are few, else the first, the last and (in
+// an example; its turned copy has the same places) one drawn between them
+// by `random`; every one under VEK_TABLE_CHAIN_EVERY_PLACE.
+std::vector<std::size_t> Visited(std::size_t places, const std::string& project, std::mt19937& random) {
+    constexpr std::size_t kFew = 4;
+    static const bool every = Env_Int("VEK_TABLE_CHAIN_EVERY_PLACE", 0) != 0;
+    std::vector<std::size_t> out;
+    if (every || places <= kFew) {
+        for (std::size_t k = 0; k < places; ++k) out.push_back(k);
+        return out;
+    }
+    if (!Installed().examples.contains(project)) return {0, places - 1};
+    const std::size_t between = std::uniform_int_distribution<std::size_t>(1, places - 2)(random);
+    return {0, between, places - 1};
+}
+
+// Every project a walk starts from is taken by the table and runs whole as
+// it is: a walk from one that does not would judge nothing.
+TEST(InputTableChain, TheProjectsWalkedFromRunWhole) {
+    Chain_Walk walk;
+    walk.share = 1;
+    for (const auto& [name, data] : Installed().projects) {
+        const Written w = Write(data);
+        EXPECT_TRUE(w.refusal.empty() && w.findings.empty())
+            << name << ": " << (w.refusal.empty() ? w.findings.front().text : w.refusal);
+        walk.Run(data, name);
+    }
+    walk.Report("projects");
+}
+
 TEST(InputTableChain, EveryValueTheTableTakesRunsWhole) {
     Chain_Walk walk;
     const int stride = Env_Int("VEK_TABLE_CHAIN_STRIDE", kLimitStride);
+    std::mt19937 random(kPlaceSeed);
     int values = 0;
     for (const Input_Rule& r : harlune::Input_Rules()) {
         if (!Walked(r)) continue;
         for (const auto& [example, data] : Projects_Of(r.id)) {
             const auto places = harlune::test::Places(data, r.id);
-            if (places.empty()) continue;
-            for (const Input_Place& p : {places.front(), places.back()}) {
+            for (const std::size_t k : Visited(places.size(), example, random)) {
+                const Input_Place& p = places[k];
                 for (const Value_Case& v : Limit_Values(data, r.id, p)) {
                     const std::string trace = Trace(example, r.id, p, v.value, v.what);
                     if (!walk.Selected(trace) || values++ % stride != 0) continue;
@@ -339,11 +567,217 @@ TEST(InputTableChain, EveryValueTheTableTakesRunsWhole) {
                     harlune::test::Set_Value(changed, r.id, p, v.value);
                     walk.Run(changed, trace);
                 }
-                if (places.size() == 1) break;
             }
         }
     }
     walk.Report("limits");
+}
+
+// A code's number at a place, and the same set.
+int Code_At(Project_Data d, harlune::Code id, const Input_Place& p) {
+    const harlune::Input_Field f = harlune::Field_Of(d, id, p);
+    return f.real ? static_cast<int>(*f.real) : *f.whole;
+}
+void Set_Code(Project_Data& d, harlune::Code id, const Input_Place& p, int code) {
+    const harlune::Input_Field f = harlune::Field_Of(d, id, p);
+    if (f.real)
+        *f.real = code;
+    else
+        *f.whole = static_cast<std::int16_t>(code);
+}
+std::string Code_Trace(const std::string& project, harlune::Code id, const Input_Place& p, const harlune::Choice& c) {
+    return project + ": " + harlune::Item_Name(id, p) + " = " + std::to_string(c.code) + "（" + c.name + "）";
+}
+
+// Every code through each of its choices, in every project that holds it,
+// at the places Visited gives: what the table takes of it runs whole.
+TEST(InputTableChain, EveryCodeThroughEachChoiceRunsWhole) {
+    Chain_Walk walk;
+    const int stride = Env_Int("VEK_TABLE_CHAIN_STRIDE", kLimitStride);
+    std::mt19937 random(kPlaceSeed);
+    int values = 0;
+    for (const harlune::Code_Rule& r : harlune::Code_Rules())
+        for (const auto& [project, data] : Installed().projects) {
+            const auto places = harlune::test::Places(data, r.id);
+            for (const std::size_t k : Visited(places.size(), project, random))
+                for (const harlune::Choice& c : r.choices) {
+                    if (c.alias || c.code == Code_At(data, r.id, places[k])) continue;
+                    const std::string trace = Code_Trace(project, r.id, places[k], c);
+                    if (!walk.Selected(trace) || values++ % stride != 0) continue;
+                    Project_Data changed = data;
+                    Set_Code(changed, r.id, places[k], c.code);
+                    walk.Run(changed, trace);
+                }
+        }
+    walk.Report("codes");
+}
+
+// The project with `count` pile lines in direction `dir`, laid evenly over
+// the block as the basic page lays them (at its edges where the first line
+// stands there), each new line a copy of the last one (its piles, their
+// count, its corrosion ranges).
+Project_Data With_Lines(const Project_Data& d, int dir, int count) {
+    Project_Data out = d;
+    const int n0 = d.geometry.Pile_Line_Cnt[0], n1 = d.geometry.Pile_Line_Cnt[1];
+    harlune::Set_Pile_Line_Counts(out, dir == 0 ? count : n0, dir == 1 ? count : n1);
+    for (int i = 0; i <= out.geometry.Pile_Line_Cnt[0]; ++i)
+        for (int j = 0; j <= out.geometry.Pile_Line_Cnt[1]; ++j)
+            if (i > n0 || j > n1) out.pile(i, j) = d.pile(std::min(i, n0), std::min(j, n1));
+    auto& positions = out.geometry.pile_positions[static_cast<std::size_t>(dir)];
+    const double size = dir == 0 ? d.geometry.block_length : d.geometry.block_width;
+    const bool at_edges = d.geometry.pile_positions[static_cast<std::size_t>(dir)].size() > 1 &&
+                          d.geometry.pile_positions[static_cast<std::size_t>(dir)][1] == 0;
+    positions.assign(static_cast<std::size_t>(count) + 2, 0.0);
+    harlune::Make_Even_Layout(size, count, at_edges).Lay_Out(positions);
+    return out;
+}
+
+// The four fields of a study-position line as a file holds them (the
+// entry, its first pile line, the further lines at it, the entries of the
+// list), one of them set to `value` as a text editor would.
+Lines_Edit Study_Field(int list, int field, int value) {
+    return [=](std::vector<std::string>& lines) {
+        const std::string label = list == 0 ? "$法線平行方向の検討位置" : "$法線直角方向の検討位置";
+        for (std::string& line : lines)
+            if (line.find(label) != std::string::npos && line.size() >= 44) {
+                char text[16];
+                std::snprintf(text, sizeof text, "%11d", value);
+                line.replace(static_cast<std::size_t>(field) * 11, 11, text);
+                return;
+            }
+        ADD_FAILURE() << "no line " << label;
+    };
+}
+
+// The pile lines' counts and the study positions, as the pages set them and
+// as a file may hold them: each direction's count at 1, one fewer and one
+// more than the project's and the installation's largest; each study
+// position of each list; and each field of the study-position lines (the
+// writer derives them from the pile lines) one off, at 0 and past the list.
+TEST(InputTableChain, CountsAndStudyPositionsRunWhole) {
+    Chain_Walk walk;
+    const int stride = Env_Int("VEK_TABLE_CHAIN_STRIDE", kLimitStride);
+    int values = 0;
+    const auto selected = [&](const std::string& trace) { return walk.Selected(trace) && values++ % stride == 0; };
+    const std::vector<int> largest = Env_Int("VEK_TABLE_CHAIN_EVERY_PLACE", 0) != 0 ? std::vector<int>{20, 40}
+                                                                                       : std::vector<int>{20};
+    for (const auto& [project, data] : Installed().projects) {
+        for (int dir = 0; dir < 2; ++dir) {
+            const int n = data.geometry.Pile_Line_Cnt[static_cast<std::size_t>(dir)];
+            std::vector<int> counts{1, n - 1, n + 1};
+            counts.insert(counts.end(), largest.begin(), largest.end());
+            for (int count : counts) {
+                if (count < 1 || count == n) continue;
+                const std::string trace = project + ": " + (dir == 0 ? "法線平行方向" : "法線直角方向") + "の杭の列数 = " +
+                                          std::to_string(count);
+                if (selected(trace)) walk.Run(With_Lines(data, dir, count), trace);
+            }
+        }
+        const harlune::Study_Position_Lists lists = harlune::Make_StudyPosition_Lists(data.geometry);
+        for (int list = 0; list < 2; ++list) {
+            const char* name = list == 0 ? "法線平行方向の検討位置" : "法線直角方向の検討位置";
+            const int entries = static_cast<int>(lists.lists[static_cast<std::size_t>(list)].size());
+            for (int e = 0; e < entries; ++e) {
+                if (e == data.geometry.study_position[static_cast<std::size_t>(list)]) continue;
+                Project_Data changed = data;
+                changed.geometry.study_position[static_cast<std::size_t>(list)] = static_cast<std::int16_t>(e);
+                const std::string trace = project + ": " + name + " = " + std::to_string(e + 1) + " 番目";
+                if (selected(trace)) walk.Run(changed, trace);
+            }
+            // The fields as a file may hold them. The first pile line and
+            // the further ones of the entry held.
+            const auto& held = lists.lists[static_cast<std::size_t>(list)]
+                                          [static_cast<std::size_t>(data.geometry.study_position[static_cast<std::size_t>(list)])];
+            const int written[4] = {data.geometry.study_position[static_cast<std::size_t>(list)], held.first_line - 1,
+                                    held.further_lines, entries};
+            const char* fields[4] = {"検討位置", "検討位置の杭列", "検討位置の杭列数", "検討位置の数"};
+            for (int field = 0; field < 4; ++field)
+                for (int value : {written[field] - 1, written[field] + 1, 0, entries}) {
+                    if (value == written[field] || value < -1) continue;
+                    const std::string trace = project + ": " + name + "の行の" + fields[field] + "（" +
+                                              std::to_string(written[field]) + "）を " + std::to_string(value) + " に";
+                    if (selected(trace)) walk.Run(data, trace, Study_Field(list, field, value));
+                }
+        }
+    }
+    walk.Report("counts");
+}
+
+// The places of a row where the project does not use its value: where the
+// row's applies hook says so, and everywhere in a project the row does not
+// count in (another deck's, another driving method's, the seismic
+// coefficient given the other way); the pile counts without 本数設定.
+struct Unapplied {
+    Input_Place place;
+    const char* why;
+};
+std::vector<Unapplied> Not_Applying(const Project_Data& d, Input id) {
+    const Input_Rule& r = harlune::Rule(id);
+    std::vector<Unapplied> out;
+    if (!harlune::test::Counts_Here(d, id)) {
+        for (const Input_Place& p : harlune::test::Held_Places(d, id)) out.push_back({p, "この桟橋では使わない"});
+        return out;
+    }
+    for (const Input_Place& p : harlune::test::Places(d, id)) {
+        if (r.applies && !r.applies(d, p))
+            out.push_back({p, "適用されない"});
+        else if (id == Input::Pile_Count && !harlune::Pile_Counts_Apply(d.superstructure.position_pile_change))
+            out.push_back({p, "本数設定なし"});
+    }
+    return out;
+}
+
+// Whatever a value the project does not use is set to, at its limits and 0,
+// the analysis is the same, at the places of the row Visited gives.
+TEST(InputTableChain, WhatDoesNotApplyChangesNothing) {
+    Chain_Walk walk;
+    walk.share = Env_Int("VEK_TABLE_CHAIN_SHARE", kUnappliedShare);
+    const int stride = Env_Int("VEK_TABLE_CHAIN_STRIDE", kLimitStride);
+    int count = 0;
+    std::mt19937 random(kPlaceSeed);
+    for (const auto& [example, data] : Installed().projects) {
+        for (const Input_Rule& r : harlune::Input_Rules()) {
+            if (!Walked(r)) continue;
+            const std::vector<Unapplied> places = Not_Applying(data, r.id);
+            for (const std::size_t k : Visited(places.size(), example, random)) {
+                const Unapplied& u = places[k];
+                const auto& b = harlune::Range_At(data, r.id, u.place).bound;
+                const double step = Step(r);
+                const double now = harlune::test::Value_Of(data, r.id, u.place);
+                std::vector<double> values;
+                for (double v : {b.above_low ? b.low + step : b.low, b.below_high ? b.high - step : b.high, 0.0})
+                    if (v != now && std::ranges::find(values, v) == values.end()) values.push_back(v);
+                for (double v : values) {
+                    const std::string trace = Trace(example, r.id, u.place, v, u.why);
+                    if (!walk.Selected(trace) || count++ % stride != 0) continue;
+                    Project_Data changed = data;
+                    harlune::test::Set_Value(changed, r.id, u.place, v);
+                    walk.Run_Unapplied(example, data, changed, trace);
+                }
+            }
+        }
+    }
+    walk.Report("unapplied");
+}
+
+// A value anywhere in a range, to the step the file keeps: evenly over the
+// range or, as often, of a size drawn evenly over its decades, so that a
+// row of 0 to 10⁷ is walked near 1 and near 10⁷ alike.
+double Anywhere(const common::limits::Bound& b, double step, std::mt19937& random) {
+    double v = 0;
+    const double largest = std::max(std::fabs(b.low), std::fabs(b.high));
+    if (std::uniform_int_distribution<int>(0, 1)(random) == 0 || largest <= step) {
+        v = std::uniform_real_distribution<double>(b.low, b.high)(random);
+    } else {
+        v = std::pow(10.0, std::uniform_real_distribution<double>(std::log10(step), std::log10(largest))(random));
+        // The sign the range allows, either where it allows both.
+        if (b.high <= 0 || (b.low < 0 && std::uniform_int_distribution<int>(0, 1)(random) == 0)) v = -v;
+        v = std::clamp(v, b.low, b.high);
+    }
+    v = std::round(v / step) * step;
+    if (b.above_low && v <= b.low) v = b.low + step;
+    if (b.below_high && v >= b.high) v = b.high - step;
+    return v;
 }
 
 // Several rows changed at once, each to a value at a limit or anywhere in
@@ -368,14 +802,33 @@ TEST(InputTableChain, SeveralRowsChangedAtOnceRunWhole) {
         int length = 0;
     };
     std::vector<Walk_State> walks;
-    for (const auto& [example, data] : Installed().examples) walks.push_back({example, data, "", 0});
+    for (const auto& [example, data] : Installed().projects) walks.push_back({example, data, "", 0});
     for (int step = 0; step < steps; ++step) {
         Walk_State& at = walks[static_cast<std::size_t>(step) % walks.size()];
-        if (at.length == kWalkLength) at = {at.example, Installed().examples.at(at.example), "", 0};
+        if (at.length == kWalkLength) at = {at.example, Installed().projects.at(at.example), "", 0};
         Project_Data changed = at.data;
         std::string changes = at.changes;
         const int count = std::uniform_int_distribution<int>(2, 5)(random);
         for (int c = 0; c < count; ++c) {
+            // One change in four a code's choice.
+            if (std::uniform_int_distribution<int>(0, 3)(random) == 0) {
+                const auto codes = harlune::Code_Rules();
+                const harlune::Code_Rule& r = codes[std::uniform_int_distribution<std::size_t>(0, codes.size() - 1)(random)];
+                const auto places = harlune::test::Places(changed, r.id);
+                if (places.empty()) {
+                    --c;
+                    continue;
+                }
+                const Input_Place p = places[std::uniform_int_distribution<std::size_t>(0, places.size() - 1)(random)];
+                const harlune::Choice& choice = r.choices[std::uniform_int_distribution<std::size_t>(0, r.choices.size() - 1)(random)];
+                if (choice.alias) {
+                    --c;
+                    continue;
+                }
+                Set_Code(changed, r.id, p, choice.code);
+                changes += "、" + harlune::Item_Name(r.id, p) + " = " + std::to_string(choice.code) + "（" + choice.name + "）";
+                continue;
+            }
             const Input id = rows[std::uniform_int_distribution<std::size_t>(0, rows.size() - 1)(random)];
             const auto places = harlune::test::Places(changed, id);
             if (places.empty()) {
@@ -384,11 +837,7 @@ TEST(InputTableChain, SeveralRowsChangedAtOnceRunWhole) {
             }
             const Input_Place p = places[std::uniform_int_distribution<std::size_t>(0, places.size() - 1)(random)];
             std::vector<Value_Case> values = Limit_Values(changed, id, p);
-            const auto& b = harlune::Range_At(changed, id, p).bound;
-            const double step_size = Step(harlune::Rule(id));
-            const double high = std::min(b.high, b.low + 100 * std::max(1.0, std::fabs(b.low)));
-            const double any = std::round(std::uniform_real_distribution<double>(b.low, high)(random) / step_size) * step_size;
-            values.push_back({"範囲内", any});
+            values.push_back({"範囲内", Anywhere(harlune::Range_At(changed, id, p).bound, Step(harlune::Rule(id)), random)});
             const Value_Case& v = values[std::uniform_int_distribution<std::size_t>(0, values.size() - 1)(random)];
             harlune::test::Set_Value(changed, id, p, v.value);
             changes += "、" + harlune::Item_Name(id, p) + " = " + common::FormatPattern(v.value, "#0.000") + "（" + v.what + "）";

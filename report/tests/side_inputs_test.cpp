@@ -38,14 +38,13 @@ TEST(ControlFiles, DateTitleAndSwitches) {
     EXPECT_EQ((std::array<int, 6>{job.Year, job.Month, job.Day, job.Hour, job.Minute, job.Second}),
               (std::array<int, 6>{7, 3, 15, 9, 5, 30}));
 
-    // Short or missing lines give empty texts and zeros.
+    // Short or missing lines of CAL_DATA give empty texts; a TIMEDATE not as
+    // written dates no report.
     WriteLines(dir / "CAL_DATA", {});
     WriteLines(dir / "TIMEDATE", {"26/1"});
     job.ReadCalData();
-    job.ReadTimeDate();
+    EXPECT_EQ(Refusal([&] { job.ReadTimeDate(); }), "TIMEDATE の 1 行目「26/1」は日付（yy/mm/dd）ではありません");
     EXPECT_EQ(job.ProjectTitle, "");
-    EXPECT_EQ((std::array<int, 6>{job.Year, job.Month, job.Day, job.Hour, job.Minute, job.Second}),
-              (std::array<int, 6>{26, 1, 0, 0, 0, 0}));
 
     // KEK_FLG: missing means 0 without a word; empty, 0 with the warning.
     job.ReadKekFlag();

@@ -1,6 +1,7 @@
 #include "reportfile/formats.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -193,7 +194,11 @@ int ReportFiles::SplitListPages(std::string_view list, std::string_view counts,
     std::string countLine, line;
     int page = 0;
     for (; countFile.ReadLine(countLine); ++page) {
-        const int count = common::ToInt(countLine);
+        const auto declared = common::NumberInFull(countLine);
+        if (!declared || *declared < 0 || *declared > 2147483647.0 || *declared != std::trunc(*declared))
+            throw common::Refusal("帳票ファイル(" + std::string(counts) + ")の " + std::to_string(page + 1) +
+                                  " 行目「" + countLine + "」が行数ではありません");
+        const int count = static_cast<int>(*declared);
         do {
             if (!in.ReadLine(line)) {
                 ThrowIfFailed(in, list);

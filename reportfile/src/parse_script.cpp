@@ -1,8 +1,45 @@
 #include "reportfile/parse_script.hpp"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "fields.hpp"
 
 namespace reportfile {
+
+FieldValues::FieldValues(std::initializer_list<value_type> values) {
+    for (const value_type& v : values) Set(v.first, v.second);
+}
+
+void FieldValues::Set(int field, std::string_view value) {
+    const Entry entry{field, static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(value.size())};
+    text_.append(value);
+    // Value lines come in field order: the new one goes last.
+    if (entries_.empty() || entries_.back().field < field) return entries_.push_back(entry);
+    const auto at = std::lower_bound(entries_.begin(), entries_.end(), field,
+                                     [](const Entry& e, int f) { return e.field < f; });
+    if (at != entries_.end() && at->field == field)
+        *at = entry;
+    else
+        entries_.insert(at, entry);
+}
+
+FieldValues::const_iterator FieldValues::find(int field) const {
+    const auto at = std::lower_bound(entries_.begin(), entries_.end(), field,
+                                     [](const Entry& e, int f) { return e.field < f; });
+    if (at == entries_.end() || at->field != field) return end();
+    return {&*at, &text_};
+}
+
+std::string_view FieldValues::at(int field) const {
+    const const_iterator it = find(field);
+    if (it == end()) throw std::out_of_range("FieldValues::at");
+    return it->second;
+}
+
+bool FieldValues::operator==(const FieldValues& o) const {
+    return size() == o.size() && std::equal(begin(), end(), o.begin());
+}
 
 namespace {
 
@@ -87,7 +124,7 @@ private:
         ScriptRecord& r = out_.records[valued_];
         FieldValues& values = std::holds_alternative<Placement>(r) ? std::get<Placement>(r).values
                                                                     : std::get<RepeatedHeader>(r).values;
-        values[field] = line.size() > 4 ? std::string(line.substr(4)) : std::string();
+        values.Set(field, line.size() > 4 ? line.substr(4) : std::string_view());
     }
 
     const std::string& name_;
@@ -136,6 +173,12 @@ ParsedScript ParseScript(const std::string& name, std::span<const std::string_vi
         s.date = ParseDateTitle(std::string(lines[1]));
         if (!s.date.valid) s.records.push_back(Unreadable{{name, 2, "日付と表題の行を読めません"}});
     }
+    // A record a line, but the value lines: the records grow in place of
+    // being moved as they are added (a large report's scripts hold 160 000).
+    std::size_t records = s.records.size();
+    for (std::size_t i = 2; i < lines.size(); ++i)
+        records += !(lines[i].size() >= 2 && IsDigit(lines[i][0]) && IsDigit(lines[i][1]));
+    s.records.reserve(records);
     Parser parser(name, s);
     for (std::size_t i = 2; i < lines.size(); ++i) parser.Line(lines[i], i + 1);
     return s;

@@ -29,6 +29,27 @@ std::vector<std::string> ScriptsOf(const common::RunRecord& record) {
     return scripts;
 }
 
+std::optional<std::string> WholeByRecord(const fs::path& folder, const common::RunRecord& record,
+                                         const common::ReadDigests* parsed) {
+    const common::RecordedNames listed(record);
+    if (!listed.Contains(kCheckListScript))
+        return std::string("入力データチェックリスト ") + kCheckListScript + " がこの帳票にありません" + kRedo;
+    for (const std::string& name : ListReportFiles(folder))
+        if (common::EndsWithNoCase(name, ".PDT") && !listed.Contains(name))
+            return name + " はこの帳票のファイルではありません（別の計算か、途中で終わった計算のものです）" + kRedo;
+    return common::CheckListed(folder, "qantor", record, parsed);
+}
+
+std::optional<std::string> AsReadByRecord(const common::RunRecord& record, const common::ReadDigests& read,
+                                          const std::vector<std::string>& laidOut) {
+    if (auto changed = read.CheckParsed({{"qantor", &record}})) return changed;
+    // The layout's own reading of the record, gone or other bytes for a moment.
+    if (ScriptsOf(record) != laidOut)
+        return common::RunRecordName("qantor") + " が読み込み中に変わりました（ページを組んだ時に読んだものと違います）" +
+               kRedo;
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool IsReportFileName(std::string_view name) {
@@ -65,13 +86,7 @@ std::optional<std::string> CheckWholeReport(const fs::path& folder) {
     if (!why.empty()) return why;
     // The check list alone, or chapters without their record, are no report.
     if (!record) return NoRecord();
-    const common::RecordedNames listed(*record);
-    if (!listed.Contains(kCheckListScript))
-        return std::string("入力データチェックリスト ") + kCheckListScript + " がこの帳票にありません" + kRedo;
-    for (const std::string& name : ListReportFiles(folder))
-        if (common::EndsWithNoCase(name, ".PDT") && !listed.Contains(name))
-            return name + " はこの帳票のファイルではありません（別の計算か、途中で終わった計算のものです）" + kRedo;
-    return common::CheckListed(folder, "qantor", *record);
+    return WholeByRecord(folder, *record, nullptr);
 }
 
 std::optional<std::string> CheckReportAsRead(const fs::path& folder, const common::ReadDigests& read,
@@ -80,12 +95,17 @@ std::optional<std::string> CheckReportAsRead(const fs::path& folder, const commo
     const std::optional<common::RunRecord> record = common::ReadRunRecord(folder, "qantor", &why);
     if (!why.empty()) return why;
     if (!record) return NoRecord();
-    if (auto changed = read.CheckParsed({{"qantor", &*record}})) return changed;
-    // The layout's own reading of the record, gone or other bytes for a moment.
-    if (ScriptsOf(*record) != laidOut)
-        return common::RunRecordName("qantor") +
-               " が読み込み中に変わりました（ページを組んだ時に読んだものと違います）" + kRedo;
-    return std::nullopt;
+    return AsReadByRecord(*record, read, laidOut);
+}
+
+std::optional<std::string> CheckReportLaidOut(const fs::path& folder, const common::ReadDigests& read,
+                                              const std::vector<std::string>& laidOut) {
+    std::string why;
+    const std::optional<common::RunRecord> record = common::ReadRunRecord(folder, "qantor", &why);
+    if (!why.empty()) return why;
+    if (!record) return NoRecord();
+    if (auto problem = WholeByRecord(folder, *record, &read)) return problem;
+    return AsReadByRecord(*record, read, laidOut);
 }
 
 std::vector<std::string> ReportScripts(const fs::path& folder, std::string* error) {

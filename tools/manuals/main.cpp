@@ -16,6 +16,7 @@
 #include <string>
 
 #include "common/file_access.hpp"
+#include "qtcommon/runtime_folder.hpp"
 
 namespace {
 
@@ -28,6 +29,9 @@ int Fail(const QString& what) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The build's output holds no English note of Qt's about a missing
+    // session runtime folder.
+    qtcommon::UsePrivateRuntimeFolder();
     QGuiApplication app(argc, argv);
     if (argc != 3) return Fail(QStringLiteral("使い方: vek_manual_pdf <manual.html> <manual.pdf>"));
 

@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "qtcommon/runtime_folder.hpp"
+
 namespace {
 
 constexpr const char* kLatest = "お使いのバージョンは最新です。";
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     if (!update || !HasDisplay()) return 0;
 
+    // A runtime folder for the toolkit, as Harlune names one.
+    qtcommon::UsePrivateRuntimeFolder();
     QApplication app(argc, argv);
     QMessageBox box(QMessageBox::Information, "Pellumi", QString::fromUtf8(kLatest), QMessageBox::Ok);
     // Nobody can answer a box on the offscreen platform.

@@ -49,9 +49,12 @@ public:
     ModelStop BuildModel();
 
     // Steps, public for the tests.
+    // CAL_DATA: false with the warning when it is not there (the run goes
+    // without the cross-direction result); one there that cannot be read (a
+    // folder) is refused by name (a common::Refusal).
     bool ReadCalData(std::string& error);
-    // Refuses a TIMEDATE that is not there or cannot be read (a
-    // common::Refusal): RunBuild's, before any step.
+    // Refuses a TIMEDATE that is not there, cannot be read, or is empty or
+    // garbled (a common::Refusal): RunBuild's, before any step.
     void CheckTimeDate() const;
     bool ReadInputFile(std::string& error);
     // The part of ReadInputFile after the reading: the analysis copy as the

@@ -265,9 +265,10 @@ std::optional<std::string> CheckRunIdentity(const std::filesystem::path& folder,
 std::string IdentityFileProblem(std::string_view name, bool notThere, const std::string& why);
 
 // Every file the record lists is there, by its exact name, as written; the
-// `record` read beforehand.
+// `record` read beforehand. A file `parsed` noted with the digest the record
+// gives it is not read again: its size is looked at, its bytes are known.
 std::optional<std::string> CheckListed(const std::filesystem::path& folder, std::string_view producer,
-                                       const RunRecord& record);
+                                       const RunRecord& record, const ReadDigests* parsed = nullptr);
 
 // Every file the record says its program read is as it was read (one not
 // there then is not there now), naming the first that is not.

@@ -32,7 +32,8 @@ void RefuseUnlessNotThere(const ValueCursor& in);
 // "<what> 12.5 m が範囲 -200～200 m を外れています"
 std::string OutOfRangeText(std::string_view what, double value, const limits::Bound& b);
 
-// A line of numbers separated by commas, read whole. Values are 1-based.
+// A line of numbers separated by commas, each read whole (NumberInFull).
+// Values are 1-based.
 // It refuses through the cursor that read it, so it lives no longer.
 class NumberLine {
 public:
@@ -40,8 +41,8 @@ public:
     double operator()(int k) const {
         return k >= 1 && k <= Count() ? values_[static_cast<std::size_t>(k - 1)] : 0.0;
     }
-    // Value k truncated toward zero: a value that is an int in the model.
-    // Refused when it does not fit an int.
+    // Value k, a value that is an int in the model: refused when it is no
+    // whole number or does not fit an int.
     int Int(int k) const;
     int Count() const { return static_cast<int>(values_.size()); }
     [[noreturn]] void Refuse(std::string_view why) const { throw Refusal(*file_, number_, why); }
@@ -80,10 +81,11 @@ public:
     std::size_t LineNumber() const { return number_; }
 
     // Fields of the current line in order, separated by blanks and commas
-    // (NextCsvFieldAt), converted by the leading-number rule.
-    // An integer. Every integer of the system's files is a 16-bit item: one
-    // outside that range is refused, so no sum or difference of two of them
-    // can overflow.
+    // (NextCsvFieldAt), each read whole (NumberInFull): a field that is no
+    // finite number in full is refused, naming its place on the line.
+    // An integer: a whole number. Every integer of the system's files is a
+    // 16-bit item: one outside that range is refused, so no sum or
+    // difference of two of them can overflow.
     int Int();
     double Real();
     // A length, level or position: refused outside the physical range `b`
@@ -105,8 +107,9 @@ public:
     // The number of fields left on the current line.
     int FieldsLeft() const;
 
-    // The next line as numbers separated by commas; a value that is not a
-    // finite number is refused. False at the end of the file.
+    // The next line as numbers separated by commas, none on an empty line;
+    // a value that is not a finite number in full is refused. False at the
+    // end of the file.
     bool TryNumbers(NumberLine& line);
     // The same; a file that ends before it is refused, naming `group`.
     void Numbers(NumberLine& line, std::string_view group);
@@ -119,6 +122,11 @@ public:
 private:
     bool Fetch(std::string& line);
     std::string_view NextText();  // into line_
+    // A field read whole and finite, an integer a whole 16-bit one; refused
+    // naming `what`, or the field's place when it is empty.
+    double Whole(std::string_view text, std::string_view what) const;
+    int Integer(std::string_view text, std::string_view what) const;
+    int field_ = 0;  // fields taken from the current line
     std::string_view WholeText();  // into line_, between commas
     FileCitation file_;
     LineReader reader_;

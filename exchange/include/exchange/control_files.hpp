@@ -57,15 +57,15 @@ struct TimeDate {
     int hour = 0;
     int minute = 0;
     int second = 0;
-    // Both lines stand exactly as the writer writes them.
-    bool asWritten = false;
 };
 
 // Each number is written modulo 100.
 bool WriteTimeDate(const std::filesystem::path& folder, const TimeDate& time, std::string* error = nullptr);
-// Each number is the leading number of its field (bytes 0-1, 3-4, and 6 to
-// the line's end), 0 when the field holds none or the line is missing, so
-// that a hand-edited file still dates the report.
+// Both lines exactly as the writer writes them, two digits each, a month, a
+// day, an hour, a minute and a second within their ranges: anything else
+// (an empty file, a line missing, "2026/03/15", "9:05:30") is refused
+// (ControlRead::Invalid, naming the file and the line), as a run dated by it
+// would pass for an undated one or another's.
 ControlRead ReadTimeDate(const std::filesystem::path& folder, TimeDate& time, std::string* error = nullptr);
 
 // The switch files of the program folder: PC_HORO, ZPr_Hoko, PileNum_Flg,

@@ -39,11 +39,12 @@ struct DrtKH {
 bool WriteDrtKH(const std::filesystem::path& folder, const DrtKH& data, std::string& error);
 
 // DrtKH.dat as the seismic window reads it, kept here so that the window
-// can take it: each field the number in its columns, a blank range or one
-// past the end of its line reading 0; the flags rounded half to even.
-// Refused with a message naming the file: missing, unreadable, fewer than
-// nine lines, a flag beyond the 16-bit range, a field that is not a number
-// in full (named by its line, as spc.dat's).
+// can take it: each field the number its columns hold whole
+// (common::ColumnNumber), the flags whole 16-bit numbers, nothing after a
+// line's last field. Refused with a message naming the file: missing,
+// unreadable, fewer than nine lines, and, naming its line and item as
+// spc.dat's, a field that is no finite number in full (a blank one, 1e400,
+// a number cut by its columns) or a flag that is no whole 16-bit number.
 struct DrtKHRead {
     bool ok = false;
     std::string message;

@@ -31,16 +31,15 @@ inline constexpr int kMaxSpcPoints = 513;
 void WriteSpcDat(const std::filesystem::path& folder, const std::vector<SpectrumPoint>& spectrum);
 
 // spc.dat as the seismic window reads it, the points' values under their
-// names:
-// - line 1: n, the number in columns 1-11 rounded half to even;
-//   n <= 0 gives no points;
-// - lines 2 to n + 1: the number in columns 1-11 (period) and in columns
-//   12-22 (acceleration); a blank range, or one past the end of the line,
-//   reads 0.
-// Refused with a message naming the file: missing or unreadable, empty,
-// more than 513 points, fewer lines than n announces, a field that is not a
-// number in full (named by its line: "spc.dat の 3 行目の値「0,5」が数値では
-// ありません").
+// names, each field the number its columns hold whole (common::ColumnNumber):
+// - line 1: n, a whole number from 0 to 513 in columns 1-11;
+// - lines 2 to n + 1: the period in columns 1-11 and the acceleration in
+//   columns 12-22;
+// nothing after a line's last field. Refused with a message naming the
+// file: missing or unreadable, empty, fewer lines than n announces, and,
+// naming its line and item, a field that is no finite number in full (a
+// blank one, 1e400, a count of 2.5, a number cut by its columns): "spc.dat
+// の 3 行目: 周期 の値「0,5」は数値ではありません（小数点は「.」です）".
 struct SpcRead {
     bool ok = false;
     std::string message;

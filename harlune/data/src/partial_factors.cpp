@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "project/columns.hpp"
+#include "common/fields.hpp"
 #include "common/refusal.hpp"
 #include "common/format.hpp"
 #include "common/text_file.hpp"
@@ -58,9 +58,10 @@ public:
     // The number of groups a count line announces, 0 to `bound`.
     int Count(int bound, const char* item) {
         const std::string& line = Next();
-        const auto text = detail::Columns(line, 1, kFieldWidth);
-        const auto v = detail::Number_In_Full(text);
-        if (!v || !std::isfinite(*v)) Refuse(detail::Number_Refusal(std::string(item) + "の数", text));
+        const std::string name = std::string(item) + "の数";
+        const auto v = common::ColumnNumber(line, 1, kFieldWidth);
+        if (!v) Refuse(common::ColumnRefusal(name, line, 1, kFieldWidth));
+        Rest(line, 1 + kFieldWidth, name);
         if (*v != std::trunc(*v)) Refuse(std::string(item) + " の数 " + common::FormatPlain(*v) + " は整数ではありません");
         std::int16_t n = 0;
         if (!common::ToInt16(*v, n) || n < 0 || n > bound)
@@ -76,11 +77,13 @@ public:
                 set[f][k] = Factor(line, column);
                 column += kFieldWidth;
             }
+            Rest(line, column, "部分係数");
         }
     }
     void Get_Section_Force(std::array<double, Table::Kinds>& row) {
         const std::string& line = Next();
         for (int k = 0; k < Table::Kinds; ++k) row[k] = Factor(line, 1 + kFieldWidth * k);
+        Rest(line, 1 + kFieldWidth * Table::Kinds, "部分係数");
     }
 
 private:
@@ -98,10 +101,14 @@ private:
     // A factor is read whole, as the project file's numbers are: a field
     // that holds anything but one number is refused, not read as 0.
     double Factor(const std::string& line, int column) const {
-        const auto text = detail::Columns(line, column, kFieldWidth);
-        const auto v = detail::Number_In_Full(text);
-        if (!v || !std::isfinite(*v)) Refuse(detail::Number_Refusal("部分係数", text));
+        const auto v = common::ColumnNumber(line, column, kFieldWidth);
+        if (!v) Refuse(common::ColumnRefusal("部分係数", line, column, kFieldWidth));
         return *v;
+    }
+    // Nothing follows a line's last field.
+    void Rest(const std::string& line, int next, std::string_view item) const {
+        if (const std::string_view after = common::TextAfterFields(line, next); !after.empty())
+            Refuse(common::TextAfterRefusal(item, after));
     }
 };
 

@@ -124,6 +124,9 @@ TEST(PartialFactorFile, ABadFileIsRefusedAndTheTableStaysAsItWas) {
         {"decimal_comma", with(2, "      1,10"), "部分係数 の値「1,10」は数値ではありません（小数点は「.」です）（3 行目）"},
         {"nan", with(2, "       nan"), "部分係数 の値「nan」は数値ではありません（3 行目）"},
         {"blank", with(2, "          "), "部分係数 の欄に数値がありません（3 行目）"},
+        // A field is its ten columns, and nothing follows a line's last one.
+        {"moved_right", with(2, "        1.10"), "部分係数 の値「1.10」が欄（1～10 桁目）をはみ出しています（3 行目）"},
+        {"text_after", with(2, good[2] + " x"), "部分係数 の欄の後の「x」は読めません（値の後は空白か「$」で始まる注記です）（3 行目）"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -341,6 +341,10 @@ CommandButton* Form::CancelButton() const {
   return nullptr;
 }
 
+void Form::Form_Help() {
+  if (owner_ && owner_ != this) owner_->Form_Help();
+}
+
 void Form::PlaceOnShow(int startUp) {
   if (startUp != 1 && startUp != 2) return;
   const ScreenArea screen = runtime_.Screen();

@@ -161,6 +161,13 @@ bool UserInput::Key(int code) {
   }
 }
 
+bool UserInput::HelpKey() {
+  Form* form = rt_.ActiveForm();
+  if (!form || !rt_.AcceptsInput(*form)) return false;
+  rt_.Raise(form->Name(), -1, "Help", [&] { form->Form_Help(); });
+  return true;
+}
+
 bool UserInput::Key(Control& c, int code) {
   if (!c.HasFocus() || rt_.ActiveForm() != &c.form())
     if (!Focus(c)) return false;

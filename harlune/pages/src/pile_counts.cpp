@@ -60,12 +60,26 @@ Even_Layout Even_Layout_Of(const Ctx& x, int d, double size) {
     return Make_Even_Layout(size, x.st.Pile_Cnt[d], Beam_Lines(x, d));
 }
 
+// The pier the lines are judged on: the project's, with the pier type, the
+// beam direction and the block the page shows, which its commit stores.
+Project_Data Shown_Pier(const Ctx& x) {
+    Project_Data shown;
+    shown.basic = x.data.basic;
+    shown.geometry = x.data.geometry;
+    shown.basic.pier_type = static_cast<std::int16_t>(x.Pc() ? 0 : 1);
+    shown.geometry.beam_direction = static_cast<std::int16_t>(x.Beam_Line_Direction());
+    if (x.st.Layout_Len > 0) shown.geometry.block_length = x.st.Layout_Len;
+    if (x.st.Layout_Wid > 0) shown.geometry.block_width = x.st.Layout_Wid;
+    return shown;
+}
+
 // The spacing grid of direction d: a row per line, its spacing from the line
 // before. A note on a spacing the grid showed before goes with it.
 void Show_Spacings(Ctx& x, int d) {
     x.main.ClearHint();
     const int n = x.st.Pile_Cnt[d];
     const Pile_Lines lines(n, x.data.geometry.pile_positions[d]);
+    const Project_Data shown = Shown_Pier(x);
     auto& grid = x.c.GridofPile(d);
     if (n > 1) grid.SetWidth(2 * grid.CellWidth() + 120 + (n >= 7 ? 260 : 0));
     grid.SetRows(n + 1);
@@ -75,14 +89,16 @@ void Show_Spacings(Ctx& x, int d) {
         Set_Cell(grid, k, 1, common::FormatPattern(lines.Spacing(k), "#0.000"));
         // A line a file holds where no line can stand is marked at its spacing.
         const double at = static_cast<std::size_t>(k) < pos.size() ? pos[static_cast<std::size_t>(k)] : 0.0;
-        shell::MarkOutOfRange(grid, k, 1, Judge(x.data, Input::Pile_Position, Input_Place{.k = k, .d = d}, at).has_value(),
+        shell::MarkOutOfRange(grid, k, 1,
+                              Judge(shown, Input::Pile_Position, Input_Place{.k = k, .d = d}, at).has_value(),
                               grid.BackColor());
     }
 }
 
 // Lays the lines of direction d out over the block: positions, grid rows,
-// and outside a file read the committed count and the pile records.
-void Layout(Ctx& x, int d, bool changed) {
+// and outside a file read the committed count and the pile records. Lines
+// kept `as_entered` stay exactly where they stand.
+void Layout(Ctx& x, int d, bool changed, bool as_entered = false) {
     const bool reading = x.Reading();
     auto& g = x.data.geometry;
     const int n = x.st.Pile_Cnt[d];
@@ -100,7 +116,7 @@ void Layout(Ctx& x, int d, bool changed) {
     // receiving-beam line at the near one).
     if (!reading && (changed || n == 1)) {
         Even_Layout_Of(x, d, L).Lay_Out(pos);
-    } else if (!reading) {
+    } else if (!reading && !as_entered) {
         if (Beam_Lines(x, d)) pos[1] = 0.0;
         for (int k = 2; k <= n; ++k) pos[k] = std::min(pos[k], L);
     }
@@ -113,15 +129,39 @@ void Layout(Ctx& x, int d, bool changed) {
 
 // Whether the lines of direction d stand elsewhere than the even layout over
 // the size they were laid out for would put them: spacings the engineer
-// entered (or a file brought).
-bool Entered_Spacings(const Ctx& x, int d) {
+// entered (or a file brought). After a change of pier type or beam
+// direction, the even layout of either kind of line is no entry.
+bool Entered_Spacings(const Ctx& x, int d, bool either_kind = false) {
     const int n = x.st.Pile_Cnt[d];
     const double L = d == 0 ? x.st.Layout_Len : x.st.Layout_Wid;
     if (n < 1) return false;
-    return Pile_Lines(n, x.data.geometry.pile_positions[d]).Departs_From(Even_Layout_Of(x, d, L));
+    const Pile_Lines lines(n, x.data.geometry.pile_positions[d]);
+    if (either_kind && !lines.Departs_From(Make_Even_Layout(L, n, !Beam_Lines(x, d)))) return false;
+    return lines.Departs_From(Even_Layout_Of(x, d, L));
 }
 
-enum class Spacings { Even, Kept, Size_Undone };
+enum class Spacings { Even, Kept, As_Entered, Size_Undone };
+
+// The pier type or the beam direction changed under entered spacings: they
+// stay where the lines still stand as the new kind of line must (inside the
+// block; the lines that carry a PC pier's receiving beams from edge to
+// edge); otherwise the engineer chooses between the even layout and the
+// lines as entered, which the page marks and the run refuses until mended.
+Spacings Spacings_For_New_Kind(Ctx& x, int d) {
+    const int n = x.st.Pile_Cnt[d];
+    const double size = d == 0 ? x.st.Edit_Len : x.st.Edit_Wid;
+    const Pile_Lines lines(n, x.data.geometry.pile_positions[d]);
+    const bool inside = lines.Position(n) <= size;
+    if (inside && (!Beam_Lines(x, d) || (lines.Position(1) == 0 && lines.Position(n) == size))) return Spacings::Kept;
+    const std::string question = std::string("入力した杭の列間隔（") + (d == 0 ? "法線平行方向" : "法線直角方向") +
+                                 "）は" +
+                                 (inside ? "ＰＣ桟橋の受梁の杭列に合いません（受梁の杭列はブロックの端から端まで）。"
+                                         : "ブロックに収まりません。") +
+                                 "\r杭の列を均等に配置し直しますか？\r（いいえ：入力した列間隔のままにします）";
+    if (x.main.runtime().MsgBox(question, forms::vbYesNo + forms::vbQuestion, "確認") == forms::vbYes)
+        return Spacings::Even;
+    return Spacings::As_Entered;
+}
 
 // The block size of direction d changed under entered spacings: they stay
 // where every line still stands inside the block (and, for the lines that
@@ -187,21 +227,13 @@ void Pile_Count_Handling(Ctx& x, int d) {
     const std::string t = box.Text();
     if (!IsNumericText(t) || TextValue(t) < 0) return refuse();
     double v = TextValue(t);
-    // A count beyond the limit or a fraction is taken as the count offered
-    // only when the engineer agrees: the lines are laid out anew, and the
-    // spacings entered go. Otherwise the box shows the count it held.
+    // A count beyond the limit or a fraction is taken as the count offered.
+    std::string why;
     if (!reading && (v > limit || v != std::floor(v))) {
         const double offered = v > limit ? limit : TextValue(common::FormatPattern(v, "#0"));
-        if (offered > 0 && offered != x.st.Pile_Cnt[d]) {
-            const char* most = limit == 20 ? "杭の最大本数は２０本までです。" : "杭の最大本数は４０本までです。";
-            const std::string why = v > limit ? most : "杭の本数は整数で入力して下さい。";
-            const std::string question = why + "\r" + common::FormatPattern(offered, "#0") +
-                                         " 本として杭の列を均等に配置し直しますか？\r（いいえ：元の本数に戻します）";
-            if (x.main.runtime().MsgBox(question, forms::vbYesNo + forms::vbQuestion, "確認") != forms::vbYes) {
-                box.SetText(Count_Text(x.st.Pile_Cnt[d]));
-                return;
-            }
-        }
+        if (offered > 0 && offered != x.st.Pile_Cnt[d])
+            why = v > limit ? (limit == 20 ? "杭の最大本数は２０本までです。" : "杭の最大本数は４０本までです。")
+                            : "杭の本数は整数で入力して下さい。";
         v = offered;
     }
     if (v == 0) return refuse();
@@ -213,10 +245,24 @@ void Pile_Count_Handling(Ctx& x, int d) {
         }
         v = x.st.Pile_Cnt[d];
     }
-    box.SetText(common::FormatPattern(v, "#0"));
-
     const int before = x.st.Pile_Cnt[d];
     const bool rebuild = x.st.Pile_Rebuild_Flg != 0;
+    // A new count lays the lines out anew: a count offered for the one typed,
+    // or spacings the engineer entered replaced, only when he agrees.
+    // Otherwise the box shows the count it held, and the lines stay.
+    const bool replaces = !reading && !rebuild && v != before && Entered_Spacings(x, d);
+    if (!why.empty() || replaces) {
+        std::string question = why.empty() ? "" : why + "\r";
+        if (replaces) question += "入力した杭の列間隔は均等な配置に置き換わります。\r";
+        question += common::FormatPattern(v, "#0") +
+                    " 本として杭の列を均等に配置し直しますか？\r（いいえ：元の本数に戻します）";
+        if (x.main.runtime().MsgBox(question, forms::vbYesNo + forms::vbQuestion, "確認") != forms::vbYes) {
+            box.SetText(Count_Text(before));
+            return;
+        }
+    }
+    box.SetText(common::FormatPattern(v, "#0"));
+
     const bool changed = v != before || rebuild || x.st.Edit_Len != x.st.Layout_Len ||
                          x.st.Edit_Wid != x.st.Layout_Wid;
     x.st.Pile_Cnt[d] = static_cast<std::int16_t>(reading ? g.Pile_Line_Cnt[d] : static_cast<int>(v));
@@ -229,9 +275,15 @@ void Pile_Count_Handling(Ctx& x, int d) {
         // Only the block size changed: spacings the engineer entered are kept
         // where they fit, and replaced only when he agrees.
         const bool size_only = !reading && !rebuild && v == before && g.Pile_Line_Cnt[d] == x.st.Pile_Cnt[d];
-        switch (size_only && Entered_Spacings(x, d) ? Spacings_For_New_Size(x, d) : Spacings::Even) {
+        // A new pier type or beam direction keeps them alike where they fit.
+        const bool new_kind = !reading && rebuild && v == before;
+        Spacings how = Spacings::Even;
+        if (size_only && Entered_Spacings(x, d)) how = Spacings_For_New_Size(x, d);
+        if (new_kind && Entered_Spacings(x, d, true)) how = Spacings_For_New_Kind(x, d);
+        switch (how) {
         case Spacings::Even: Layout(x, d, changed); break;
         case Spacings::Kept: Layout(x, d, false); break;
+        case Spacings::As_Entered: Layout(x, d, false, true); break;
         case Spacings::Size_Undone: break;
         }
     }

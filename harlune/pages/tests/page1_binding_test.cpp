@@ -126,6 +126,8 @@ TEST_F(Page1Binding, ACountTypedButNotLeftIsAppliedOrRefusedAtTheCommit) {
     sim.ClickTab(main.Tab_gm(0), 1);
     sim.Focus(Box(0));
     sim.Type(Box(0), "5");
+    // The example's spacings are its own: replaced when the engineer agrees.
+    sim.AnswerNextMessageBox(forms::vbYes, "入力した杭の列間隔は均等な配置に置き換わります。");
     main.Toolbar2_ButtonClick(8);
     EXPECT_TRUE(Flagged());
     EXPECT_EQ(St().Pile_Cnt[0], 5);

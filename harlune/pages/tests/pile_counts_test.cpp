@@ -2,10 +2,11 @@
 // boxes, positions, grids, records, pile lists and plan.
 #include <cmath>
 
-#include "project/study_positions.hpp"
+#include "harlune/shell/input_check.hpp"
 #include "page1_fixture.hpp"
 #include "pile_counts.hpp"
 #include "pile_lists.hpp"
+#include "project/study_positions.hpp"
 #include "sample_projects.hpp"
 
 namespace harlune::pages::testing {
@@ -96,9 +97,15 @@ TEST_F(PileCounts, ACountBeyondTheLimitOrAFractionAsksBeforeLayingTheLinesOutAne
         int count;
     };
     const Case cases[] = {
-        {0, "66", "杭の最大本数は２０本までです。\r20 本として杭の列を均等に配置し直しますか？", forms::vbNo, "4", 4},
-        {0, "2.5", "杭の本数は整数で入力して下さい。\r3 本として杭の列を均等に配置し直しますか？", forms::vbNo, "4", 4},
-        {1, "45", "杭の最大本数は４０本までです。\r40 本として", forms::vbNo, "4", 4},
+        {0, "66",
+         "杭の最大本数は２０本までです。\r入力した杭の列間隔は均等な配置に置き換わります。\r"
+         "20 本として杭の列を均等に配置し直しますか？",
+         forms::vbNo, "4", 4},
+        {0, "2.5",
+         "杭の本数は整数で入力して下さい。\r入力した杭の列間隔は均等な配置に置き換わります。\r"
+         "3 本として杭の列を均等に配置し直しますか？",
+         forms::vbNo, "4", 4},
+        {1, "45", "杭の最大本数は４０本までです。\r入力した杭の列間隔", forms::vbNo, "4", 4},
         {0, "66", "20 本として", forms::vbYes, "20", 20},
         {0, "5.6", "6 本として", forms::vbYes, "6", 6},
         // The count it holds: nothing to lay out, nothing to ask.
@@ -129,6 +136,91 @@ TEST_F(PileCounts, ACountBeyondTheLimitOrAFractionAsksBeforeLayingTheLinesOutAne
         else
             EXPECT_EQ(Cells(0, 1)[1], c.count == 6 ? "5.800" : c.count == 20 ? "1.526" : "0.744");
     }
+}
+
+// Spacings the engineer typed are laid out anew only when he agrees: a new
+// count asks first (No keeps the count and the lines), and a new pier type
+// or beam direction keeps them where they still stand as its lines must,
+// asking only where they do not (a PC pier's beam lines from edge to edge).
+// Lines laid out evenly follow without a question.
+TEST_F(PileCounts, EnteredSpacingsSurviveANewCountOrPierTypeOrAreReplacedWhenAsked) {
+    Block("30", "20");
+    Type_Count(1, "3");
+    Type_Count(0, "4");
+    const auto type_spacing = [&](int d, int row, const char* spacing) {
+        auto& editor = pages.controls().Txt_gm021(d);
+        sim.DblClickCell(Grid(d), row, 1);
+        sim.Select(editor, 0, editor.Length());
+        sim.Type(editor, spacing);
+        sim.Enter(editor);
+    };
+    // Even lines: (30 - 2 x 0.5) / 4 = 7.25 apart, no question.
+    Type_Count(0, "5");
+    EXPECT_EQ(Cells(0, 1), (std::vector<std::string>{"0.500", "7.250", "7.250", "7.250", "7.250"}));
+    Type_Count(0, "4");
+    type_spacing(0, 2, "5");
+    const std::vector<std::string> typed{"0.500", "5.000", "14.333", "9.667"};
+    ASSERT_EQ(Cells(0, 1), typed);
+    const std::string question =
+        "入力した杭の列間隔は均等な配置に置き換わります。\r5 本として杭の列を均等に配置し直しますか？\r"
+        "（いいえ：元の本数に戻します）";
+    sim.AnswerNextMessageBox(forms::vbNo, question);
+    Type_Count(0, "5");
+    EXPECT_EQ(Box(0).Text(), "4");
+    EXPECT_EQ(Cells(0, 1), typed);
+    main.Switch_Page("cal_pil");
+    EXPECT_EQ(session.data.geometry.Pile_Line_Cnt[0], 4);
+    EXPECT_EQ(session.data.piles.size(), 5u);
+    main.Switch_Page("kihon");
+    sim.ClickTab(main.Tab_gm(0), 1);
+    sim.AnswerNextMessageBox(forms::vbYes, question);
+    Type_Count(0, "5");
+    EXPECT_EQ(Cells(0, 1), (std::vector<std::string>{"0.500", "7.250", "7.250", "7.250", "7.250"}));
+
+    // Across, the second line typed 8 m from the first: 0.5, 8.5, 19.5.
+    type_spacing(1, 2, "8");
+    const std::vector<std::string> across{"0.500", "8.000", "11.000"};
+    ASSERT_EQ(Cells(1, 1), across);
+    const auto show_lines = [&] {
+        sim.ClickTab(main.Tab_gm(0), 0);
+        sim.ClickTab(main.Tab_gm(0), 1);
+    };
+    // A PC pier, its beams on the lines along the face line: those, even,
+    // go from edge to edge (30 / 4 = 7.5 apart); the lines typed across stay.
+    Pier(true, true);
+    show_lines();
+    EXPECT_EQ(Cells(0, 1), (std::vector<std::string>{"0.000", "7.500", "7.500", "7.500", "7.500"}));
+    EXPECT_EQ(Cells(1, 1), across);
+    // The beams on the lines across, which do not reach the edges: No keeps
+    // them as typed; the run refuses them until they are mended, and the
+    // page marks them.
+    sim.AnswerNextMessageBox(forms::vbNo, "入力した杭の列間隔（法線直角方向）はＰＣ桟橋の受梁の杭列に合いません");
+    Pier(true, false);
+    show_lines();
+    EXPECT_EQ(Cells(1, 1), across);
+    EXPECT_EQ(Cells(0, 1), (std::vector<std::string>{"0.500", "7.250", "7.250", "7.250", "7.250"}));
+    EXPECT_TRUE(shell::MarkedOutOfRange(Grid(1), 1, 1));
+    EXPECT_FALSE(shell::MarkedOutOfRange(Grid(1), 2, 1));
+    EXPECT_TRUE(shell::MarkedOutOfRange(Grid(1), 3, 1));
+    main.Switch_Page("cal_pil");
+    const auto findings = main.Gather_Input_Check().findings;
+    EXPECT_EQ(
+        std::ranges::count_if(
+            findings, [](const Input_Finding& f) { return f.Heading() == "PC桟橋での杭設置位置が正しくありません"; }),
+        2);
+    main.Switch_Page("kihon");
+    sim.ClickTab(main.Tab_gm(0), 1);
+    // Back to the beams along the face line, then across once more: Yes
+    // lays the lines across out from edge to edge, 10 m apart.
+    Pier(true, true);
+    show_lines();
+    EXPECT_EQ(Cells(1, 1), across);
+    EXPECT_FALSE(shell::MarkedOutOfRange(Grid(1), 3, 1));
+    sim.AnswerNextMessageBox(forms::vbYes, "入力した杭の列間隔（法線直角方向）はＰＣ桟橋の受梁の杭列に合いません");
+    Pier(true, false);
+    show_lines();
+    EXPECT_EQ(Cells(1, 1), (std::vector<std::string>{"0.000", "10.000", "10.000"}));
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
 }
 
 TEST_F(PileCounts, RefusedZeroIsNeitherStoredNorLaidOut) {
@@ -369,7 +461,8 @@ TEST_F(PileCounts, SwitchingThePierTypeReLaysBothDirectionsOnceAndKeepsEnteredRe
     session.data.pile(2, 2).dims.joint_reduction = 80.0;
     session.data.pile(2, 2).dims.catalogue_flag = 1;
     session.data.pile(2, 2).soil.skin_friction_study = 1;
-    // A line moved by hand: an even re-layout puts it back.
+    // A line moved by hand, so that the lines no longer reach the block's
+    // edges as a PC pier's beam lines must: laid out anew when asked.
     session.data.geometry.pile_positions[0][2] = 5.0;
     main.Switch_Page("cal_pil");
     main.Switch_Page("kihon");
@@ -377,6 +470,7 @@ TEST_F(PileCounts, SwitchingThePierTypeReLaysBothDirectionsOnceAndKeepsEnteredRe
 
     Pier(true, true);
     figures.calls.clear();
+    sim.AnswerNextMessageBox(forms::vbYes, "入力した杭の列間隔（法線平行方向）はＰＣ桟橋の受梁の杭列に合いません");
     main.Switch_Page("cal_pil");
     // PC with beams 法線直角方向: direction 0 carries the beams from the edge.
     EXPECT_NEAR(Pos(0)[1], 0.0, 1e-9);

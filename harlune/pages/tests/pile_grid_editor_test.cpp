@@ -91,6 +91,7 @@ TEST_F(PileGrid, ASpacingThatChangesTheNextOneSaysSoInTheStatusBar) {
     // A new layout takes the note with the spacings it was about.
     Edit(1, 2, "9.8", true);
     EXPECT_NE(bar.PanelText(1), "");
+    sim.AnswerNextMessageBox(forms::vbYes, "入力した杭の列間隔は均等な配置に置き換わります。");
     Type_Count(1, "4");
     EXPECT_EQ(bar.PanelText(1), "");
 }

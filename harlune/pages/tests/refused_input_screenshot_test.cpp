@@ -56,6 +56,13 @@ TEST_F(RefusedInputShots, TheMessagesOfRefusedInput) {
     sim.AnswerNextMessageBox(forms::vbNo, "入力した杭の列間隔は新しい幅に合いません");
     Type(main.Txt_gm01(1), "20");
     Photograph_Last_Message("harlune_spacings_question.png");
+    // A new count over them.
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(0), 1));
+    sim.AnswerNextMessageBox(forms::vbNo, "入力した杭の列間隔は均等な配置に置き換わります。");
+    Type(main.Txt_gm02(1), "5");
+    EXPECT_EQ(main.Txt_gm02(1).Text(), "4");
+    Photograph_Last_Message("harlune_spacings_count_question.png");
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(0), 0));
 
     // An emptied slope end: the box shows its end again.
     sim.AnswerNextMessageBox(vbOK, "法勾配終点位置は 0～1000 m の範囲で入力して下さい");

@@ -244,20 +244,26 @@ TEST_F(RefusedInput, ALoadKeepsItsRowWhenItsPositionIsEmptied) {
 
 // --- 6. A page-4 code without an option ------------------------------------------------------
 
-// A tip method no option stands for, read after a project whose method the
-// options show: leaving page 4 stores the project's own code.
-TEST_F(RefusedInput, APage4CodeWithoutAnOptionIsNotReplacedByThePreviousProjects) {
+// A construction method no option stands for, in a file opened after a
+// project whose method the options show: Open refuses the file naming the
+// box, its choices and the line, and the project open before stays as the
+// page shows it.
+TEST_F(RefusedInput, APage4CodeWithoutAnOptionIsRefusedAtOpen) {
     Project_Data d = Open_Inner_Excavation(2, "tip2.vek");
-    d.driving.construction_method = 9;
-    const fs::path file = Open_Data(d, "tip9.vek");
-    const std::string bytes = harlune::test::File_Bytes(file);
+    const fs::path file = folder / "DATA" / "tip9.vek";
+    std::vector<std::string> lines = harlune::test::Lines_Of(d, session.catalogs);
+    std::size_t k = 0;
+    while (k < lines.size() && lines[k].find("$中堀鋼管における施工方法") == std::string::npos) ++k;
+    ASSERT_LT(k, lines.size());
+    lines[k].replace(0, 11, "          9");
+    ASSERT_TRUE(common::WriteTextLines(file, lines));
+    // The words of the table's refusal (tested word by word with the readers), with the line.
+    sim.AnswerNextMessageBox(vbOK, *Code_Refusal(Code::Construction_Method, {}, 9) + "（" + std::to_string(k + 1) + " 行目）");
+    Open(file);
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_EQ(session.data.driving.construction_method, 2);
     main.Toolbar2_ButtonClick(4);
-    for (int k = 7; k <= 12; ++k) EXPECT_FALSE(c().Op_gm4(k).Value()) << k;
-    main.Toolbar2_ButtonClick(1);
-    EXPECT_EQ(session.data.driving.construction_method, 9);
-    EXPECT_TRUE(Clean());
-    main.Menu_FileSave_Click();
-    EXPECT_TRUE(harlune::test::File_Bytes(file) == bytes);
+    EXPECT_TRUE(c().Op_gm4(9).Value());
 }
 
 // --- 7. The support editor after Open --------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/fields.hpp"
 #include "common/format.hpp"
 #include "common/text_file.hpp"
 #include "forms/types.hpp"
@@ -50,10 +51,18 @@ std::optional<std::string> Non_Number(const std::string& line) {
     return std::nullopt;
 }
 
-// The count of FLIP values on line 1: the number before its first comma.
-double Flip_Count(const std::string& line) {
-    const double n = std::nearbyint(common::Val(line.substr(0, line.find(','))));
-    return n > 0 ? n : 0;
+// The count of FLIP values on line 1: the number before its first comma,
+// read whole (common::NumberInFull), a whole number of at least 1; nothing,
+// with why in `why`, for anything else ("2abc", "1O", "2.5", "2 4" were
+// once read as 2, 1, 2 and 24).
+std::optional<double> Flip_Count(const std::string& line, std::string& why) {
+    const std::string text = line.substr(0, line.find(','));
+    const auto n = common::NumberInFull(text);
+    if (!n || !std::isfinite(*n)) why = common::NumberRefusal("データ数", text);
+    else if (*n != std::trunc(*n) || *n < 1)
+        why = "データ数 の値 " + common::FormatPlain(*n) + " は 1 以上の整数ではありません";
+    else return n;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -102,12 +111,14 @@ bool Write_WaveDat(Shindo_Data& data, const fs::path& wave_file, int flip, const
             return false;
         }
     } else {
-        const double count = in.empty() ? 0 : Flip_Count(in[0]);
+        std::string why;
+        const auto announced = Flip_Count(in.empty() ? std::string() : in[0], why);
         const double held = in.size() > 2 ? static_cast<double>(in.size() - 2) : 0;
-        if (!(count >= 1)) {
-            message = "波形ファイル " + name + " の 1 行目にデータ数がありません。" + layouts;
+        if (!announced) {
+            message = "波形ファイル " + name + " の 1 行目: " + why + "。" + layouts;
             return false;
         }
+        const double count = *announced;
         if (count > held) {
             message = "波形ファイル " + name + " は " + common::FormatPlain(count) + " 個のデータを示していますが、" +
                       common::FormatPlain(held) + " 行で終わっています。" + layouts;

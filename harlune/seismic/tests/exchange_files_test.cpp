@@ -98,6 +98,35 @@ TEST_F(WaveFiles, FlipTakesTheAnnouncedCountFromColumns13To24) {
     }
 }
 
+// The announced count is the whole text before the first comma: anything
+// but a whole number of at least 1 is refused by name and line, where its
+// leading digits once gave the count (2abc, 1O with a letter O, 2.5 and
+// 2<NUL>4 as 2 or 1 samples, 2 4 as 24), and wave.dat is not written.
+TEST_F(WaveFiles, FlipCountIsAWholeNumberInFull) {
+    using namespace std::string_literals;
+    ASSERT_TRUE(common::WriteTextLines(folder / "wave.dat", {"before"}));
+    const struct {
+        std::string first;
+        std::string says;
+    } cases[] = {
+        {"2abc,0.01", "データ数 の値「2abc」は数値ではありません"},
+        {"1O", "データ数 の値「1O」は数値ではありません"},
+        {"2.5,0.01", "データ数 の値 2.5 は 1 以上の整数ではありません"},
+        {"2\0" "4"s, "データ数 の値「2<00>4」は数値ではありません（制御文字があります）"},
+        {"2 4", "データ数 の値「2 4」は数値ではありません"},
+        {"0", "データ数 の値 0 は 1 以上の整数ではありません"},
+        {",0.01", "データ数 の欄に数値がありません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        EXPECT_FALSE(Write_WaveDat(
+            data, File("count.csv", {c.first, "header", "      0.00       1.00000", "      0.01       2.00000"}), 1,
+            folder, message));
+        EXPECT_EQ(message.rfind("波形ファイル count.csv の 1 行目: " + c.says + "。", 0), 0u) << message;
+        EXPECT_EQ(Wave(), (std::vector<std::string>{"before"}));
+    }
+}
+
 TEST_F(WaveFiles, ShortFlipFileChangesNothing) {
     data.Wave_Factor = 1.0;
     ASSERT_TRUE(common::WriteTextLines(folder / "wave.dat", {"before"}));

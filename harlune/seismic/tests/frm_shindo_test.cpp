@@ -455,7 +455,7 @@ TEST_F(ShindoTest, WaveformFaultsAreReportedAndWaveDatCanBeItsOwnSource) {
         std::vector<std::string> lines;
         const char* says;
     } cases[] = {
-        {"plain.dat", {"0.00  12.3", "0.01  13.5", "0.02  -4.0"}, "1 行目にデータ数がありません"},
+        {"plain.dat", {"0.00  12.3", "0.01  13.5", "0.02  -4.0"}, "1 行目: データ数 の値「0.00  12.3」は数値ではありません"},
         {"letters.csv", {"2,0.01", "header", "      0.00        abc", "      0.01     0.5"}, "3 行目の 13～24 桁目"},
         {"WAVE_ANS", {"header only"}, "加速度のデータがありません"},
         {"WAVE_ANS", {"header", "12.5 13.0", "14.0 x1"}, "3 行目の「x1」"},

@@ -112,12 +112,12 @@ bool Write_Cal_Data(const fs::path& folder, std::string_view projectName, std::s
 
 bool Write_TimeDate(const fs::path& folder, const std::tm& t, std::string* error) {
     return exchange::WriteTimeDate(
-        folder, {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, true}, error);
+        folder, {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec}, error);
 }
 
 std::optional<std::tm> Read_TimeDate(const fs::path& folder) {
     exchange::TimeDate time;
-    if (exchange::ReadTimeDate(folder, time) != exchange::ControlRead::Read || !time.asWritten) return std::nullopt;
+    if (exchange::ReadTimeDate(folder, time) != exchange::ControlRead::Read) return std::nullopt;
     std::tm t{};
     t.tm_year = 100 + time.year;
     t.tm_mon = time.month - 1;

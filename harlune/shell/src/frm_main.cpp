@@ -764,6 +764,15 @@ void frmMain::Bt_Help_Click(int index) {
     if (const auto file = HelpFileOf(index)) Show_Help("help/" + std::string(*file));
 }
 
+void frmMain::Form_Help() {
+    for (int i = 0; i < kHelpButtonCount; ++i) {
+        const auto [page, sub] = kHelpPlaces[i];
+        if (Tab_gm.Exists(page) && Tab_gm(page).Visible() && Tab_gm(page).Tab() == sub && HelpFileOf(i))
+            return Bt_Help_Click(i);
+    }
+    Menu_HelpH_Click(0);
+}
+
 // --- The run's host ----------------------------------------------------------
 
 void frmMain::CommitPage() { pages_->Commit_Tab(*this); }
@@ -775,7 +784,7 @@ std::optional<std::string> frmMain::CheckInput() {
     const InputCheckData input = Gather_Input_Check();
     // A block of a size it cannot have is named before the loads it would
     // leave outside; loads off a block that stands are named all together.
-    if (!input.findings.empty() && input.findings.front().input != Input::Load_X)
+    if (!input.refusal.empty() || (!input.findings.empty() && input.findings.front().input != Input::Load_X))
         return First_Input_Finding(input);
     if (auto outside = pages_->Load_Outside_Block(*this)) return outside;
     return Check_Input_Before_Run(input);
@@ -880,7 +889,10 @@ InputCheckData frmMain::Gather_Input_Check() const {
     if (Format_Project_File(copy, session_.catalogs, session_.Version(), lines)) {
         Project_Data read;
         Read_Info info;
-        if (Parse_Project_File(lines, "VEK_WIN.CAL", read, session_.Version(), &info)) c.findings = std::move(info.findings);
+        if (Parse_Project_File(lines, "VEK_WIN.CAL", read, session_.Version(), &info))
+            c.findings = std::move(info.findings);
+        else
+            c.refusal = info.refusal;
     }
     return c;
 }

@@ -6,6 +6,7 @@
 namespace harlune::shell {
 
 std::optional<std::string> First_Input_Finding(const InputCheckData& d) {
+    if (!d.refusal.empty()) return "プロジェクトファイルとして読めない値があります\r　　" + d.refusal;
     if (d.findings.empty()) return std::nullopt;
     const Input_Finding& f = d.findings.front();
     std::string where;

@@ -48,6 +48,8 @@ void frmError::Design() {
     CB_Help.Create({}, 0, 0, kErrorButtonWidth, kErrorButtonHeight).SetCaption("ヘルプ");
 }
 
+void frmError::Form_Help() { main_.Show_Help(HelpPath(Help_Topic)); }
+
 void frmError::Form_Load() {
     SetCaption(main_.Input_Error_Title);
     const std::string& message = main_.Input_Error;

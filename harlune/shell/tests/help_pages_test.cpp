@@ -69,7 +69,11 @@ TEST(HelpPages, EveryCodedInputErrorHasItsPage) {
           "値の入力されていない行があります\r　　上部工のRC床版自重（法線直角方向）の2行目",
           "集中荷重の作用位置がブロックの範囲外にあります\r　　他外力の常時（法線直角方向）の集中荷重の1行目"})
         messages.push_back(m);
-    ASSERT_EQ(messages.size(), 21u);
+    // What the reader refuses in the file the run would write.
+    InputCheckData refused;
+    refused.refusal = "杭先端支持条件 9 は選べる値（0：固定、1：ピン、2：水平ローラー）にありません（1 行目）";
+    messages.push_back(*First_Input_Finding(refused));
+    ASSERT_EQ(messages.size(), 22u);
     for (const auto& m : messages) ExpectPage(HelpPath(Layout_Error(m, 9).helpTopic));
     EXPECT_EQ(HelpPath(Layout_Error(messages[4], 9).helpTopic), "help/杭に対する土層が設定されていません.htm");
 }

@@ -343,6 +343,42 @@ TEST_F(MainWindowTest, HelpButtonsShowTheirPages) {
     EXPECT_EQ(sim.desktop.log.size(), 2u);
 }
 
+// F1 shows the help of what the window holds: in the main window that of
+// the page and sub-tab shown, as its ヘルプ button does; in a window of its
+// own (the version window), that of the window it belongs to.
+TEST_F(MainWindowTest, F1ShowsTheHelpOfThePageAndSubTabShown) {
+    ASSERT_TRUE(Start());
+    Set_Pile_Line_Counts(session.data, 2, 3);
+    main.Toolbar2_ButtonClick(1);
+    const struct Case {
+        int button, tab;
+        const char* page;
+    } cases[] = {
+        {1, 0, "第１タブ（条件その１）.htm"},
+        {1, 2, "第３タブ（条件その３）.htm"},
+        {2, 1, "第２タブ（腐食）.htm"},
+        {3, 4, "第５タブ（橋面工）.htm"},
+        {6, 0, "他外力.htm"},
+        {7, 0, "検討模式図.htm"},
+        {8, 3, "第４タブ（杭頭部２）.htm"},
+    };
+    for (const Case& c : cases) {
+        main.Toolbar2_ButtonClick(c.button);
+        ASSERT_TRUE(sim.ClickTab(main.Tab_gm(c.button - 1), c.tab)) << c.page;
+        sim.help.log.clear();
+        ASSERT_TRUE(sim.HelpKey());
+        EXPECT_EQ(sim.help.log, std::vector<fs::path>{folder / "help" / c.page});
+    }
+    sim.OnNextModal([&](Form& about) {
+        EXPECT_EQ(&about, &main.aboutWindow());
+        sim.HelpKey();
+        sim.Key(vbKeyEscape);
+    });
+    main.Menu_HelpV_Click();
+    EXPECT_EQ(sim.help.log.back(), folder / "help" / "第４タブ（杭頭部２）.htm");
+    EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_F(MainWindowTest, VersionWindowShowsTheVersionFile) {
     ASSERT_TRUE(Start());
     sim.OnNextModal([&](Form& f) {

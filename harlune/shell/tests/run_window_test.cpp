@@ -70,7 +70,8 @@ TEST_F(RunFromWindow, InputErrorIsShownInTheErrorWindowWithItsHelpPage) {
                   "　　「基本条件」のページの「条件その１」で入力できる値に直して下さい");
         // Wider than its first line alone: the window holds the longest.
         EXPECT_GT(error.Width(), 9 * 29 * 20 + 1200);
-        // After the help, Enter is OK again.
+        // F1 shows the same page. After the help, Enter is OK again.
+        sim.HelpKey();
         sim.Click(error.CB_Help());
         EXPECT_TRUE(error.CB_Exit->HasFocus());
         sim.Key(forms::vbKeyReturn);
@@ -78,7 +79,7 @@ TEST_F(RunFromWindow, InputErrorIsShownInTheErrorWindowWithItsHelpPage) {
     });
     main.Menu_RunCal_Click();
     EXPECT_EQ(sim.help.log,
-              (std::vector<fs::path>{folder / "help/横桟橋の上部工天端高・上部工下端高の入力が正しくありません.htm"}));
+              std::vector<fs::path>(2, folder / "help/横桟橋の上部工天端高・上部工下端高の入力が正しくありません.htm"));
     EXPECT_TRUE(sim.desktop.log.empty());
     EXPECT_TRUE(sim.processes.Log().empty());
     EXPECT_FALSE(fs::exists(folder / "VEK_WIN.CAL"));

@@ -19,6 +19,10 @@ struct Input_Field {
 // The place must be one the project holds (a pile, layer or row within its counts).
 Input_Field Field_Of(Project_Data& data, Input id, const Input_Place& place);
 
+// A code's number at a place: a 16-bit item, or the number a load case
+// holds its uplift switch in.
+Input_Field Field_Of(Project_Data& data, Code id, const Input_Place& place);
+
 // The value, and the value set; std::logic_error for a row no project holds.
 double Value_At(const Project_Data& data, Input id, const Input_Place& place);
 void Set_Value_At(Project_Data& data, Input id, const Input_Place& place, double value);

@@ -297,4 +297,78 @@ std::optional<std::string> Entry_Refusal(const Project_Data& data, Input id, con
 // "桁本数は 1～100 本の範囲の整数で入力して下さい".
 std::string Entry_Message(const std::string& name, const Value_Range& range, bool whole);
 
+// --- Codes ----------------------------------------------------------------------------
+
+// A code picks one of a list: the number the file holds and the words its
+// page shows for it (an option, a list entry, a check box ticked or not).
+struct Choice {
+    int code;
+    const char* name;
+    // A number older programs wrote for a choice the page shows by another
+    // (the load direction's -1 for 法線平行方向): read as that choice,
+    // never offered and never named in a message.
+    bool alias = false;
+};
+
+// Every code of the project file that a page chooses or a program acts on,
+// in the order of the file. None names no row.
+enum class Code : std::uint8_t {
+    // 基本条件
+    Pier_Type, Pier_Shape, Run_Mode, Design_Method, Calc_Direction,
+    // 計算条件「杭頭部の検討１」: the checks and the one direction studied
+    One_Direction, Studied_Direction, Check_Punching, Check_Axial, Check_Moment, Check_Horizontal,
+    // 基本条件: the study conditions, the connecting slab, the beams' direction
+    Study_Normal, Study_Seismic, Study_Crane, Study_Crane_Seismic, Study_Traction, Study_Berthing,
+    Slab_Treatment, Deck_Joint, Slab_Joint, Beam_Direction,
+    // 計算条件
+    Rounding, Width_Input,
+    // 杭寸法「腐食」
+    Level_Kind, Protection,
+    // 計算条件「設計震度」
+    Seismic_Method,
+    // 上部工
+    Frame_Model, Pile_Counts_Used, Free_Load_Width, Beam_Section, Girder_Joint, Girder_Length_Basis, Sea_Curb_Shape,
+    Land_Curb_Shape,
+    // 杭寸法 and 計算条件, pile by pile
+    Grade_Upper, Grade_Lower, Catalogue_Used, Tip_Condition, Length_Setting, Head_Cut, Worst_Corrosion,
+    Embedment_Check, Buckling, Stress_Check, Section_Range, Inclination, Self_Weight, Rigid_Zone,
+    // 打設条件
+    Push_Weight, Pull_Weight, Driving_Method, Skin_Friction_Rule, Construction_Method,
+    // 土質条件
+    Negative_Friction, Skin_Adhesion, Skin_Friction_Study, Bearing_Layer, Kh_Method,
+    // 他外力
+    Load_Direction, Uplift_Formula, Uplift_Treatment, Traction_Treatment, Traction_Method, Berthing_Treatment,
+    Berthing_Method, Crane_State_Old, Crane_Seismic_State_Old, Moment_Switch, Uplift_Switch, Crane_Load, Crane_State,
+    // 計算条件「その他」
+    Rename,
+    None,
+};
+inline constexpr int kCodeCount = static_cast<int>(Code::None);
+
+struct Code_Rule {
+    Code id;
+    const char* name;  // as the page labels its group, list or box
+    const char* page;  // its page's tab; nullptr: no page shows it, the file carries it
+    const char* tab;   // its sub-tab ("条件その１"); "" for none
+    Where where;       // where it stands: a pile's, a layer's, a load case's
+    std::span<const Choice> choices;
+};
+
+const Code_Rule& Rule(Code id);
+// Every code row, in order.
+std::span<const Code_Rule> Code_Rules();
+// The choice a file's number stands for; nullptr outside the list.
+const Choice* Choice_Of(Code id, int code);
+// "0：ＰＣ桟橋、1：ＲＣ桟橋": the list as the page offers it.
+std::string Choices_Text(Code id);
+// The row's name at its place: "Kh値の計算方法（法線平行方向 杭1 列目　法線直角方向 杭1 列目　2層目）".
+std::string Item_Name(Code id, const Input_Place& place);
+// Where the page shows it: "「基本条件」のページの「条件その１」", or
+// "プロジェクトファイルだけの値" for a code no page shows.
+std::string Page_Place(Code id);
+// A number outside the list, in the words of every reader: "桟橋種類 2 は選べる値
+// （0：ＰＣ桟橋、1：ＲＣ桟橋）にありません（「基本条件」のページの「条件その１」）";
+// none for a choice of the list.
+std::optional<std::string> Code_Refusal(Code id, const Input_Place& place, double value);
+
 }  // namespace harlune

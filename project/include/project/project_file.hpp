@@ -85,8 +85,9 @@ struct Analysis_Values {
 // Reads a file into a copy of `data` (cleared by Reset_Load_Data, piles made
 // anew) and, only when the whole file was read, swaps it in. A file newer
 // than `maxVersion`, cut short, with a number field that is no finite number
-// in full (`Number_In_Full`) or an integer one no whole 16-bit number, or with
-// a count that lies outside its table is refused with a
+// in full within its columns (`common::ColumnNumber`), text after a line's
+// last field that is not its comment, an integer field no whole 16-bit
+// number, or a count that lies outside its table is refused with a
 // message naming the file; `data` then stays as it was. Values the input
 // table does not take are read and listed in `info->findings`.
 File_Result Read_Project_File(const std::filesystem::path& path, Project_Data& data, int maxVersion,

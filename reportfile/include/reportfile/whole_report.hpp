@@ -62,4 +62,12 @@ using WrittenDigests = common::WrittenDigests;
 std::optional<std::string> CheckReportAsRead(const std::filesystem::path& folder, const common::ReadDigests& read,
                                              const std::vector<std::string>& laidOut);
 
+// The viewer's check once its pages are laid out: CheckWholeReport, then
+// CheckReportAsRead, of the record as read once, each report file read
+// only by the layout: a file `read` noted with the digest the record gives
+// it is known by it (its size is still looked at), not read again. The
+// first message of the two.
+std::optional<std::string> CheckReportLaidOut(const std::filesystem::path& folder, const common::ReadDigests& read,
+                                              const std::vector<std::string>& laidOut);
+
 }  // namespace reportfile

@@ -55,7 +55,7 @@ std::string InMemory(const fs::path& dir) {
 
 // Brannet's run, dated as Harlune dates every run.
 int RunBrannet(const fs::path& dir) {
-    EXPECT_TRUE(exchange::WriteTimeDate(dir, {26, 12, 1, 9, 5, 33, true}));
+    EXPECT_TRUE(exchange::WriteTimeDate(dir, {26, 12, 1, 9, 5, 33}));
     const std::string command = "cd '" + dir.string() + "' && '" VEK_PROGRAM_DIR "/brannet' 2>/dev/null";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -31,6 +31,7 @@
 #include "common/file_lock.hpp"
 #include "common/run_record.hpp"
 #include "common/text_file.hpp"
+#include "exchange/control_files.hpp"
 #include "lintove/layout.hpp"
 #include "paint.hpp"
 #include "qtcommon/runtime_folder.hpp"
@@ -65,10 +66,10 @@ void FlushFolderOf(const std::string& target) {
     close(fd);
 }
 
-// `broken` is the check that the report is whole, still at work: the pages
-// are counted meanwhile, and nothing is told or written before it passes.
-int WritePdfFile(int& argc, char** argv, const std::string& target, std::future<std::optional<std::string>> broken,
-                 const common::ReadDigests& read) {
+// Nothing is told or written before the check that the report is whole
+// passes, once the pages are laid out: each report file is read once, by the
+// layout, and checked by the digest of the bytes it parsed.
+int WritePdfFile(int& argc, char** argv, const std::string& target, const common::ReadDigests& read) {
     // No window is needed, nor a display.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(KeepQtNotesQuiet);
@@ -87,14 +88,11 @@ int WritePdfFile(int& argc, char** argv, const std::string& target, std::future<
         // Not freed script by script at the end (tens of milliseconds): the
         // process ends with the PDF, and its memory goes back at once.
         static const lintove::Report& counted = *new lintove::Report(counting.get());
-        // The pages are written while the check goes on; they are told of
-        // and the PDF is written only once it passed.
+        // The pages are told of and the PDF is written only once it passed.
         std::optional<bool> passed;
         auto whole = [&] {
             if (!passed) {
-                notWhole = broken.get();
-                // Every page laid out is of the files the check vouched for.
-                if (!notWhole) notWhole = reportfile::CheckReportAsRead(folder, read, counted.scripts);
+                notWhole = reportfile::CheckReportLaidOut(folder, read, counted.scripts);
                 passed = !notWhole;
                 if (*passed) ReportDiagnostics(counted);
             }
@@ -128,7 +126,7 @@ int ShowWindow(int& argc, char** argv, common::FileLock& lock, const common::Rea
     qtcommon::LoadJapaneseTranslations();
     const std::filesystem::path folder = std::filesystem::current_path();
     lintove::Report report = lintove::LayoutReport(folder);
-    if (const auto broken = reportfile::CheckReportAsRead(folder, read, report.scripts))
+    if (const auto broken = reportfile::CheckReportLaidOut(folder, read, report.scripts))
         common::ShowErrorAndExit("帳票が完成していません: " + *broken);
     // The window shows and prints the pages laid out: a calculation may go on.
     lock.Release();
@@ -151,6 +149,10 @@ int main(int argc, char** argv) {
     // 21 500 page faults become 12 800, the run 1.98 s of CPU 1.08 s).
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    // The threads allocate from two arenas, not one each: what one thread
+    // frees another takes up instead of fresh pages (at the input limits
+    // 10 MB less at the peak, as much CPU time).
+    mallopt(M_ARENA_MAX, 2);
     // A PDF cut short leaves no runs beside it, nor a part of itself.
     common::MarkTemporaries(lintove::kTemporariesMark);
     common::RemoveTemporariesOnSignals();
@@ -173,13 +175,18 @@ int main(int argc, char** argv) {
     if (const auto refusal = common::LockProgramFolder(lock, folder, common::FileLock::Mode::Shared);
         refusal && lock.Busy())
         common::ShowErrorAndExit(*refusal);
+    // The run's date as every program of the chain reads it: one there that
+    // cannot be read, or is empty or garbled, dates no report.
+    {
+        exchange::TimeDate time;
+        std::string why;
+        const exchange::ControlRead date = exchange::ReadTimeDate(folder, time, &why);
+        if (date == exchange::ControlRead::Unreadable)
+            common::ShowErrorAndExit(common::IdentityFileProblem(exchange::kTimeDateName, false, why));
+        if (date == exchange::ControlRead::Invalid) common::ShowErrorAndExit(why);
+    }
     // The report's files, each read once and laid out from those bytes.
     const common::ReadDigests read(folder);
-    if (wantPdf)
-        return WritePdfFile(argc, argv, pdf, std::async(std::launch::async, [folder] {
-                                return reportfile::CheckWholeReport(folder);
-                            }), read);
-    if (const auto broken = reportfile::CheckWholeReport(folder))
-        common::ShowErrorAndExit("帳票が完成していません: " + *broken);
+    if (wantPdf) return WritePdfFile(argc, argv, pdf, read);
     return ShowWindow(argc, argv, lock, read);
 }

@@ -638,17 +638,30 @@ private:
 
     int RequestObject() { return currentObject_++; }
 
+    // The file's bytes go out in pieces of this size at least; a page's
+    // compressed stream as large goes out as it stands, not copied into a
+    // buffer grown for it (each writer keeps its buffer to the end).
+    static constexpr std::size_t kFlushAt = std::size_t(1) << 18;
+
     void Write(std::string_view bytes) {
-        doc_.append(bytes);
         written_ += static_cast<qint64>(bytes.size());
-        if (doc_.size() >= (1u << 20)) Flush();
+        if (doc_.size() + bytes.size() > kFlushAt) {
+            Flush();
+            if (bytes.size() >= kFlushAt) return Put(bytes);
+        }
+        if (doc_.capacity() < kFlushAt) doc_.reserve(kFlushAt);
+        doc_.append(bytes);
     }
 
     void Flush() {
-        if (doc_.empty()) return;
-        if (out_.write(doc_.data(), static_cast<qint64>(doc_.size())) != static_cast<qint64>(doc_.size()))
-            outputFailed_ = true;
+        Put(doc_);
         doc_.clear();
+    }
+
+    void Put(std::string_view bytes) {
+        if (bytes.empty()) return;
+        if (out_.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+            outputFailed_ = true;
     }
 
     // Where object `object` begins; the line that opens it unless told not.

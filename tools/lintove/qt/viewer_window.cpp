@@ -5,14 +5,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
-#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -25,6 +23,7 @@
 #include "exchange/control_files.hpp"
 #include "paint.hpp"
 #include "qtcommon/file_dialog.hpp"
+#include "qtcommon/screen_place.hpp"
 
 namespace lintove {
 
@@ -35,8 +34,6 @@ constexpr int kFitWidthItem = 6;
 constexpr int kFitPageItem = 7;
 constexpr int kSheetMargin = 12;  // pixels of grey around the sheet
 constexpr QSize kWantedSize(900, 1000);
-// A window manager's title bar and borders, until the real ones are known.
-constexpr QMargins kFrameGuess(4, 32, 4, 8);
 
 }  // namespace
 
@@ -183,43 +180,7 @@ bool ViewerWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-QRect ViewerWindow::PlaceOnScreen(QSize wanted, std::optional<QPoint> centre, const QRect& area,
-                                  const QMargins& frame) {
-    const QSize framed = (wanted.grownBy(frame)).boundedTo(area.size());
-    const QPoint middle = centre.value_or(QPoint(area.left() + area.width() / 2, area.top() + area.height() / 2));
-    const int left = std::clamp(middle.x() - framed.width() / 2, area.left(), area.left() + area.width() - framed.width());
-    const int top = std::clamp(middle.y() - framed.height() / 2, area.top(), area.top() + area.height() - framed.height());
-    return QRect(QPoint(left, top), framed).marginsRemoved(frame);
-}
-
-void ViewerWindow::ShowPlaced(std::optional<QPoint> centre) {
-    QScreen* screen = centre ? QGuiApplication::screenAt(*centre) : nullptr;
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    area_ = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    centre_ = centre;
-    Place(kFrameGuess);
-    awaitingFrame_ = true;
-    show();
-}
-
-void ViewerWindow::Place(const QMargins& frame) {
-    // The window's own geometry: the window manager frames it where it stands.
-    setGeometry(PlaceOnScreen(kWantedSize, centre_, area_, frame));
-}
-
-bool ViewerWindow::event(QEvent* event) {
-    const bool handled = QMainWindow::event(event);
-    if (awaitingFrame_ && frameGeometry() != geometry()) {
-        // Framed now: placed again once with the real title bar and borders,
-        // so that the whole window, its status bar too, lies on the screen.
-        awaitingFrame_ = false;
-        const QRect outer = frameGeometry(), inner = geometry();
-        const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                             outer.bottom() - inner.bottom());
-        if (frame != kFrameGuess || !area_.contains(outer)) Place(frame);
-    }
-    return handled;
-}
+void ViewerWindow::ShowPlaced(std::optional<QPoint> centre) { qtcommon::ShowPlaced(*this, kWantedSize, centre); }
 
 void ViewerWindow::Sync() {
     if (PageCount() == 0) return;

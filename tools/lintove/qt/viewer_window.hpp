@@ -3,7 +3,7 @@
 // navigation, zoom, Print through the system print dialog and Save as PDF.
 
 #include <QMainWindow>
-#include <QMargins>
+#include <QPoint>
 
 #include <optional>
 
@@ -36,27 +36,18 @@ public:
     // Where Save as PDF proposes to write: the project's data folder and name.
     QString DefaultPdfPath() const;
 
-    // The window's own geometry (without the window manager's frame) for a
-    // wanted size on a screen's free area, given the frame's margins: the
-    // framed window no larger than the area, centred on `centre` (the calling
-    // window's middle) or on the area, and kept inside it.
-    static QRect PlaceOnScreen(QSize wanted, std::optional<QPoint> centre, const QRect& area,
-                               const QMargins& frame = {});
-    // Places the window so on the free area of the screen under `centre`
-    // (else the primary screen) and shows it.
+    // Shows the window whole on the free area of the screen under `centre`
+    // (the calling window's middle; else the primary screen), centred on it
+    // (qtcommon::ShowPlaced).
     void ShowPlaced(std::optional<QPoint> centre);
 
 protected:
     // The fit follows the room the page has, whenever it changes: at the
     // first showing as after a resize.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Once the window manager has framed the window, places it again with
-    // the frame it really has.
-    bool event(QEvent* event) override;
 
 private:
     void BuildActions();
-    void Place(const QMargins& frame);
     void ShowZoom();
     void ApplyFit();
     void Print();
@@ -76,10 +67,6 @@ private:
     QAction* previous_ = nullptr;
     QAction* next_ = nullptr;
     QAction* last_ = nullptr;
-    // Where ShowPlaced puts the window, while the real frame is awaited.
-    QRect area_;
-    std::optional<QPoint> centre_;
-    bool awaitingFrame_ = false;
 };
 
 }  // namespace lintove

@@ -182,38 +182,75 @@ void DrawAlone(std::vector<Item>& items, std::size_t from) {
 // own, in runs of one kind in the file's order. A pier's figures are mostly
 // lines, so they take a third of the memory of the records as parsed.
 struct KeptFigure {
-    std::vector<FigureLine> lines;
+    // A line as the figure files give them, in 10 bytes rather than 24: a
+    // figure's coordinates are tenths of a millimetre on the sheet (6 200 at
+    // most at the input limits), its pen a number of one digit. Nearly all a
+    // large report's figures hold (a million of them at the input limits).
+    struct ShortLine {
+        std::int16_t x1, y1, x2, y2;
+        std::uint8_t type, width;
+
+        static bool Fits(const FigureLine& l) {
+            const auto fits = [](int v) { return v >= INT16_MIN && v <= INT16_MAX; };
+            return fits(l.x1) && fits(l.y1) && fits(l.x2) && fits(l.y2) && l.type >= 0 && l.type <= UINT8_MAX &&
+                   l.width >= 0 && l.width <= UINT8_MAX;
+        }
+        FigureLine Line() const { return {x1, y1, x2, y2, type, width}; }
+    };
+    // The kinds of records, in the order of the runs: a parsed record's
+    // index, but a line that does not fit a ShortLine.
+    static constexpr std::uint32_t kLine = 0, kText = 1, kArc = 2, kCircle = 3, kLongLine = 4;
+
+    std::vector<ShortLine> lines;
+    std::vector<FigureLine> longLines;
     std::vector<FigureText> texts;
     std::vector<FigureArc> arcs;
     std::vector<FigureCircle> circles;
-    std::vector<std::pair<std::uint32_t, std::size_t>> runs;  // a kind (the record's), its records in a row
+    std::vector<std::pair<std::uint32_t, std::size_t>> runs;  // a kind, its records in a row
     std::vector<Diagnostic> problems;
 
     KeptFigure() = default;
     explicit KeptFigure(Figure&& parsed) : problems(std::move(parsed.problems)) {
-        std::size_t counts[4] = {};
-        for (const auto& record : parsed.records) ++counts[record.index()];
-        lines.reserve(counts[0]);
-        texts.reserve(counts[1]);
-        arcs.reserve(counts[2]);
-        circles.reserve(counts[3]);
+        const auto kindOf = [](const FigureRecord& record) {
+            const auto* line = std::get_if<FigureLine>(&record);
+            return line && !ShortLine::Fits(*line) ? kLongLine : static_cast<std::uint32_t>(record.index());
+        };
+        std::size_t counts[5] = {};
+        for (const auto& record : parsed.records) ++counts[kindOf(record)];
+        lines.reserve(counts[kLine]);
+        longLines.reserve(counts[kLongLine]);
+        texts.reserve(counts[kText]);
+        arcs.reserve(counts[kArc]);
+        circles.reserve(counts[kCircle]);
         for (auto& record : parsed.records) {
-            const auto kind = static_cast<std::uint32_t>(record.index());
+            const std::uint32_t kind = kindOf(record);
             if (runs.empty() || runs.back().first != kind) runs.emplace_back(kind, 0);
             ++runs.back().second;
             std::visit(
-                [this](auto& r) {
+                [this, kind](auto& r) {
                     using T = std::decay_t<decltype(r)>;
-                    if constexpr (std::is_same_v<T, FigureLine>) lines.push_back(r);
-                    else if constexpr (std::is_same_v<T, FigureText>) texts.push_back(std::move(r));
-                    else if constexpr (std::is_same_v<T, FigureArc>) arcs.push_back(r);
-                    else circles.push_back(r);
+                    if constexpr (std::is_same_v<T, FigureLine>) {
+                        if (kind == kLine)
+                            lines.push_back({static_cast<std::int16_t>(r.x1), static_cast<std::int16_t>(r.y1),
+                                             static_cast<std::int16_t>(r.x2), static_cast<std::int16_t>(r.y2),
+                                             static_cast<std::uint8_t>(r.type), static_cast<std::uint8_t>(r.width)});
+                        else
+                            longLines.push_back(r);
+                    } else if constexpr (std::is_same_v<T, FigureText>) {
+                        texts.push_back(std::move(r));
+                    } else if constexpr (std::is_same_v<T, FigureArc>) {
+                        arcs.push_back(r);
+                    } else {
+                        circles.push_back(r);
+                    }
                 },
                 record);
         }
         runs.shrink_to_fit();
     }
-    std::size_t Records() const { return lines.size() + texts.size() + arcs.size() + circles.size(); }
+    std::size_t Records() const {
+        return lines.size() + longLines.size() + texts.size() + arcs.size() + circles.size();
+    }
 };
 
 namespace {
@@ -223,16 +260,16 @@ namespace {
 template <class Take>
 void EachFigureItem(const KeptFigure& fig, Take take) {
     std::vector<Item> texts;
-    std::size_t next[4] = {};
+    std::size_t next[5] = {};
     for (const auto& [kind, count] : fig.runs) {
         const std::size_t from = next[kind];
         next[kind] += count;
         for (std::size_t k = from; k < from + count; ++k) {
-            if (kind == 0) {
-                const FigureLine& l = fig.lines[k];
+            if (kind == KeptFigure::kLine || kind == KeptFigure::kLongLine) {
+                const FigureLine l = kind == KeptFigure::kLine ? fig.lines[k].Line() : fig.longLines[k];
                 take(LineItem{double(l.x1), double(l.y1), double(l.x2), double(l.y2), l.type, PenWidthOf(l.width),
                               Ink::Black});
-            } else if (kind == 1) {
+            } else if (kind == KeptFigure::kText) {
                 const FigureText& t = fig.texts[k];
                 if (t.cw > 0 && t.ch > 0) {
                     texts.clear();
@@ -240,7 +277,7 @@ void EachFigureItem(const KeptFigure& fig, Take take) {
                     DrawAlone(texts, 0);
                     for (Item& item : texts) take(std::move(std::get<TextItem>(item)));
                 }
-            } else if (kind == 2) {
+            } else if (kind == KeptFigure::kArc) {
                 const FigureArc& a = fig.arcs[k];
                 // The radius is the start point's distance; the end point
                 // gives only the angle where the arc stops.

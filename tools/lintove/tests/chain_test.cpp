@@ -623,6 +623,47 @@ TEST(ChainsInOneFolder, AFolderInUseIsRefusedByEveryProgram) {
     EXPECT_TRUE(before == after);
 }
 
+// An empty or garbled TIMEDATE dates no run: every program refuses it by
+// name and line, and the viewer lays out no report beside it, where each
+// took its leading digits (or 0) and went on. A CAL_DATA that is a folder
+// is refused by name by every program that reads it (Brannet warned and
+// went on). The forms of TIMEDATE are its reader's (control_files_test.cpp).
+TEST(ChainsInOneFolder, AGarbledTimeDateAndACalDataFolderAreRefusedByEveryProgram) {
+    const struct {
+        const char* program;
+        const char* timedate;  // the file's bytes; nullptr: CAL_DATA a folder
+        std::string message;   // what standard error begins with
+    } cases[] = {
+        {"tismol", "26/12/1\r\n09:05:33\r\n", "error: TIMEDATE の 1 行目「26/12/1」は日付（yy/mm/dd）ではありません\n"},
+        {"brannet", "", "error: TIMEDATE の 1 行目に日付（yy/mm/dd）がありません\n"},
+        {"velmik", "26/12/01\r\n9:05:33\r\n", "error: TIMEDATE の 2 行目「9:05:33」は時刻（hh:mm:ss）ではありません\n"},
+        {"qantor", "26/12/01\r\n", "error: TIMEDATE の 2 行目に時刻（hh:mm:ss）がありません\n"},
+        {"lintove", "26/13/01\r\n09:05:33\r\n", "error: TIMEDATE の 1 行目「26/13/01」は日付（yy/mm/dd）ではありません\n"},
+        {"tismol", nullptr, "error: 報告書作成用ファイル(CAL_DATA)を読み込めません: "},
+        {"brannet", nullptr, "error: 報告書作成用ファイル(CAL_DATA)を読み込めません: "},
+        // Tismol's record lists it as read: named by its path, no longer as read.
+        {"qantor", nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + (c.timedate ? " TIMEDATE" : " CAL_DATA"));
+        TempFolder f("garbled_run_files");
+        CopyWholeChain(f, "rc_pier");
+        if (c.timedate) {
+            std::ofstream(f.path() / "TIMEDATE", std::ios::binary) << c.timedate;
+        } else {
+            fs::remove(f.path() / "CAL_DATA");
+            fs::create_directory(f.path() / "CAL_DATA");
+        }
+        std::string err;
+        EXPECT_EQ(RunProgram(f.path(), c.program, std::string(c.program) == "lintove" ? "--pdf report.pdf" : "", &err), 1);
+        const std::string named = !c.message.empty() ? c.message : "error: " + (f.path() / "CAL_DATA").string();
+        EXPECT_EQ(err.rfind(named, 0), 0u) << err;
+        if (!c.timedate) {
+            EXPECT_NE(err.find("フォルダ"), std::string::npos) << err;
+        }
+    }
+}
+
 // `program` in `folder` with no file larger than `fileBytes` (a write past
 // it fails with EFBIG, as one on a full disk fails); its exit code.
 int RunWithFileLimit(const fs::path& folder, const std::string& program, rlim_t fileBytes, std::string& err) {

@@ -238,6 +238,47 @@ TEST(Layout, ArcsRunCounterClockwiseAsSeen) {
     EXPECT_EQ(arcs[1]->r, 100);
 }
 
+// A figure's lines are drawn where the file sets them and in its order,
+// among its texts, whether a line lies on the sheet (as every figure the
+// programs write) or as far off it as a file may say.
+TEST(Layout, FigureLinesStandWhereTheFileSetsThemNearOrFar) {
+    TempFolder f("far_lines");
+    f.Write("A.PDT", Script("t", {"$0  F.PFM   F.PZK"}));
+    f.Write("F.PFM", {"F.PFM", "1", ""});
+    f.Write("F.PZK", {"f.pzk", "46 10", "L     0  100   500  100 0 2", "K  250 1486   70   70    0 2", "+3.500",
+                      "L 40000  200 -40000  300 1 8", "L 32767  400 -32768  500 3 4", "L  100  600   100  600 2 257"});
+    const Report r = LayoutReport(test::Marked(f));
+    ASSERT_EQ(r.pages.size(), 1u);
+    std::vector<const LineItem*> lines;
+    double top = 0;
+    bool textAfterFirst = false;
+    for (const auto& item : r.pages[0].items) {
+        if (const auto* l = std::get_if<LineItem>(&item)) {
+            if (lines.empty() && l->x1 == 0 && l->x2 == 500) top = l->y1 - 100;
+            if (!lines.empty() || (l->x1 == 0 && l->x2 == 500)) lines.push_back(l);
+        } else if (const auto* t = std::get_if<TextItem>(&item); t && lines.size() == 1 && t->Text() == "+3.500") {
+            textAfterFirst = true;
+        }
+    }
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_TRUE(textAfterFirst);
+    const struct {
+        double x1, y1, x2, y2;
+        int type;
+    } expected[] = {{0, 100, 500, 100, 0}, {40000, 200, -40000, 300, 1}, {32767, 400, -32768, 500, 3},
+                    {100, 600, 100, 600, 2}};
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(lines[k]->x1, expected[k].x1) << k;
+        EXPECT_EQ(lines[k]->y1 - top, expected[k].y1) << k;
+        EXPECT_EQ(lines[k]->x2, expected[k].x2) << k;
+        EXPECT_EQ(lines[k]->y2 - top, expected[k].y2) << k;
+        EXPECT_EQ(lines[k]->type, expected[k].type) << k;
+    }
+    // A pen beyond the widest is drawn as the widest, as the file gives it.
+    EXPECT_EQ(lines[1]->width, PenWidthOf(8));
+    EXPECT_EQ(lines[3]->width, PenWidthOf(9));
+}
+
 TEST(Layout, HeaderIsRepeatedAfterAForcedBreakAndNeverLeftAlone) {
     TempFolder f("header");
     test::WriteSampleReport(f);

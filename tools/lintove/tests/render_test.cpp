@@ -30,6 +30,7 @@
 #include "modal_dialog.hpp"
 #include "paint.hpp"
 #include "pdf_tools.hpp"
+#include "qtcommon/screen_place.hpp"
 #include "qtcommon/translations.hpp"
 #include "viewer_window.hpp"
 #include "wait_for.hpp"
@@ -467,7 +468,7 @@ TEST_F(Rendering, WindowOpensAtTheWidthItsZoomBoxNamesCentredOnTheCaller) {
          {2050, 20, 900, 999}},
     };
     for (const auto& c : cases) {
-        const QRect window = ViewerWindow::PlaceOnScreen(c.wanted, c.centre, c.area, c.frame);
+        const QRect window = qtcommon::PlaceOnScreen(c.wanted, c.centre, c.area, c.frame);
         EXPECT_EQ(window, c.window) << c.what;
         EXPECT_TRUE(c.area.contains(window.marginsAdded(c.frame))) << c.what;
     }

@@ -186,6 +186,11 @@ void ExpectEachReadRefusedOrWhole(const fs::path& folder, const std::string& pro
         ASSERT_EQ(RunSwapped(folder, program, {name, other, 0, log}, &err), 0) << err;
         const long opens = LinesOf(log);
         ASSERT_GE(opens, 1);
+        // The viewer reads each report file once: the pages are laid out from
+        // those bytes and the report checked by their digest.
+        if (program == "lintove") {
+            EXPECT_EQ(opens, 1);
+        }
         const std::string whole = Outcome(folder, program);
         int refused = 0;
         for (long at = 1; at <= opens; ++at) {
@@ -219,10 +224,10 @@ void ExpectEachReadRefusedOrWhole(const fs::path& folder, const std::string& pro
 // run being at least 60) to be written in two runs side by side as an
 // example's report is: the check list, a chapter of text forms with fields,
 // each on a page of its own, and a figure beside a form now and then, so
-// that each run reads the script, the form and the figure. Its files are
-// opened where rc_pier's are (its figure once more, for its second run),
-// and it is laid out in a moment, where rc_pier's whole report, laid out
-// again for every open, took minutes under the sanitizers.
+// that each run lays out the script, the form and the figure, each read
+// once for both, as rc_pier's are; and it is laid out in a moment, where
+// rc_pier's whole report, laid out again for every open, took minutes under
+// the sanitizers.
 void WriteReportInRuns(const TempFolder& f) {
     f.Write("VEK_00CHCK.PDT", Script("入力データチェックリスト", {"$N0 入力データチェックリスト", "$0  CHKLIST0.PFM"}));
     f.Write("CHKLIST0.PFM", {"CHKLIST0.PFM", "2", " ◎ 業務名称　［SAMPLE PIER］", " ◎ 桟橋種類　　　RC横桟橋"});

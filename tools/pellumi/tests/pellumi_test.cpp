@@ -1,7 +1,11 @@
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
+
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +23,24 @@ TEST(Pellumi, ReportsNoUpdateAndEndsWithZero) {
     EXPECT_EQ(ExitCodeOf(program + " >/dev/null"), 0);
     EXPECT_EQ(ExitCodeOf("QT_QPA_PLATFORM=offscreen " + program + " /update >/dev/null"), 0);
     EXPECT_EQ(ExitCodeOf(program + " /bogus 2>/dev/null"), 1);
+}
+
+// Started from the menu without a session's runtime folder, its box shows
+// with no English note of Qt's about one on standard error: only the
+// offscreen screen's own, which a person's desktop does not use.
+TEST(Pellumi, SaysNothingOfAMissingRuntimeFolder) {
+    const std::string program = std::string(VEK_PROGRAM_DIR) + "/pellumi";
+    const std::string tmp = ::testing::TempDir() + "pellumi_" + std::to_string(::getpid());
+    const std::string err = tmp + ".err";
+    std::filesystem::create_directories(tmp);
+    EXPECT_EQ(ExitCodeOf("env -u XDG_RUNTIME_DIR TMPDIR='" + tmp + "' QT_QPA_PLATFORM=offscreen " + program +
+                         " /update >/dev/null 2>'" + err + "'"),
+              0);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(err, lines));
+    for (const std::string& line : lines) EXPECT_EQ(line, "This plugin does not support propagateSizeHints()");
+    std::filesystem::remove_all(tmp);
+    std::filesystem::remove(err);
 }
 
 TEST(Pellumi, InformationFileNamesTheRevisionHistoryOnLineSeven) {

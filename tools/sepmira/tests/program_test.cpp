@@ -346,8 +346,8 @@ TEST(SepmiraFailures, TimeStepAndDurationWithinAnEarthquakesRange) {
     }
 }
 
-// The window's reader: the count rounded half to even, n <= 0 empty, at
-// most 513 points, a short file refused, short lines reading 0.
+// The window's reader: the count a whole number from 0 to 513, a short
+// file and a short line refused (spc_test.cpp has each malformed field).
 TEST(SpcReader, ReadsAsTheWindowDoes) {
     struct Row {
         const char* what;
@@ -360,9 +360,10 @@ TEST(SpcReader, ReadsAsTheWindowDoes) {
     for (int i = 0; i < 514; ++i) full += point;
     const Row rows[] = {
         {"one point", "          1\r\n" + point, true, {0.5}, {123.456}},
-        {"count 2.5 rounds to 2", "        2.5\r\n" + point + "    0.70000\r\n" + point, true, {0.5, 0.7}, {123.456, 0}},
+        {"count 2.5, once read as 2", "        2.5\r\n" + point + point, false, {}, {}},
+        {"a short line, once read as 0", "          2\r\n" + point + "    0.70000\r\n", false, {}, {}},
         {"count 0", "          0\r\n", true, {}, {}},
-        {"count negative", "         -3\r\n" + point, true, {}, {}},
+        {"count negative", "         -3\r\n" + point, false, {}, {}},
         {"514 points", full, false, {}, {}},
         {"fewer lines than announced", "          3\r\n" + point + point, false, {}, {}},
         {"empty", "", false, {}, {}},

@@ -92,6 +92,9 @@ class Form {
   virtual void Form_Unload(int& cancel) { (void)cancel; }
   virtual void Form_Activate() {}
   virtual void Form_KeyPress(int& keyAscii) { (void)keyAscii; }
+  // F1 pressed in the window: it shows the help of what it holds. A window
+  // without help of its own passes it to the window it belongs to.
+  virtual void Form_Help();
 
  protected:
   // Builds the controls: called on every load, after the previous load's controls are gone.

@@ -35,6 +35,8 @@ class UserInput {
   // next cell down, Esc cancels it).
   bool Key(int code);
   bool Key(Control& c, int code);
+  // F1 in the active form: its Form_Help.
+  bool HelpKey();
   // Types a text character by character into the control (focusing it first).
   bool Type(Control& c, std::string_view utf8);
   // Enter and Escape.

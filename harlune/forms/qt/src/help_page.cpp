@@ -1,10 +1,16 @@
 #include "forms_qt/help_page.hpp"
 
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPen>
+#include <QPixmap>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 
 #include <algorithm>
@@ -79,6 +85,28 @@ struct Element {
   Kind kind;
   bool block;
   bool hidden;
+  int table = -1;  // of a table, its count; of a row, its table's
+};
+
+// A span as the toolkit reads it, or more: its leading number, at least 1.
+std::int64_t SpanOf(const QString& value) {
+  std::int64_t span = 0;
+  for (const QChar c : value.trimmed()) {
+    if (c == u'+' && span == 0) continue;
+    if (!c.isDigit()) break;
+    span = std::min<std::int64_t>(span * 10 + c.digitValue(), std::int64_t{1} << 24);
+  }
+  return std::max<std::int64_t>(span, 1);
+}
+
+// The cells the toolkit makes of a table: each row as wide as its widest,
+// a cell spanning down moving the cells of the rows below to its right.
+struct TableCount {
+  std::int64_t rows = 0;
+  std::int64_t row = 0;       // the columns of the row being read
+  std::int64_t widest = 0;    // of any row
+  std::int64_t shifting = 0;  // the columns of the cells that span down
+  std::int64_t Cells() const { return rows * (widest + shifting); }
 };
 
 // The toolkit's reader, as far as it nests: its tokens read alike, its
@@ -93,6 +121,9 @@ class Reader {
     while (pos_ < s_.size() && !Past()) {
       if (s_.at(pos_++) == u'<') Tag();
     }
+    for (const TableCount& t : tables_) m_.tableCells += t.Cells();
+    // Where the nesting cannot be told, any row may belong to any table.
+    if (!told_) m_.tableCells = std::max(m_.tableCells, all_rows_ * all_columns_);
     return m_;
   }
 
@@ -160,6 +191,7 @@ class Reader {
     }
     const QString tag = Word().toLower();
     bool restyled = false, named = false;
+    std::int64_t columns = 1, rows = 1;
     if (pos_ < s_.size() && s_.at(pos_).isSpace()) {
       while (pos_ < s_.size()) {
         EatSpace();
@@ -173,6 +205,9 @@ class Reader {
         const QString value = Word();
         if (key == QLatin1StringView("style") && MayRestyleDisplay(value)) restyled = true;
         if (key == QLatin1StringView("name") || key == QLatin1StringView("id") || key.contains(u'&')) named = true;
+        // A name written with a reference may be either span.
+        if (key == QLatin1StringView("colspan") || key.contains(u'&')) columns = std::max(columns, SpanOf(value));
+        if (key == QLatin1StringView("rowspan") || key.contains(u'&')) rows = std::max(rows, SpanOf(value));
       }
     }
     bool closed = false;
@@ -184,7 +219,8 @@ class Reader {
     if (named) ++m_.anchors;
     if (tag == QLatin1StringView("img") || tag.contains(u'&')) ++m_.images;
     if (tag == QLatin1StringView("li") || tag.contains(u'&')) ++m_.items;
-    Open(tag, closed);
+    Count(tag, columns);
+    Open(tag, closed, columns, rows);
     // A style takes effect for what comes after it; a linked one may say anything.
     if (restyled || tag == QLatin1StringView("link")) restyle_ = true;
     if (tag == QLatin1StringView("style")) StyleText();
@@ -209,13 +245,49 @@ class Reader {
   void Push(const QString& tag, Kind kind) {
     const bool hidden = !open_.empty() && open_.back().hidden;
     open_.push_back({tag, kind, !hidden && IsBlock(tag), hidden || IsHidden(tag)});
+    Element& e = open_.back();
+    if (kind == Kind::Table) {
+      e.table = static_cast<int>(tables_.size());
+      tables_.emplace_back();
+    } else if (kind == Kind::Tr) {
+      e.table = Innermost(Kind::Table);
+      if (e.table >= 0) {
+        ++tables_[static_cast<std::size_t>(e.table)].rows;
+        tables_[static_cast<std::size_t>(e.table)].row = 0;
+      }
+    }
+  }
+
+  // The count of the innermost open element of a kind, -1 when none is open.
+  int Innermost(Kind kind) const {
+    for (auto i = open_.size(); i-- > 0;)
+      if (open_[i].kind == kind) return open_[i].table;
+    return -1;
+  }
+
+  // Every row and every cell's columns, whatever table they are in.
+  void Count(const QString& tag, std::int64_t columns) {
+    const bool unknown = tag.contains(u'&');
+    const Kind kind = unknown ? Kind::Other : KindOf(tag);
+    if (unknown || kind == Kind::Tr || kind == Kind::Td || kind == Kind::Th) ++all_rows_;
+    if (unknown || kind == Kind::Td || kind == Kind::Th) all_columns_ += columns;
+  }
+
+  // A cell of the row open at `row`.
+  void Cell(std::size_t row, std::int64_t columns, std::int64_t rows) {
+    const int t = open_[row].table;
+    if (t < 0) return;
+    TableCount& table = tables_[static_cast<std::size_t>(t)];
+    table.row += columns;
+    table.widest = std::max(table.widest, table.row);
+    if (rows > 1) table.shifting += columns;
   }
 
   bool Has(Kind kind) const {
     return std::any_of(open_.begin(), open_.end(), [&](const Element& e) { return e.kind == kind; });
   }
 
-  void Open(const QString& tag, bool closed) {
+  void Open(const QString& tag, bool closed, std::int64_t columns, std::int64_t rows) {
     if (tag.isEmpty()) {  // read as text
       Node(open_.size());
       return;
@@ -233,11 +305,20 @@ class Reader {
       if (!closed && !IsEmptyElement(tag)) Push(tag, kind);
       return;
     }
-    if (kind == Kind::Td && !Has(Kind::Tr)) {
+    // A cell outside a row is given one, in the table it is in (or one of
+    // its own); a row outside a table is given a table.
+    if ((kind == Kind::Td || kind == Kind::Th) && !Has(Kind::Tr)) {
+      const int in = Innermost(Kind::Table);
       open_.push_back({QStringLiteral("table"), Kind::Table, false, false});
-      open_.push_back({QStringLiteral("tr"), Kind::Tr, false, false});
+      if (in >= 0) {
+        open_.back().table = in;
+      } else {
+        open_.back().table = static_cast<int>(tables_.size());
+        tables_.emplace_back();
+      }
+      Implied(QStringLiteral("tr"), Kind::Tr);
     } else if (kind == Kind::Tr && !Has(Kind::Table)) {
-      open_.push_back({QStringLiteral("table"), Kind::Table, false, false});
+      Implied(QStringLiteral("table"), Kind::Table);
     }
     auto parent = static_cast<std::ptrdiff_t>(open_.size()) - 1;
     if (kind == Kind::P) {
@@ -248,8 +329,22 @@ class Reader {
     if ((kind == Kind::P || kind == Kind::Li) && parent >= 0 && open_[parent].kind == kind) --parent;
     while (parent >= 0 && !AllowedIn(kind, open_[parent].kind)) --parent;
     open_.resize(static_cast<std::size_t>(parent + 1));
+    if ((kind == Kind::Td || kind == Kind::Th) && parent >= 0) Cell(static_cast<std::size_t>(parent), columns, rows);
     Node(open_.size());
-    if (!closed && !IsEmptyElement(tag)) Push(tag, kind);
+    if (!closed && !IsEmptyElement(tag)) {
+      Push(tag, kind);
+    } else if (kind == Kind::Tr) {
+      // A row closed at once is a row all the same.
+      Push(tag, kind);
+      open_.pop_back();
+    }
+  }
+
+  // An element the reader puts in where the page leaves it out: no block.
+  void Implied(const QString& tag, Kind kind) {
+    Push(tag, kind);
+    open_.back().block = false;
+    open_.back().hidden = false;
   }
 
   void Close(const QString& tag) {
@@ -271,6 +366,8 @@ class Reader {
   std::vector<Element> open_;
   bool told_ = true;      // the nesting is still the toolkit's
   bool restyle_ = false;  // a style may have changed what is a block
+  std::vector<TableCount> tables_;
+  std::int64_t all_rows_ = 0, all_columns_ = 0;
   HelpMarkup m_;
 };
 
@@ -314,8 +411,206 @@ double BlockWork(const QTextBlock& block, HelpLayout& layout, std::int64_t& floa
   return work;
 }
 
+// --- Lengths ------------------------------------------------------------
+
+double Within(double value, double bound) { return std::clamp(value, -bound, bound); }
+
+// The lengths in pixels of every kind of format.
+// clang-format off
+constexpr QTextFormat::Property kLengths[] = {
+    QTextFormat::BlockTopMargin, QTextFormat::BlockBottomMargin, QTextFormat::BlockLeftMargin,
+    QTextFormat::BlockRightMargin, QTextFormat::TextIndent, QTextFormat::FontWordSpacing,
+    QTextFormat::ImageWidth, QTextFormat::ImageHeight,
+    QTextFormat::FrameBorder, QTextFormat::FrameMargin, QTextFormat::FramePadding,
+    QTextFormat::FrameTopMargin, QTextFormat::FrameBottomMargin, QTextFormat::FrameLeftMargin,
+    QTextFormat::FrameRightMargin,
+    QTextFormat::TableCellSpacing, QTextFormat::TableCellPadding,
+    QTextFormat::TableCellTopPadding, QTextFormat::TableCellBottomPadding, QTextFormat::TableCellLeftPadding,
+    QTextFormat::TableCellRightPadding,
+    QTextFormat::TableCellTopBorder, QTextFormat::TableCellBottomBorder, QTextFormat::TableCellLeftBorder,
+    QTextFormat::TableCellRightBorder,
+};
+// clang-format on
+
+// A length held within its bound: a percentage within kHelpPercent.
+QTextLength Within(const QTextLength& length) {
+  switch (length.type()) {
+    case QTextLength::FixedLength: return QTextLength(length.type(), Within(length.rawValue(), kHelpLength));
+    case QTextLength::PercentageLength: return QTextLength(length.type(), Within(length.rawValue(), kHelpPercent));
+    default: return length;
+  }
+}
+
+// Every length of a format within its bound; whether any was not.
+bool Clamp(QTextFormat& format) {
+  bool changed = false;
+  const auto hold = [&](int property, double bound) {
+    if (!format.hasProperty(property)) return;
+    const double value = format.doubleProperty(property);
+    if (std::isfinite(value) && std::fabs(value) <= bound) return;
+    format.setProperty(property, std::isfinite(value) ? Within(value, bound) : 0.0);
+    changed = true;
+  };
+  const auto holdWhole = [&](int property, int bound) {
+    if (!format.hasProperty(property)) return;
+    const int value = format.intProperty(property);
+    if (value >= -bound && value <= bound) return;
+    format.setProperty(property, std::clamp(value, -bound, bound));
+    changed = true;
+  };
+  const auto holdLength = [&](int property) {
+    if (!format.hasProperty(property)) return;
+    const QTextLength length = format.lengthProperty(property);
+    if (Within(length) == length) return;
+    format.setProperty(property, Within(length));
+    changed = true;
+  };
+  for (const QTextFormat::Property property : kLengths) hold(property, kHelpLength);
+  // A line's height and a letter's spacing are lengths or percentages.
+  hold(QTextFormat::LineHeight, format.intProperty(QTextFormat::LineHeightType) == QTextBlockFormat::ProportionalHeight
+                                    ? kHelpPercent
+                                    : kHelpLength);
+  hold(QTextFormat::FontLetterSpacing,
+       format.intProperty(QTextFormat::FontLetterSpacingType) == QFont::PercentageSpacing ? kHelpPercent : kHelpLength);
+  for (const int property :
+       {QTextFormat::TextBaselineOffset, QTextFormat::TextSuperScriptBaseline, QTextFormat::TextSubScriptBaseline})
+    hold(property, kHelpPercent);
+  hold(QTextFormat::FontPointSize, kHelpFontPixels * 72 / 96);
+  holdWhole(QTextFormat::FontPixelSize, static_cast<int>(kHelpFontPixels));
+  // Indents are counted in steps of the document's indent.
+  holdWhole(QTextFormat::BlockIndent, static_cast<int>(kHelpLength / 40));
+  holdWhole(QTextFormat::ListIndent, static_cast<int>(kHelpLength / 40));
+  for (const int property :
+       {QTextFormat::FrameWidth, QTextFormat::FrameHeight, QTextFormat::BlockTrailingHorizontalRulerWidth})
+    holdLength(property);
+  if (format.hasProperty(QTextFormat::TableColumnWidthConstraints)) {
+    QList<QTextLength> widths = format.lengthVectorProperty(QTextFormat::TableColumnWidthConstraints);
+    bool held = false;
+    for (QTextLength& width : widths)
+      if (Within(width) != width) width = Within(width), held = true;
+    if (held) format.setProperty(QTextFormat::TableColumnWidthConstraints, widths), changed = true;
+  }
+  for (const int property : {QTextFormat::OutlinePen, QTextFormat::TextOutline}) {
+    if (!format.hasProperty(property)) continue;
+    QPen pen = format.penProperty(property);
+    if (pen.widthF() <= kHelpFontPixels) continue;
+    pen.setWidthF(kHelpFontPixels);
+    format.setProperty(property, pen);
+    changed = true;
+  }
+  return changed;
+}
+
+void ClampFrame(QTextFrame* frame, int& changed) {
+  QTextFrameFormat format = frame->frameFormat();
+  if (Clamp(format)) frame->setFrameFormat(format), ++changed;
+  if (auto* table = qobject_cast<QTextTable*>(frame))
+    for (int r = 0; r < table->rows(); ++r)
+      for (int c = 0; c < table->columns(); ++c) {
+        QTextTableCell cell = table->cellAt(r, c);
+        if (cell.row() != r || cell.column() != c) continue;  // spanned over
+        QTextCharFormat cellFormat = cell.format();
+        if (Clamp(cellFormat)) cell.setFormat(cellFormat), ++changed;
+      }
+  for (QTextFrame* child : frame->childFrames()) ClampFrame(child, changed);
+}
+
+// --- Extents ------------------------------------------------------------
+
+// An image as the layout sizes it: as the page says, or as it is, the one
+// size given scaling the other.
+QSizeF ImageSize(const QTextDocument& document, const QTextImageFormat& image) {
+  const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(image.name()));
+  QSizeF own(16, 16);
+  if (resource.canConvert<QPixmap>() && !resource.value<QPixmap>().isNull())
+    own = resource.value<QPixmap>().size();
+  else if (resource.canConvert<QImage>() && !resource.value<QImage>().isNull())
+    own = resource.value<QImage>().size();
+  const double w = image.hasProperty(QTextFormat::ImageWidth) ? std::fabs(image.width()) : -1;
+  const double h = image.hasProperty(QTextFormat::ImageHeight) ? std::fabs(image.height()) : -1;
+  const double ow = std::max(1.0, own.width()), oh = std::max(1.0, own.height());
+  if (w >= 0 && h >= 0) return {w, h};
+  if (w >= 0) return {w, oh * w / ow};
+  if (h >= 0) return {ow * h / oh, h};
+  return {ow, oh};
+}
+
+// A length as at most so many pixels: a percentage of at most kHelpLength.
+double Pixels(const QTextLength& length) {
+  switch (length.type()) {
+    case QTextLength::FixedLength: return std::fabs(length.rawValue());
+    case QTextLength::PercentageLength: return std::fabs(length.rawValue()) / 100 * kHelpLength;
+    default: return 0;
+  }
+}
+
+// How wide a block is on one line and how tall it is with a line for each
+// character, at most: what the layout counts to for it.
+void BlockExtent(const QTextBlock& block, HelpLayout& layout) {
+  const QTextDocument& document = *block.document();
+  const QFont base = document.defaultFont();
+  double width = 0;
+  double line = QFontMetricsF(block.charFormat().font().resolve(base)).height();
+  for (auto it = block.begin(); !it.atEnd(); ++it) {
+    const QTextFragment fragment = it.fragment();
+    const QTextCharFormat format = fragment.charFormat();
+    if (format.isImageFormat()) {
+      const QSizeF size = ImageSize(document, format.toImageFormat());
+      width += size.width() * fragment.length();
+      line = std::max(line, size.height());
+      continue;
+    }
+    const QFontMetricsF metrics(format.font().resolve(base));
+    width += metrics.horizontalAdvance(fragment.text());
+    line = std::max(line, metrics.height());
+  }
+  const QTextBlockFormat format = block.blockFormat();
+  const double given = std::fabs(format.lineHeight());
+  switch (format.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight: line *= std::max(1.0, given / 100); break;
+    case QTextBlockFormat::FixedHeight:
+    case QTextBlockFormat::MinimumHeight: line = std::max(line, given); break;
+    case QTextBlockFormat::LineDistanceHeight: line += given; break;
+    default: break;
+  }
+  const double indent = std::fabs(format.indent() * document.indentWidth()) + std::fabs(format.textIndent()) +
+                        std::fabs(format.leftMargin()) + std::fabs(format.rightMargin());
+  layout.width += width + indent;
+  layout.height += line * (1 + block.length()) + std::fabs(format.topMargin()) + std::fabs(format.bottomMargin());
+}
+
+// A frame's margins, borders and paddings, its own size, and a table's
+// spacing and cells' paddings and borders.
+void FrameExtent(const QTextFrame* frame, HelpLayout& layout) {
+  const QTextFrameFormat f = frame->frameFormat();
+  const double around = 2 * (std::fabs(f.border()) + std::fabs(f.padding()));
+  layout.width += around + std::fabs(f.leftMargin()) + std::fabs(f.rightMargin()) + Pixels(f.width());
+  layout.height += around + std::fabs(f.topMargin()) + std::fabs(f.bottomMargin()) + Pixels(f.height());
+  const auto* table = qobject_cast<const QTextTable*>(frame);
+  if (!table) return;
+  const QTextTableFormat t = table->format();
+  const double spacing = std::fabs(t.cellSpacing()), padding = std::fabs(t.cellPadding());
+  layout.width += spacing * (table->columns() + 1);
+  layout.height += spacing * (table->rows() + 1);
+  for (const QTextLength& width : t.columnWidthConstraints()) layout.width += Pixels(width);
+  for (int r = 0; r < table->rows(); ++r)
+    for (int c = 0; c < table->columns(); ++c) {
+      const QTextTableCell cell = table->cellAt(r, c);
+      if (cell.row() != r || cell.column() != c) continue;
+      const QTextTableCellFormat cf = cell.format().toTableCellFormat();
+      const auto side = [&](int property) {
+        return std::max(padding, cf.hasProperty(property) ? std::fabs(cf.doubleProperty(property)) : 0.0);
+      };
+      layout.width += side(QTextFormat::TableCellLeftPadding) + side(QTextFormat::TableCellRightPadding) +
+                      std::fabs(cf.leftBorder()) + std::fabs(cf.rightBorder());
+      layout.height += side(QTextFormat::TableCellTopPadding) + side(QTextFormat::TableCellBottomPadding) +
+                       std::fabs(cf.topBorder()) + std::fabs(cf.bottomBorder());
+    }
+}
+
 void Measure(QTextFrame* frame, int tables, HelpLayout& layout, std::int64_t& floats) {
   layout.tableNesting = std::max(layout.tableNesting, tables);
+  FrameExtent(frame, layout);
   for (auto it = frame->begin(); !it.atEnd(); ++it) {
     if (QTextFrame* child = it.currentFrame()) {
       floats += IsFloat(child);
@@ -326,6 +621,7 @@ void Measure(QTextFrame* frame, int tables, HelpLayout& layout, std::int64_t& fl
     // Each table lays out what it holds twice over: once to find its
     // columns' widths, once in them.
     layout.weight += std::ldexp(BlockWork(it.currentBlock(), layout, floats), tables);
+    BlockExtent(it.currentBlock(), layout);
   }
 }
 
@@ -333,6 +629,49 @@ void Measure(QTextFrame* frame, int tables, HelpLayout& layout, std::int64_t& fl
 
 HelpMarkup MeasureHelpMarkup(const QString& html, std::int64_t maxElements, int maxNesting) {
   return Reader(html, maxElements, maxNesting).Read();
+}
+
+int ClampHelpLengths(QTextDocument& document) {
+  int changed = 0;
+  ClampFrame(document.rootFrame(), changed);
+  // What a block, its paragraph mark, its text and its list ask: gathered
+  // first, as a format set may join or part the fragments walked.
+  struct Change {
+    int from, to;
+    QTextCharFormat format;
+  };
+  std::vector<Change> changes;
+  std::vector<std::pair<int, QTextBlockFormat>> blocks;
+  std::vector<std::pair<int, QTextCharFormat>> marks;
+  std::vector<QTextList*> lists;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (QTextBlockFormat format = block.blockFormat(); Clamp(format)) blocks.emplace_back(block.position(), format);
+    if (QTextCharFormat format = block.charFormat(); Clamp(format)) marks.emplace_back(block.position(), format);
+    if (QTextList* list = block.textList(); list && std::find(lists.begin(), lists.end(), list) == lists.end())
+      lists.push_back(list);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (QTextCharFormat format = fragment.charFormat(); Clamp(format))
+        changes.push_back({fragment.position(), fragment.position() + fragment.length(), format});
+    }
+  }
+  QTextCursor cursor(&document);
+  for (const auto& [at, format] : blocks) {
+    cursor.setPosition(at);
+    cursor.setBlockFormat(format);
+  }
+  for (const auto& [at, format] : marks) {
+    cursor.setPosition(at);
+    cursor.setBlockCharFormat(format);
+  }
+  for (const Change& c : changes) {
+    cursor.setPosition(c.from);
+    cursor.setPosition(c.to, QTextCursor::KeepAnchor);
+    cursor.setCharFormat(c.format);
+  }
+  for (QTextList* list : lists)
+    if (QTextListFormat format = list->format(); Clamp(format)) list->setFormat(format), ++changed;
+  return changed + static_cast<int>(blocks.size() + marks.size() + changes.size());
 }
 
 std::int64_t CountStyleSelectors(const QString& css) { return css.count(u'{') + css.count(u','); }

@@ -11,6 +11,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <iterator>
 #include <map>
@@ -22,6 +23,7 @@
 #include "common/refusal.hpp"
 #include "common/text_file.hpp"
 #include "forms_qt/help_page.hpp"
+#include "qtcommon/screen_place.hpp"
 
 namespace forms_qt {
 
@@ -182,6 +184,10 @@ class HelpDocument : public QTextDocument {
     const QSize size = reader.size();
     if (!size.isValid() || std::int64_t{size.width()} * size.height() * 4 > image_left_) return {};
     reader.setAllocationLimit(static_cast<int>((image_left_ >> 20) + 1));
+    // No larger than the layout takes a length.
+    const QSize bound(static_cast<int>(kHelpLength), static_cast<int>(kHelpLength));
+    if (size.width() > bound.width() || size.height() > bound.height())
+      reader.setScaledSize(size.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     const QImage image = reader.read();
     if (image.isNull()) return {};
     image_left_ -= std::int64_t{image.width()} * image.height() * 4;
@@ -258,7 +264,8 @@ QTextDocument* QtHelpWindow::Load(const fs::path& page, const QString& html, std
   } counts[] = {{markup.elements, kElements, "タグ"},
                 {markup.images, kImages, "画像"},
                 {markup.anchors, kAnchors, "名前（name、id）の付いたタグ"},
-                {markup.items, kListItems, "箇条書きの項目"}};
+                {markup.items, kListItems, "箇条書きの項目"},
+                {markup.tableCells, kTableCells, "表のセル（結合されたセルを含む）"}};
   for (const auto& c : counts)
     if (c.count > c.bound) {
       why = page.string() + " は" + c.what + "が " + Number(c.bound) + " 個を超えています";
@@ -279,12 +286,22 @@ QTextDocument* QtHelpWindow::Load(const fs::path& page, const QString& html, std
   document->setDocumentMargin(own->documentMargin());
   document->setUndoRedoEnabled(false);
   document->Read(html);
+  ClampHelpLengths(*document);
   const HelpLayout layout = MeasureHelpLayout(*document);
   if (layout.weight > kLayoutWeight) {
     delete document;
     why = page.string() + " は表示に時間がかかりすぎます（表の入れ子 " + Number(layout.tableNesting) +
           " 段、段落と表のセル " + Number(layout.blocks) + " 個、改行できない最も長い文字列 " +
           Number(layout.run) + " 文字）。表の入れ子を浅くするか、ページを分けて下さい";
+    return nullptr;
+  }
+  if (layout.width > kLayoutExtent || layout.height > kLayoutExtent) {
+    delete document;
+    why = page.string() + " は表示すると大きくなりすぎます（幅 " + Number(std::llround(layout.width)) +
+          " ピクセル、高さ " + Number(std::llround(layout.height)) + " ピクセルまで、上限 " +
+          Number(std::llround(kLayoutExtent)) +
+          " ピクセル）。余白、行の高さ、文字や画像の大きさを小さくするか、"
+          "ページを分けて下さい";
     return nullptr;
   }
   return document;
@@ -373,7 +390,6 @@ bool QtHelpWindow::Show(const fs::path& page) {
     browser_->setWindowFlags(Qt::Window);
     browser_->setAttribute(Qt::WA_DeleteOnClose, false);
     browser_->setOpenLinks(false);
-    browser_->resize(760, 600);
     QObject::connect(browser_.data(), &QTextBrowser::anchorClicked, browser_.data(),
                      [this](const QUrl& url) { Follow(url); });
   }
@@ -381,7 +397,14 @@ bool QtHelpWindow::Show(const fs::path& page) {
   const fs::path shown = folder / page.filename();
   QTextDocument* document = Load(shown, text->html, text->bytes, why);
   Display(document ? document : Notice(shown, why));
-  browser_->show();
+  // Opened anew whole on the screen, centred on the window that asks; left
+  // where the user put it while it stays open.
+  if (!browser_->isVisible()) {
+    const QWidget* caller = modal ? modal : QApplication::activeWindow();
+    std::optional<QPoint> centre;
+    if (caller && caller != browser_) centre = caller->frameGeometry().center();
+    qtcommon::ShowPlaced(*browser_, QSize(760, 600), centre);
+  }
   browser_->raise();
   browser_->activateWindow();
   return true;

@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableWidget>
@@ -515,6 +516,15 @@ FormWindow* View::Window(Form& form) {
   if (it != windows_.end()) return it->second;
   auto* w = new FormWindow(*this, form);
   w->installEventFilter(this);
+  // F1 asks the window for its help wherever its focus is, a cell's editor
+  // or a list's text included.
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), w);
+  help->setContext(Qt::WindowShortcut);
+  connect(help, &QShortcut::activated, this, [this] {
+    if (syncing()) return;
+    input_.HelpKey();
+    AfterInput();
+  });
   windows_[&form] = w;
   dirtyForms_.insert(&form);
   dirtyMenus_.insert(&form);

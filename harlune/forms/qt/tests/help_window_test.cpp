@@ -5,15 +5,19 @@
 // its reason, within seconds of CPU time and a bounded memory.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextTable>
 
 #include <atomic>
 #include <chrono>
@@ -80,15 +84,21 @@ TEST(HelpWindow, ShowsCp932PagesFollowsTheirLinksAndOpensOverAModalWindow) {
 
   // Over a modal window (the input-error window) the page is that window's
   // own, so it takes the mouse while the modal one is open.
+  // It opens whole on the screen however low the window that asks stands.
   {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QDialog modal;
     modal.setModal(true);
+    modal.setGeometry(area.left() + 40, area.bottom() - 120, 300, 100);
     modal.show();
     QApplication::processEvents();
     ASSERT_EQ(QApplication::activeModalWidget(), &modal);
     ASSERT_TRUE(help.Show(dir / "他外力.htm"));
     EXPECT_EQ(help.Window()->parentWidget(), &modal);
     EXPECT_TRUE(help.Window()->isWindow());
+    const QRect placed = help.Window()->geometry();
+    EXPECT_TRUE(area.contains(placed)) << placed.top() << " " << placed.bottom();
+    EXPECT_GT(placed.height(), 300);
     modal.hide();
   }
   // The modal window gone, its page went with it; the next opens afresh.
@@ -439,6 +449,166 @@ TEST(HelpWindow, ShowsAnyPageOrSaysWhyNotWithinSecondsAndBoundedMemory) {
   EXPECT_NE(boxes.Log().front().text.find("タグの入れ子が 64 段を超えています"), std::string::npos);
   EXPECT_TRUE(help.Window()->toPlainText().contains(QStringLiteral("同じファイルの画像")));
   fs::remove_all(dir.parent_path());
+}
+
+// A page may ask the layout for any length: its lengths are held to
+// kHelpLength before it is laid out (beyond 2^25 pixels the layout's
+// numbers overflow, and the 60 bytes of two lines 100000000 % high spun it
+// for good), and a page that would still lay out too large is refused with
+// its reason, as is one whose tables make too many cells (a cell spanning
+// 30000 columns makes every row of its table so wide: 50 such rows took
+// 14 s and 149 MB, 1 000 of them 391 s and 2.5 GB). Shown or followed by a
+// link, each comes back in bounded work and memory, laid out to a size
+// the layout can count.
+TEST(HelpWindow, HoldsWhatAPageAsksOfTheLayout) {
+  const fs::path dir = fs::temp_directory_path() / ("help_layout_" + std::to_string(::getpid())) / "help";
+  fs::create_directories(dir);
+  const auto repeat = [](const std::string& text, int n) {
+    std::string all;
+    for (int i = 0; i < n; ++i) all += text;
+    return all;
+  };
+  const auto spans = [&](int rows) {
+    return "<table>" + repeat("<tr><td colspan=\"30000\">列</td></tr>", rows) + "</table>";
+  };
+  // An image 1 pixel wide and 4 000 high, asked 4 096 wide: the layout
+  // scales its height alike, to 4 096 x 4 000 = 16 384 000 pixels.
+  QByteArray png;
+  {
+    QImage tall(1, 4000, QImage::Format_RGB32);
+    tall.fill(Qt::blue);
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(tall.save(&buffer, "PNG"));
+  }
+  const std::string tall = "data:image/png;base64," + png.toBase64().toStdString();
+  const std::string huge = "100000000";
+  const struct Case {
+    const char* name;
+    std::string body;
+    const char* says;  // why it is not shown; none: shown
+  } cases[] = {
+      {"行の高さ", "<p style=\"line-height:100000000%\">a<br>a</p>", nullptr},
+      {"行の高さpx", "<p style=\"line-height:" + huge + "px\">a<br>a</p>", nullptr},
+      {"余白", repeat("<p style=\"margin-top:" + huge + "px; margin-bottom:-" + huge + "px\">段落</p>", 3), nullptr},
+      {"字下げ", "<p style=\"text-indent:" + huge + "px; margin-left:" + huge + "px\">字下げ</p>", nullptr},
+      {"文字間", "<pre style=\"letter-spacing:" + huge + "px; word-spacing:" + huge + "px\">a b c</pre>", nullptr},
+      {"文字", "<p style=\"font-size:" + huge + "px\">大</p><p style=\"font-size:" + huge + "pt\">大</p>", nullptr},
+      {"セル間隔", "<table cellspacing=\"" + huge + "\"><tr><td>a</td><td>b</td></tr></table>", nullptr},
+      {"セル余白", "<table cellpadding=\"" + huge + "\"><tr><td>a</td><td>b</td></tr></table>", nullptr},
+      {"セル内余白", "<table><tr><td style=\"padding:" + huge + "px\">a</td></tr></table>", nullptr},
+      {"表の余白",
+       "<table style=\"margin:" + huge + "px\" border=\"" + huge + "\" width=\"" + huge + "\" height=\"" + huge +
+           "\"><tr><td width=\"" + huge + "%\">a</td></tr></table>",
+       nullptr},
+      {"画像", "<img width=\"" + huge + "\" height=\"" + huge + "\" src=\"x.png\"><hr width=\"" + huge + "\">",
+       nullptr},
+      {"字下げ段",
+       "<ul style=\"-qt-list-indent:" + huge + "\"><li style=\"-qt-block-indent:" + huge + "\">項目</li></ul>",
+       nullptr},
+      {"高い画像", "<img width=\"4096\" src=\"" + tall + "\">", "大きくなりすぎます"},
+      {"高い行", "<p style=\"font-size:256px; line-height:1000%\">" + repeat("行<br>", 5000) + "</p>",
+       "大きくなりすぎます"},
+      {"結合50", spans(50), "表のセル（結合されたセルを含む）が 50000 個を超えています"},
+      {"結合1000", spans(1000), "表のセル（結合されたセルを含む）が 50000 個を超えています"},
+      // A cell spanning down widens every row below it.
+      {"縦結合",
+       "<table><tr><td rowspan=\"300\" colspan=\"200\">縦</td></tr>" + repeat("<tr><td>行</td></tr>", 299) + "</table>",
+       "表のセル（結合されたセルを含む）が 50000 個を超えています"},
+  };
+  for (const Case& c : cases)
+    WriteCp932(dir / (std::string(c.name) + ".htm"), "<html><body>" + c.body + "</body></html>");
+  WriteCp932(dir / "目次.htm",
+             "<html><body><a href=\"行の高さ.htm\">行の高さ</a><a href=\"結合1000.htm\">表</a></body></html>");
+
+  forms::testing::ScriptedMessageBoxes boxes;
+  boxes.answer = [](const forms::MessageBoxRequest&) { return vbOK; };
+  forms_qt::QtHelpWindow help(boxes);
+  std::ofstream("/proc/self/clear_refs") << "5";
+  const std::int64_t before = StatusKilobytes("VmHWM");
+  // The window laid out and drawn, as it is shown.
+  const auto lay_out = [&] {
+    QApplication::processEvents();
+    const QImage shot = help.Window()->grab().toImage();
+    return std::pair{help.Window()->document()->documentLayout()->documentSize(), shot};
+  };
+  for (const Case& c : cases) {
+    const double start = CpuSeconds();
+    ASSERT_TRUE(help.Show(dir / (std::string(c.name) + ".htm"))) << c.name;
+    const auto [size, shot] = lay_out();
+    // Far below what the toolkit took for the cells alone, under the sanitizers too.
+    EXPECT_LT(CpuSeconds() - start, kSanitized ? 15.0 : 5.0) << c.name;
+    EXPECT_GT(size.height(), 0) << c.name;
+    EXPECT_LE(size.height(), forms_qt::QtHelpWindow::kLayoutExtent) << c.name;
+    EXPECT_LE(size.width(), forms_qt::QtHelpWindow::kLayoutExtent) << c.name;
+    const QString text = help.Window()->toPlainText();
+    if (!c.says) {
+      EXPECT_FALSE(text.contains(QStringLiteral("表示できません"))) << c.name << ": " << text.toStdString();
+      if (std::string(c.name) == "行の高さ") SaveArtifact(shot, "help_window_tall_lines_held.png");
+      continue;
+    }
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << c.name << ": " << text.toStdString();
+    if (std::string(c.name) == "結合1000") SaveArtifact(shot, "help_window_spanned_cells_refused.png");
+  }
+  EXPECT_LT(StatusKilobytes("VmHWM") - before, (kSanitized ? 1536 : 512) << 10);
+  EXPECT_TRUE(boxes.Log().empty());
+
+  // Reached by a link alike: the page held is shown, the one refused named.
+  ASSERT_TRUE(help.Show(dir / "目次.htm"));
+  emit help.Window()->anchorClicked(QUrl(QStringLiteral("行の高さ.htm")));
+  EXPECT_TRUE(help.Window()->toPlainText().startsWith(QStringLiteral("a")))
+      << help.Window()->toPlainText().toStdString();
+  EXPECT_GT(lay_out().first.height(), 0);
+  emit help.Window()->anchorClicked(QUrl(QStringLiteral("目次.htm")));
+  emit help.Window()->anchorClicked(QUrl(QStringLiteral("結合1000.htm")));
+  ASSERT_EQ(boxes.Log().size(), 1u);
+  EXPECT_NE(boxes.Log().front().text.find("表のセル（結合されたセルを含む）が 50000 個を超えています"),
+            std::string::npos);
+  fs::remove_all(dir.parent_path());
+}
+
+// The cells the toolkit's reader makes of a page's tables, counted before
+// it reads them: as many as it makes or more, each case worked by hand.
+TEST(HelpWindow, CountsTheCellsOfTablesAsTheToolkitMakesThem) {
+  const struct Case {
+    const char* html;
+    std::int64_t cells;
+  } cases[] = {
+      {"<table><tr><td>a<td>b<tr><td>c</table>", 2 * 2},
+      {"<table><tr><td colspan=5>a<tr><td>b</table>", 2 * 5},
+      // Spans as the reader takes them: a sign, blanks, trailing letters, none below 1.
+      {"<table><tr><td colspan=0>a<td colspan=-5>b<td colspan=' 7'>c<td colspan='3x'>d<td colspan='+4'>e</table>",
+       1 * (1 + 1 + 7 + 3 + 4)},
+      // A cell spanning two rows moves the third row's cells 3 to the right:
+      // 7 columns; counted as the widest row (6) and the 3 columns that span down.
+      {"<table><tr><td>a<td colspan=5>b<tr><td rowspan=2 colspan=3>c<td>d<tr><td colspan=4>e</table>", 3 * (6 + 3)},
+      // Cells outside a row are given one (and a table, which the end of
+      // the table closes: the row after it is counted in the page's table).
+      {"<table><td>a<td>b</table><tr><td colspan=3>c", 2 * 3},
+      {"<table><tr><td colspan=100>x</tr><td>y</table>", 2 * 100},
+      // A table in a cell is a table of its own; a head and a body are one table.
+      {"<table><tr><td><table><tr><td colspan=9>i</table><td>o</table>", 1 * 2 + 1 * 9},
+      {"<table><thead><tr><th colspan=4>h</thead><tbody><tr><td>b<tr><td>c</tbody></table>", 3 * 4},
+      // A name the reader decodes may be any cell of any table: every row
+      // (and cell) times every column.
+      {"<table><tr><td colspan=6>a</table><t&#100; colspan=4>", (2 + 1) * (6 + 4)},
+  };
+  for (const Case& c : cases) {
+    const QString html = QString::fromUtf8(c.html);
+    EXPECT_EQ(forms_qt::MeasureHelpMarkup(html, 100, 100).tableCells, c.cells) << c.html;
+    // The toolkit's own: never more.
+    QTextDocument read;
+    read.setHtml(html);
+    std::int64_t made = 0;
+    std::vector<QTextFrame*> frames{read.rootFrame()};
+    while (!frames.empty()) {
+      QTextFrame* frame = frames.back();
+      frames.pop_back();
+      if (auto* table = qobject_cast<QTextTable*>(frame)) made += std::int64_t{table->rows()} * table->columns();
+      for (QTextFrame* child : frame->childFrames()) frames.push_back(child);
+    }
+    EXPECT_LE(made, c.cells) << c.html;
+  }
 }
 
 // How the toolkit's reader nests the tags, counted as it does: the ends it

@@ -283,6 +283,52 @@ TEST_F(QtView, DoubleClickingATextBoxRunsItsHandlers) {
   EXPECT_EQ(line->selectedText(), "12.5 m");
 }
 
+// F1 asks the window for its help wherever the focus is in it: in a box,
+// in a grid's cell editor; a window of its own passes it to its owner.
+TEST_F(QtView, F1AsksTheWindowForItsHelp) {
+  struct HelpedForm : TestForm {
+    using TestForm::TestForm;
+    int asked = 0;
+    void Form_Help() override { ++asked; }
+  };
+  Runtime rt;
+  HelpedForm form(rt);
+  forms_qt::View view(rt);
+  form.Show();
+  Prepare(form);
+  QWidget* window = view.WindowOf(form);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  rt.ClearEventLog();
+  auto* line = qobject_cast<QLineEdit*>(view.WidgetOf(form.Txt(1)));
+  ASSERT_NE(line, nullptr);
+  QTest::mouseClick(line, Qt::LeftButton);
+  QTest::keyClick(line, Qt::Key_F1);
+  EXPECT_EQ(form.asked, 1);
+  auto* zeb = qobject_cast<QTableWidget*>(view.WidgetOf(form.Zeb()));
+  ASSERT_NE(zeb, nullptr);
+  const QRect cell = zeb->visualRect(zeb->model()->index(1, 1));
+  QTest::mouseClick(zeb->viewport(), Qt::LeftButton, {}, cell.center());
+  QTest::mouseDClick(zeb->viewport(), Qt::LeftButton, {}, cell.center());
+  QApplication::processEvents();
+  auto* editor = zeb->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_F1);
+  EXPECT_EQ(form.asked, 2);
+  view.Flush();
+  const V events = Events(rt);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "1:frmTest.Help"), 2) << rt.FormatEventLog();
+
+  // A window it owns, shown over it: its own F1 reaches the owner.
+  TestForm owned(rt, "frmOwned");
+  owned.Show(vbModeless, &form);
+  QWidget* second = view.WindowOf(owned);
+  second->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(second));
+  QTest::keyClick(view.WidgetOf(owned.Txt(0)), Qt::Key_F1);
+  EXPECT_EQ(form.asked, 3);
+}
+
 TEST_F(QtView, ModelChangesFollowWithoutRaisingEvents) {
   Runtime rt;
   TestForm form(rt);

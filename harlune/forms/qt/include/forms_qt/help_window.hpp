@@ -36,12 +36,19 @@ class QtHelpWindow : public forms::HelpService {
   static constexpr std::int64_t kImages = 1000;
   static constexpr std::int64_t kAnchors = 1000;
   static constexpr std::int64_t kListItems = 2000;
+  // The cells its tables make, spanned ones included: a cell spanning
+  // 30000 columns makes a row of 30000, and so does every other row.
+  static constexpr std::int64_t kTableCells = 50000;
   // Style selectors times the sum of the elements' depths squared: what
   // matching the selectors to the elements costs the reader.
   static constexpr std::int64_t kStyleWork = 4'000'000;
   // The layout's work (HelpLayout::weight): about 4 000 table cells,
   // tables 10 levels deep, or a word of 45 000 letters.
   static constexpr double kLayoutWeight = 8192;
+  // How wide or tall the page may lay out at most (HelpLayout::width,
+  // height), its lengths first held to kHelpLength: a quarter of what the
+  // layout counts to.
+  static constexpr double kLayoutExtent = 1 << 23;
 
   // `boxes` says why a link cannot be followed.
   explicit QtHelpWindow(forms::MessageBoxService& boxes) : boxes_(boxes) {}

@@ -237,6 +237,9 @@ protected:
     void Form_Activate() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
+    // F1: the help of the page and sub-tab shown, as its ヘルプ button
+    // gives it; with no page shown, the operating manual.
+    void Form_Help() override;
 
 private:
     // RunHost
@@ -333,6 +336,8 @@ public:
 protected:
     void Design() override;
     void Form_Load() override;
+    // F1: the help of the message, as its ヘルプ button gives it.
+    void Form_Help() override;
 
 private:
     frmMain& main_;

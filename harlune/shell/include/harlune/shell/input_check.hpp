@@ -36,6 +36,9 @@ struct InputCheckData {
     // values it does not take (as Open lists them, with their line in the
     // file) and the 0s not entered where they apply.
     std::vector<Input_Finding> findings;
+    // What the reader refuses in that file (a code outside its list), with
+    // its line; empty when it reads it.
+    std::string refusal;
 };
 
 // The message of the first failing check, nullopt when all pass.
