@@ -99,13 +99,15 @@ void FillPile(harlune::Pile_Record& to, const Pile& pl, const Project& p) {
     d.diameter = pl.diameter;
     d.youngs_modulus = pl.modulus;
     d.thickness = {pl.tAbove, pl.tBelow};
-    // Within the deck's depth, as the pile head is.
+    // Over the head, within the deck's depth with the embedment.
     d.push_effective_thickness = d.pull_effective_thickness = 0.5;
     d.section_change_length = pl.changeLevel;
     d.joint_reduction = 100.0;
     d.push_reinforcement = d.pull_reinforcement = 0.01;
-    d.edge_parallel = {0.5, 0.5};
-    d.edge_perpendicular = {0.6, 0.6};
+    d.edge_parallel = {p.edgeAlong, p.edgeAlong};
+    d.edge_perpendicular = {p.edgeAcross, p.edgeAcross};
+    // A limit-state pile head without the horizontal punching check has no edge distance.
+    if (p.designMethod != 0 && !p.horizontalPunching) d.edge_parallel = d.edge_perpendicular = {0.0, 0.0};
     d.catalogue_flag = I16(p.catalogue);
 
     // Support values by driving method; the closure ratio of a driven pile
@@ -146,6 +148,7 @@ harlune::Project_Data Data(const Project& p) {
     b.pier_type = I16(p.pierType);
     b.pier_shape = I16(p.pierShape);
     b.calc_direction = I16(p.direction);
+    b.design_method = I16(p.designMethod);
     b.rounding_method = I16(p.rounding);
 
     auto& f = d.factors;
@@ -154,7 +157,7 @@ harlune::Project_Data Data(const Project& p) {
     f.material_factor = 1.3;
     for (int k = 0; k < 8; ++k) f.load_factors[k] = {1.0 + k * 0.1, 1.0};
     f.structure_factors = {1.0, 1.1, 1.2, 1.3};
-    f.head_checks = {1, 1, 1, 1};
+    f.head_checks = {1, 1, 1, I16(p.horizontalPunching ? 1 : 0)};
     for (int k = 0; k < 4; ++k) f.member_factors[k] = 1.0 + k * 0.05;
     f.pile_modulus = 200.0;
     for (int k = 0; k < exchange::kStudyGroups; ++k) d.study.flags[k] = I16(p.studyFlags[k]);

@@ -31,7 +31,7 @@ struct Pile {
     int kindAbove = 0;
     int kindBelow = 0;
     double length = 30.0;
-    double embedment = 1.0;  // within the deck's depth
+    double embedment = 0.5;  // with the effective thickness over it, within the deck's depth
     double batter = 0.0;
     double diameter = 800.0;  // mm
     double modulus = 0.0;     // kN/mm2, 0 = steel default
@@ -58,6 +58,9 @@ struct Project {
     int pierType = 1;  // 1 RC, 0 PC
     int pierShape = 0;
     int direction = 0;
+    // 0 allowable stress; 1 limit state, with or without the horizontal punching check.
+    int designMethod = 0;
+    bool horizontalPunching = true;
     int studyFlags[6] = {1, 1, 0, 0, 0, 0};
     double planLength = 20.0, planWidth = 15.0, deckTop = 3.0, deckBottom = 2.0;
     double slabWidth = 0.0;
@@ -77,6 +80,9 @@ struct Project {
     double beamB = 0.3;
     std::vector<double> rows{5.0, 15.0, 20.0};        // pile rows then the far edge
     std::vector<double> columns{2.5, 7.5, 12.5, 15.0}; // pile columns then the far edge
+    // Every pile's effective edge distances, within the room from its face
+    // to the deck's edge.
+    double edgeAcross = 0.6, edgeAlong = 0.5;
     int beamPosition = 0;
     int rounding = 0;
     int studyColumn[4] = {1, 1, 0, 3};

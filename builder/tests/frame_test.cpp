@@ -39,7 +39,8 @@ fixture::Project Deck16() {
     fixture::Project p;
     p.planWidth = 16.0;
     p.columns = {2.0, 8.0, 14.0, 16.0};
-    p.selfWeight[0] = {};
+    // One weight from the deck's start: no point of its own on the deck line.
+    p.selfWeight[0] = {{0.0, 24.0}};
     p.uplift[1] = {1.0, 1.0, 1.0, 1.0};
     return p;
 }
@@ -60,6 +61,10 @@ TEST(RcFrame, DeckLineSpansAndGroups) {
 TEST(RcFrame, HeadAtTheDeckStartLoadNodesAndPairs) {
     fixture::Project p = Deck16();
     p.columns = {0.0, 8.0, 8.0, 14.0, 16.0};  // a head at the start and a pair at 8
+    // A head at the deck's edge has no room for an edge distance: one the
+    // design checks by none (the limit state without horizontal punching).
+    p.designMethod = 1;
+    p.horizontalPunching = false;
     p.zones.assign(4, {fixture::Zone{-1.0}});
     p.piles.assign(8, fixture::Pile{});
     p.piles[1].batter = -10.0;

@@ -152,7 +152,9 @@ fixture::Project PcExample(bool alongBeam) {
     p.planLength = 20.0;
     p.planWidth = alongBeam ? 3.8 : 11.0;
     p.rows = {0.0, 10.0, 20.0, 20.0};
-    p.columns = alongBeam ? std::vector<double>{0.15, 1.9, 3.65, 3.8} : std::vector<double>{2.0, 8.0, 11.0};
+    // Along the beam the φ800 heads stand within its 3.8 m, 0.1 m short of its ends.
+    p.columns = alongBeam ? std::vector<double>{0.5, 1.9, 3.3, 3.8} : std::vector<double>{2.0, 8.0, 11.0};
+    if (alongBeam) p.edgeAcross = 0.1;
     p.studyColumn[0] = p.studyColumn[1] = 0;
     p.studyColumn[3] = alongBeam ? 3 : 2;
     p.studyRow[0] = p.studyRow[1] = alongBeam ? 1 : 0;

@@ -33,7 +33,7 @@ TEST(Interop, HarluneRcSampleReadsInStep) {
     EXPECT_EQ(job.geometry.Pile_Line_Cnt[0], 2);
     EXPECT_EQ(job.geometry.Pile_Line_Cnt[1], 3);
     EXPECT_EQ(job.geometry.pile_positions[0], (std::vector<double>{0.0, 5.0, 25.0, 30.0}));
-    EXPECT_EQ(job.geometry.pile_positions[1], (std::vector<double>{0.0, 2.0, 8.0, 8.0, 20.0}));
+    EXPECT_EQ(job.geometry.pile_positions[1], (std::vector<double>{0.0, 2.0, 12.0, 12.0, 20.0}));
     EXPECT_EQ(job.DeckCount[0], 2);
     EXPECT_EQ(job.DeckNodes[0][2]->CaseLoads[1][0], 28.0);
     EXPECT_EQ(job.superstructure.slab.free_load_width, 1);

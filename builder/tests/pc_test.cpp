@@ -120,7 +120,9 @@ TEST(PcFrame, AlongAReceivingBeam) {
     p.beamPosition = 0;
     p.planWidth = 3.8;  // 2b + 2(2c + d) + e of the beam dimensions for three pile lines
     p.beamB = 0.3;
-    p.columns = {0.15, 1.9, 3.65, 3.8};
+    // The φ800 heads within the beam, 0.1 m short of its ends.
+    p.columns = {0.5, 1.9, 3.3, 3.8};
+    p.edgeAcross = 0.1;
     p.studyColumn[3] = 3;
     p.studyRow[0] = p.studyRow[1] = 1;  // the inner beam
     p.girdersPerUnit = 3;

@@ -37,7 +37,8 @@ TEST(Reader, StudyFlagsGiveCaseIndices) {
 
 TEST(Reader, CorrosionSeismicAndUpliftValues) {
     fixture::Project p;
-    p.zones = {{fixture::Zone{-2.0, 0.03, 0, 1}, fixture::Zone{-6.0, 0.1, 1, 0}}};
+    // In the ground from the ground (-10), protected from -12 below it.
+    p.zones = {{fixture::Zone{-2.0, 0.03, 0, 1}, fixture::Zone{-12.0, 0.1, 1, 0}}};
     p.seismicMethod = 1;
     p.uplift[0] = {1.3, 1.5};
     p.uplift[1] = {1.2};
@@ -51,7 +52,7 @@ TEST(Reader, CorrosionSeismicAndUpliftValues) {
     EXPECT_NE(job.Pile(1, 0).ZoneLevel(1), -2.0);
     EXPECT_DOUBLE_EQ(zones[1].RateMetresPerYear, 0.00003);
     EXPECT_EQ(zones[2].Fsk_Protect, 1);
-    EXPECT_EQ(job.Pile(1, 0).ZoneLevel(2), -6.0);
+    EXPECT_EQ(job.Pile(1, 0).ZoneLevel(2), -12.0);
     EXPECT_EQ(job.Pile(1, 0).Zones, job.Pile(0, 0).Zones);  // the column shares one table
     EXPECT_DOUBLE_EQ(job.SeismicCoefficient, 0.18);
     EXPECT_DOUBLE_EQ(job.UpliftPressure, 20.2);

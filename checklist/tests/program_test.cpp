@@ -162,7 +162,9 @@ TEST(TismolProgram, ExamplesRunThrough) {
 // 0.423 m from pile 4's axis at -34.0: -0.577 m.
 TEST(TismolProgram, PilesThatRunThroughEachOtherAreListed) {
     harlune::Project_Data data = test::ReadProject(test::InstallationFile("examples/rc_pier.vek"));
-    data.geometry.pile_positions[1] = {0.0, 2.0, 8.0, 8.0, 15.0, 24.0};
+    // On a block 22 m wide: the deck overhangs the last line by its longest bay, 7 m.
+    data.geometry.block_width = 22.0;
+    data.geometry.pile_positions[1] = {0.0, 2.0, 8.0, 8.0, 15.0, 22.0};
     const fs::path folder = test::TempFolder("program_clash");
     test::WriteRunFiles(folder, test::AnalysisCopy(data));
     std::string err;

@@ -178,7 +178,9 @@ TEST(ExampleClearance, TheProjectsPileAxesAreTheModels) {
 // pile 4's axis: -0.577 m.
 TEST(ExampleClearance, CheckListAndBrannetFindTheSameClashes) {
     harlune::Project_Data data = install::RcExampleProject();
-    data.geometry.pile_positions[1] = {0.0, 2.0, 8.0, 8.0, 15.0, 24.0};
+    // On a block 22 m wide: the deck overhangs the last line by its longest bay, 7 m.
+    data.geometry.block_width = 22.0;
+    data.geometry.pile_positions[1] = {0.0, 2.0, 8.0, 8.0, 15.0, 22.0};
     const std::vector<std::string> lines = CopyLines(data);
     const auto job = BuiltJob("raked_through", lines);
     const std::vector<common::pile_check::PileClash>& brannet = job->Checks.Clashes;

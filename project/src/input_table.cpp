@@ -11,6 +11,7 @@
 #include "common/pile_name.hpp"
 #include "exchange/design_cases.hpp"
 #include "project/applied_settings.hpp"
+#include "project/pier_model.hpp"
 #include "project/pile_axes.hpp"
 #include "project/study_positions.hpp"
 
@@ -38,6 +39,21 @@ std::optional<Other> Deck_Top(const Project_Data& d, const Input_Place&, double)
 std::optional<Other> Deck_Bottom_Level(const Project_Data& d, const Input_Place&, double) {
     if (!Deck_Entered(d)) return std::nullopt;
     return Other{d.geometry.deck_bottom, "上部工下端高"};
+}
+
+// The levels that lie under the deck wait for a deck whose top is above its
+// underside.
+bool Deck_Sound(const Project_Data& d) { return Deck_Entered(d) && d.geometry.deck_top > d.geometry.deck_bottom; }
+
+// The still water lies below the deck's top: a deck under water is no pier.
+std::optional<Other> Deck_Top_Level(const Project_Data& d, const Input_Place&, double) {
+    if (!Deck_Sound(d)) return std::nullopt;
+    return Other{d.geometry.deck_top, "上部工天端高"};
+}
+
+std::optional<Other> Deck_Over_Ground(const Project_Data& d, const Input_Place& p, double) {
+    if (!Deck_Sound(d)) return std::nullopt;
+    return Deck_Bottom_Level(d, p, 0);
 }
 
 // The deck's depth a pile head is set into.
@@ -70,10 +86,21 @@ std::optional<Other> Block_Along_Lines(const Project_Data& d, const Input_Place&
     return Other{size, p.d == 0 ? "ブロック長" : "ブロック幅"};
 }
 
+// The block, and the deck's overhang before its first line: the first line
+// stands no further from the block's near end than the largest bay
+// (pier_model.hpp).
+std::optional<Other> Block_And_Overhang(const Project_Data& d, const Input_Place& p, double) {
+    auto block = Block_Along_Lines(d, p, 0);
+    const auto bay = p.k == 1 ? Overhang_Limit(d, p.d) : std::nullopt;
+    if (!bay || (block && block->value <= *bay)) return block;
+    return Other{*bay, "杭の列の最大の間隔（ブロックの端からの張出しの限度）"};
+}
+
 // The line in front of it: the lines stand in order (two at one place are a
 // pair). The entry after the last line is the block's far edge, the page's
-// and every span's end: not short of the block, as it lies within it.
-std::optional<Other> Line_Before(const Project_Data& d, const Input_Place& p, double) {
+// and every span's end: not short of the block, as it lies within it. The
+// last line stands close enough to that end.
+std::optional<Other> Line_Before(const Project_Data& d, const Input_Place& p, double value) {
     if (p.d < 0 || p.d > 1) return std::nullopt;
     const int count = d.geometry.Pile_Line_Cnt[static_cast<std::size_t>(p.d)];
     if (p.k == count + 1) {
@@ -81,10 +108,22 @@ std::optional<Other> Line_Before(const Project_Data& d, const Input_Place& p, do
         if (edge && !Readable_Row(p.d == 0 ? Input::Block_Length : Input::Block_Width, edge->value)) return std::nullopt;
         return edge;
     }
-    if (p.k < 2 || p.k > count) return std::nullopt;
-    const auto& pos = d.geometry.pile_positions[static_cast<std::size_t>(p.d)];
-    if (static_cast<std::size_t>(p.k - 1) >= pos.size()) return std::nullopt;
-    return Other{pos[static_cast<std::size_t>(p.k - 1)], std::to_string(p.k - 1) + "列目の杭の列の位置"};
+    if (p.k < 1 || p.k > count) return std::nullopt;
+    auto pos = d.geometry.pile_positions[static_cast<std::size_t>(p.d)];
+    if (static_cast<std::size_t>(p.k) >= pos.size()) return std::nullopt;
+    std::optional<Other> before;
+    if (p.k >= 2) before = Other{pos[static_cast<std::size_t>(p.k - 1)], std::to_string(p.k - 1) + "列目の杭の列の位置"};
+    // The last line: the deck overhangs it by at most the largest bay, the
+    // line where it would stand.
+    const auto edge = Block_Along_Lines(d, p, 0);
+    if (p.k != count || !edge || !Readable_Row(p.d == 0 ? Input::Block_Length : Input::Block_Width, edge->value))
+        return before;
+    pos[static_cast<std::size_t>(p.k)] = value;
+    const auto bay = Overhang_Limit(pos, count);
+    if (!bay) return before;
+    const double least = std::round((edge->value - *bay) * 1000.0) / 1000.0;
+    if (before && before->value >= least) return before;
+    return Other{least, edge->name + "から杭の列の最大の間隔を除いた位置（ブロックの端への張出しの限度）"};
 }
 
 // A PC pier's receiving beams run the block's whole extent: the first and
@@ -122,15 +161,47 @@ std::optional<Other> Pile_Radius(const Project_Data& d, const Input_Place& p, do
     return Other{pile->dims.diameter / 2, "杭径の半径"};
 }
 
-// A direct range's upper limit lies below the one of the range above it,
-// when that one is given as a level too.
+// The words of a level a sloping deck moves: "上部工勾配 -40 % での ".
+std::string Sloped(const Project_Data& d) {
+    const double slope = Applied_Deck_Slope(d.basic.pier_type, d.superstructure);
+    return slope == 0 ? "" : "上部工勾配 " + Shown_Value(slope, "%") + " での";
+}
+
+// The position across the face line of pile line j, where the box would take it.
+std::optional<double> Cross_Position(const Project_Data& d, int j) {
+    const auto x = Line_Position(d, 1, j);
+    if (!x || !Readable_Row(Input::Pile_Position, *x) ||
+        !Readable_Row(Input::Deck_Slope, d.superstructure.slab.deck_slope))
+        return std::nullopt;
+    return x;
+}
+
+// The ranges of a line run down its piles in order: a range's upper limit
+// given as a level lies below the one of the range above it, and where that
+// one is the virtual ground surface, below the ground of every pile of the
+// line.
 std::optional<Other> Range_Above(const Project_Data& d, const Input_Place& p, double) {
     const Pile_Record* holder = Pile_At(d, 0, p.j);
     if (!holder || p.k <= 1 || p.k > Max_Fsk_Ranges) return std::nullopt;
     const auto& c = holder->corrosion;
     const auto above = static_cast<std::size_t>(p.k - 1);
-    if (c.Fsk_LevelMode[above] != 0) return std::nullopt;
-    return Other{c.Fsk_Level[above], std::to_string(p.k - 1) + " 行目の範囲上限"};
+    if (c.Fsk_LevelMode[above] == 0) return Other{c.Fsk_Level[above], std::to_string(p.k - 1) + " 行目の範囲上限"};
+    const auto ground = Line_Ground(d, p.j);
+    if (!ground) return std::nullopt;
+    return Other{ground->low, std::to_string(p.k - 1) + " 行目の範囲上限（仮想地表面）の杭 " + std::to_string(p.j) +
+                                  " 列目で最も低い標高"};
+}
+
+// ... and above the ground of every pile of the line where the range below
+// it starts at the virtual ground surface.
+std::optional<Other> Ground_Range_Below(const Project_Data& d, const Input_Place& p, double) {
+    const Pile_Record* holder = Pile_At(d, 0, p.j);
+    if (!holder || p.k < 1 || p.k >= holder->corrosion.Fsk_Count || p.k + 1 > Max_Fsk_Ranges) return std::nullopt;
+    if (holder->corrosion.Fsk_LevelMode[static_cast<std::size_t>(p.k + 1)] == 0) return std::nullopt;
+    const auto ground = Line_Ground(d, p.j);
+    if (!ground) return std::nullopt;
+    return Other{ground->high, std::to_string(p.k + 1) + " 行目の範囲上限（仮想地表面）の杭 " + std::to_string(p.j) +
+                                   " 列目で最も高い標高"};
 }
 
 // The corrosion of a range over the design life stays short of every wall it
@@ -201,6 +272,16 @@ std::optional<Other> Block_Along_Table(const Project_Data& d, const Input_Place&
     return Other{size, p.d == 1 ? "ブロック幅" : "ブロック長"};
 }
 
+// A loading width lies within the block across the table's direction: the
+// widths of record 1 (along x) are parts of the block's length, of record 2
+// of its width.
+std::optional<Other> Block_Across_Table(const Project_Data& d, const Input_Place& p, double) {
+    if (p.d != 1 && p.d != 2) return std::nullopt;
+    const double size = p.d == 1 ? d.geometry.block_length : d.geometry.block_width;
+    if (!(size > 0)) return std::nullopt;
+    return Other{size, p.d == 1 ? "ブロック長" : "ブロック幅"};
+}
+
 const Range_Record* Block_Table(const Project_Data& d, Input id, const Input_Place& p) {
     if (p.d != 1 && p.d != 2) return nullptr;
     const auto& slab = d.superstructure.slab;
@@ -218,6 +299,15 @@ std::optional<Other> Range_Row_Above(const Project_Data& d, const Input_Place& p
 std::optional<Other> Block_Edge(const Project_Data&, const Input_Place& p, double) {
     if (p.k != 1) return std::nullopt;
     return Other{0.0, "ブロックの端"};
+}
+
+// A slope lowers the pile heads and the underside away from the face line:
+// no further than keeps each line's corrosion ranges at or below its heads
+// and its piles' ground below its underside (pier_model.hpp).
+std::optional<Other> Slope_Over_Piles(const Project_Data& d, const Input_Place&, double) {
+    const auto least = Least_Deck_Slope(d);
+    if (!least || !(*least > Rule(Input::Deck_Slope).bound.low)) return std::nullopt;
+    return Other{*least, "杭頭と上部工下端高が各杭の列の腐食の範囲上限と地盤より下がらない勾配"};
 }
 
 // A PC deck's depth holds its pavement, the receiving beam's part above its
@@ -376,15 +466,48 @@ std::optional<Other> Girders_In_Width(const Project_Data& d, const Input_Place&,
     const double deck = d.geometry.beam_direction == 0 ? d.geometry.block_width : d.geometry.block_length;
     if (!(width > 0) || !(deck > 0)) return std::nullopt;
     const double room = deck - 2 * key - s.curbs.sides[0].width - s.curbs.sides[1].width;
-    return Other{std::floor(room / width + 1e-9), "床版の幅に収まる本数"};
+    const double fits = std::floor(room / width + 1e-9);
+    // Curbs that leave no room for the least girders a span holds are the
+    // curbs' fault, which their own relation names.
+    if (fits < Rule(Input::Girders_Per_Span).bound.low) return std::nullopt;
+    return Other{fits, "床版の幅に収まる本数"};
+}
+
+// The curbs lie across a PC deck on both sides of its girders: with the
+// girders of a span side by side (at least the two a span holds) and the
+// keys at both ends they take up at most the deck's extent across them
+// (Girders_In_Width, seen from the curbs).
+template <Input Id>
+std::optional<Other> Curbs_Beside_Girders(const Project_Data& d, const Input_Place&, double v) {
+    if (d.basic.pier_type != 0) return std::nullopt;
+    const auto& s = d.superstructure;
+    const double deck = Deck_Across_Girders(d);
+    if (!(deck > 0) || !Readable_Row(Input::Girders_Per_Span, s.girders_per_span)) return std::nullopt;
+    const double sea = Id == Input::Sea_Curb_Width ? v : s.curbs.sides[0].width;
+    const double land = Id == Input::Land_Curb_Width ? v : s.curbs.sides[1].width;
+    const int girders = std::max<int>(s.girders_per_span, static_cast<int>(Rule(Input::Girders_Per_Span).bound.low));
+    const double width = s.girder_width * 0.001, key = s.girder_key * 0.001;
+    return Other{deck, d.geometry.beam_direction == 0 ? "ブロック幅" : "ブロック長",
+                 sea + land + girders * width + 2 * key,
+                 "海側地覆の幅 " + Shown_Value(sea, "m") + "＋陸側地覆の幅 " + Shown_Value(land, "m") + "＋" +
+                     std::to_string(girders) + "×桁幅 " + Shown_Value(width, "m") + "＋2×k " + Shown_Value(key, "m")};
 }
 
 // --- 土質条件
 
+// The layers run down the pile in order, the first from below the deck: the
+// ground under an open pier lies below the deck's underside at the pile, so
+// no soil stands in the deck or above the pile head.
 std::optional<Other> Layer_Above(const Project_Data& d, const Input_Place& p, double) {
     const Pile_Record* pile = Pile_At(d, p.i, p.j);
-    if (!pile || p.k <= 1 || p.k > Max_Soil_Layers) return std::nullopt;
-    return Other{pile->soil.top_level[static_cast<std::size_t>(p.k - 1)], std::to_string(p.k - 1) + "層目の層上限の標高"};
+    if (!pile || p.k < 1 || p.k > Max_Soil_Layers) return std::nullopt;
+    if (p.k > 1)
+        return Other{pile->soil.top_level[static_cast<std::size_t>(p.k - 1)], std::to_string(p.k - 1) + "層目の層上限の標高"};
+    const auto x = Is_Pile(p) ? Cross_Position(d, p.j) : std::nullopt;
+    const auto under = x ? Underside_At(d, *x) : std::nullopt;
+    if (!under) return std::nullopt;
+    const std::string sloped = Sloped(d);
+    return Other{*under, sloped.empty() ? "上部工下端高" : sloped + "杭の位置の上部工下端高"};
 }
 
 // Every layer lies above the pile's tip: the pile reaches into its lowest layer.
@@ -448,6 +571,15 @@ std::optional<Other> Earlier_Load_At(const Project_Data& d, const Input_Place& p
     return std::nullopt;
 }
 
+// A berthing or traction force acts on the block: its eccentricity, from
+// the block's middle along the face line, reaches at most to either end.
+template <int Side>
+std::optional<Other> Half_Block(const Project_Data& d, const Input_Place&, double) {
+    const double length = d.geometry.block_length;
+    if (!(length > 0) || !Readable_Row(Input::Block_Length, length)) return std::nullopt;
+    return Other{Side * length / 2, "ブロックの中央から両端まで（ブロック長の半分）"};
+}
+
 // --- 計算条件
 
 // The deck section the frame takes for the bent lies within the block
@@ -457,6 +589,40 @@ std::optional<Other> Block_Across_Bent(const Project_Data& d, const Input_Place&
     const double size = across ? d.geometry.block_length : d.geometry.block_width;
     if (!(size > 0)) return std::nullopt;
     return Other{size, across ? "ブロック長" : "ブロック幅"};
+}
+
+// A pile head lies in the concrete it is set into: its embedment and the
+// thickness over it that resists its punching or its pull lie within the
+// concrete together (pier_model.hpp), never each alone.
+template <Input Id>
+std::optional<Other> Head_In_Concrete(const Project_Data& d, const Input_Place& p, double v) {
+    const Pile_Record* pile = Pile_At(d, p.i, p.j);
+    const auto concrete = Head_Concrete_Of(d);
+    if (!pile || !Is_Pile(p) || !concrete) return std::nullopt;
+    const auto& dims = pile->dims;
+    const double embedment = Id == Input::Embedment ? v : dims.embedment;
+    const double push = Id == Input::Push_Effective ? v : dims.push_effective_thickness;
+    const double pull = Id == Input::Pull_Effective ? v : dims.pull_effective_thickness;
+    // The embedment with the thicker of the two over it.
+    const bool pushing = Id == Input::Push_Effective || (Id == Input::Embedment && push >= pull);
+    Other whole{concrete->depth,
+                concrete->beam ? "受梁の厚さ（g＋f）" : "上部工の厚さ（上部工天端高－上部工下端高－舗装厚）",
+                embedment + (pushing ? push : pull), pushing ? "埋め込み長＋押込み有効厚" : "埋め込み長＋引抜き有効厚"};
+    return whole;
+}
+
+// The room from a pile head to the deck's edge in the direction and sense
+// of the horizontal force its edge distance resists (pier_model.hpp).
+template <int Direction, int Side>
+std::optional<Other> Edge_Room_Of(const Project_Data& d, const Input_Place& p, double) {
+    const Pile_Record* pile = Pile_At(d, p.i, p.j);
+    if (!pile || !Is_Pile(p) || !Readable_Row(Input::Pile_Diameter, pile->dims.diameter)) return std::nullopt;
+    const auto room = Edge_Room(d, p.i, p.j, Direction, Side);
+    if (!room) return std::nullopt;
+    const int beam_lines = d.geometry.beam_direction != 0 ? 1 : 0;
+    if (d.basic.pier_type == 0 && Direction == beam_lines)
+        return Other{*room, "杭の表面から受梁の側面までの距離（h＋(b－杭径)／2）"};
+    return Other{*room, std::string("杭の表面から上部工の縁までの距離（") + (Side > 0 ? "水平力+の側" : "水平力-の側") + "）"};
 }
 
 // Where the values apply (applied_settings.hpp answers for every program).
@@ -551,13 +717,13 @@ struct Rows {
 // 基本条件
 void Basic_Rows(Rows& add) {
     add(Headed(Alone(Row(I::Block_Length, "上部工形状の延長", kBasic, "条件その１", W::None, 0, 1000, "m", Z::Unset),
-                     "ブロックそのもの"),
+                     "平面の外形（杭の列と荷重はこの中にあります）"),
                "横桟橋の上部工の寸法が入力されていません"));
     add(Headed(Alone(Row(I::Block_Width, "上部工形状の幅", kBasic, "条件その１", W::None, 0, 1000, "m", Z::Unset),
-                     "ブロックそのもの"),
+                     "平面の外形（杭の列と荷重はこの中にあります）"),
                "横桟橋の上部工の寸法が入力されていません"));
     add(Alone(Row(I::Deck_Top, "上部工天端高", kBasic, "条件その１", W::None, kLevelLow, kLevelHigh, "m"),
-              "基準面からの標高"));
+              "断面の最も高い標高（ほかの標高はこの下にあります）"));
     add(With(Row(I::Deck_Bottom, "上部工下端高", kBasic, "条件その１", W::None, kLevelLow, kLevelHigh, "m"),
              {.order = Order::Below,
               .other = Deck_Top,
@@ -566,19 +732,23 @@ void Basic_Rows(Rows& add) {
               .pair_unset = true,
               .heading = "横桟橋の上部工天端高・上部工下端高の入力が正しくありません"}));
     add(Alone(Row(I::Slab_Width, "連接版幅", kBasic, "条件その１", W::None, 0, 1000, "m"), "ブロックの外の部材"));
-    add(Alone(Row(I::Depth_Front, "設計水深　前面", kBasic, "条件その１", W::None, kLevelLow, kLevelHigh, "m"),
-              "基準面からの標高"));
-    add(Alone(Row(I::Depth_Back, "設計水深　背面", kBasic, "条件その１", W::None, kLevelLow, kLevelHigh, "m"),
-              "基準面からの標高"));
+    // The seabed in front of the slope and behind it lies under the deck: a
+    // deck in the ground is no open pier.
+    for (const auto& [id, name] : {std::pair{I::Depth_Front, "設計水深　前面"}, std::pair{I::Depth_Back, "設計水深　背面"}})
+        add(With(Row(id, name, kBasic, "条件その１", W::None, kLevelLow, kLevelHigh, "m"),
+                 {.order = Order::Below, .other = Deck_Over_Ground, .other_input = I::Deck_Bottom, .level = true}));
     add(With(Row(I::Slope_Start, "法勾配開始位置", kBasic, "条件その１", W::None, -1000, 1000, "m"),
              {Order::Not_Above, Slope_End, I::Slope_End}));
     // The slope's end, unlike its start, lies on the block's side of the face
     // line; it may run on under the connecting slab.
     add(Alone(Row(I::Slope_End, "法勾配終点位置", kBasic, "条件その１", W::None, 0, 1000, "m"), "法線からの地盤の位置"));
-    add(Alone(Row(I::Sea_Level, "海面高度", nullptr, "", W::None, kLevelLow, kLevelHigh, "m"), "基準面からの標高"));
+    // Waves may reach the deck's underside (their uplift is a load case); a
+    // still water level at or above its top would put the deck under water.
+    add(With(Row(I::Sea_Level, "海面高度", nullptr, "", W::None, kLevelLow, kLevelHigh, "m"),
+             {.order = Order::Below, .other = Deck_Top_Level, .other_input = I::Deck_Top, .level = true}));
     // The lines stand on the block in order, a PC pier's beams from edge to edge.
     add(With(Row(I::Pile_Position, "杭の列の位置", kBasic, "条件その２", W::Line, 0, 1000, "m"),
-             {Order::Upper, Block_Along_Lines},
+             {Order::Upper, Block_And_Overhang},
              {.order = Order::Not_Below, .other = Line_Before, .heading = "杭の列の位置が正しくありません"},
              {.order = Order::Equal, .other = Beam_End_Line, .heading = "PC桟橋での杭設置位置が正しくありません"}));
     add(Page_Only(Whole_Number(Row(I::Fender_Count, "防舷材の設置数", kBasic, "条件その３", W::None, 0, 100, "本"))));
@@ -628,7 +798,7 @@ void Pile_Rows(Rows& add) {
               .other = Deck_Bottom_Level,
               .level = true,
               .heading = "腐食上限位置が上部工下端高よりも高い位置で入力されている箇所があります"},
-             {Order::Below, Range_Above, I::None, true}));
+             {Order::Below, Range_Above, I::None, true}, {Order::Above, Ground_Range_Below, I::None, true}));
     add(With(Row(I::Corrosion_Rate, "腐食速度", kPiles, "腐食", W::Line_Range, 0, 10, "mm/年"),
              {Order::Upper_Strict, Wall_Left}));
     // Years are whole: the project file and the programs after it keep them so.
@@ -650,9 +820,10 @@ void Superstructure_Rows(Rows& add) {
     add(With(Row(I::Load_Width_Position, "範囲上限の位置", kSuper, "ブロック", W::Width_Range, 0, 1000, "m"),
              {Order::Upper_Strict, Block_Along_Table}, {Order::Equal, Block_Edge},
              {Order::Above, Range_Row_Above<I::Load_Width_Position>}));
-    add(Alone(Row(I::Load_Width, "載荷幅", kSuper, "ブロック", W::Width_Range, 0, 1000, "m", Z::Refused),
-              "荷重を受け持つ幅"));
-    add(Row(I::Deck_Slope, "上部工勾配", kSuper, "ブロック", W::None, -100, 100, "%"));
+    add(With(Row(I::Load_Width, "載荷幅", kSuper, "ブロック", W::Width_Range, 0, 1000, "m", Z::Refused),
+             {Order::Upper, Block_Across_Table}));
+    add(With(Row(I::Deck_Slope, "上部工勾配", kSuper, "ブロック", W::None, -100, 100, "%"),
+             {Order::Not_Below, Slope_Over_Piles}));
     // The pavement lies on the RC deck, within its depth.
     add(With(Row(I::Pavement_Thickness, "舗装厚", kSuper, "ブロック", W::None, 0, 100, "m"),
              {Order::Upper_Strict, Deck_Depth}));
@@ -733,8 +904,10 @@ void Superstructure_Rows(Rows& add) {
                  With_Curb_Pavement));
     add(With(Row(I::Curb_Pavement, "橋面工の舗装厚", kSuper, "橋面工", W::None, 0, 100, "m"),
              {Order::Partition, Pc_Deck_Depth<I::Curb_Pavement>}));
-    add(Alone(Row(I::Sea_Curb_Width, "海側地覆の幅", kSuper, "橋面工", W::None, 0, 100, "m"), "ブロックの縁の部材"));
-    add(Alone(Row(I::Land_Curb_Width, "陸側地覆の幅", kSuper, "橋面工", W::None, 0, 100, "m"), "ブロックの縁の部材"));
+    add(With(Row(I::Sea_Curb_Width, "海側地覆の幅", kSuper, "橋面工", W::None, 0, 100, "m"),
+             {Order::Partition, Curbs_Beside_Girders<I::Sea_Curb_Width>}));
+    add(With(Row(I::Land_Curb_Width, "陸側地覆の幅", kSuper, "橋面工", W::None, 0, 100, "m"),
+             {Order::Partition, Curbs_Beside_Girders<I::Land_Curb_Width>}));
 }
 
 // 土質条件
@@ -758,7 +931,7 @@ void Soil_Rows(Rows& add) {
                "土層の諸元が正しく設定されていない箇所があります"));
     add(Row(I::Cohesion_Gradient, "粘着勾配（K）", kSoil, "", W::Pile_Layer, -1000, 1000, "kN/m3"));
     add(Alone(Row(I::Cohesion_Level, "粘着力基準高", kSoil, "", W::Pile_Layer, kLevelLow, kLevelHigh, "m"),
-              "基準面からの標高"));
+              "粘着力が深さとともに増す式の基準（層の中の位置ではない：粘着力（Co）が層の中で 0 を下回らないことを確かめます）"));
     // A layer has its strength in its cohesion or its N value.
     add(Headed(Applying(Row(I::N_Value, "N値", kSoil, "", W::Pile_Layer, 0, 1000, "回", Z::Unset), Without_Cohesion),
                "土層の諸元が正しく設定されていない箇所があります"));
@@ -778,17 +951,18 @@ void Soil_Rows(Rows& add) {
 // 他外力
 void Force_Rows(Rows& add) {
     add(Row(I::Surcharge, "上載荷重", kForces, "", W::Case, 0, 1000, "kN/m2"));
-    add(Alone(Row(I::Action_Height, "作用高さ", kForces, "", W::Case, kLevelLow, kLevelHigh, "m"), "基準面からの標高"));
+    add(Alone(Row(I::Action_Height, "作用高さ", kForces, "", W::Case, kLevelLow, kLevelHigh, "m"),
+              "地震時水平力のモーメントの腕の長さ（桟橋の断面の上の位置ではない）"));
     add(Row(I::Berthing_Force, "接岸力", kForces, "", W::None, -50000, 50000, "kN"));
     add(Row(I::Traction_Force, "牽引力", kForces, "", W::None, -50000, 50000, "kN"));
     add(Row(I::Sea_Water_Weight, "海水の単位体積重量（γw）", kForces, "", W::None, 0, 100, "kN/m3", Z::Unset));
     add(Alone(Row(I::Wave_Height, "入射波高（H）", kForces, "", W::None, 0, 100, "m"), "波の高さ"));
     add(Row(I::Berthing_Block, "接岸力（ブロック当たり）", kForces, "", W::None, -50000, 50000, "kN"));
-    add(Alone(Row(I::Berthing_Eccentricity, "接岸力の偏心量", kForces, "", W::None, -1000, 1000, "m"),
-              "ブロックの重心からの距離"));
+    add(With(Row(I::Berthing_Eccentricity, "接岸力の偏心量", kForces, "", W::None, -1000, 1000, "m"),
+             {Order::Upper, Half_Block<1>}, {Order::Lower, Half_Block<-1>}));
     add(Row(I::Traction_Block, "牽引力（ブロック当たり）", kForces, "", W::None, -50000, 50000, "kN"));
-    add(Alone(Row(I::Traction_Eccentricity, "牽引力の偏心量", kForces, "", W::None, -1000, 1000, "m"),
-              "ブロックの重心からの距離"));
+    add(With(Row(I::Traction_Eccentricity, "牽引力の偏心量", kForces, "", W::None, -1000, 1000, "m"),
+             {Order::Upper, Half_Block<1>}, {Order::Lower, Half_Block<-1>}));
     add(With(Row(I::Load_X, "作用位置（x）", kForces, "", W::Case_Row, 0, 1000, "m"), {Order::Upper, Block_Under_Load},
              {Order::Distinct, Earlier_Load_At}));
     add(Row(I::Load_V, "鉛直荷重（V）", kForces, "", W::Case_Row, -50000, 50000, "kN"));
@@ -886,15 +1060,15 @@ void Pile_Head_Rows(Rows& add) {
     // not entered where a check of the design method divides by it.
     add(Headed(With(Applying(Row(I::Embedment, "埋め込み長", kCalc, "杭頭部の検討２", W::Pile, 0, 150, "m", Z::Unset),
                              Head_Embedment),
-                    {Order::Upper, Deck_Depth}),
+                    {Order::Partition, Head_In_Concrete<I::Embedment>}),
                kHeadHeading));
     add(Headed(With(Applying(Row(I::Push_Effective, "押込み有効厚", kCalc, "杭頭部の検討２", W::Pile, 0, 100, "m", Z::Unset),
                              Of_Pile),
-                    {Order::Upper, Deck_Depth}),
+                    {Order::Partition, Head_In_Concrete<I::Push_Effective>}),
                kHeadHeading));
     add(Headed(With(Applying(Row(I::Pull_Effective, "引抜き有効厚", kCalc, "杭頭部の検討２", W::Pile, 0, 100, "m", Z::Unset),
                              Of_Pile),
-                    {Order::Upper, Deck_Depth}),
+                    {Order::Partition, Head_In_Concrete<I::Pull_Effective>}),
                kHeadHeading));
     // A ratio of 0 leaves the punching capacity nothing (βp = 0).
     add(Headed(Applying(Row(I::Push_Reinforcement, "押込み鉄筋比", kCalc, "杭頭部の検討２", W::Pile, 0, 1, "", Z::Unset),
@@ -905,17 +1079,19 @@ void Pile_Head_Rows(Rows& add) {
                kHeadHeading));
     // An edge distance of 0 leaves no concrete to resist the pile head's push
     // (the horizontal punching stress would divide by it).
+    // It lies within the concrete on the side the force pushes towards.
     const struct {
         Input id;
         const char* name;
         bool (*applies)(const Project_Data&, const Input_Place&);
-    } edges[] = {{I::Edge_Perpendicular_Plus, "有効縁端距離　水平力+（法線直角方向）", Head_Edge_Perpendicular},
-                 {I::Edge_Perpendicular_Minus, "有効縁端距離　水平力-（法線直角方向）", Head_Edge_Perpendicular},
-                 {I::Edge_Parallel_Plus, "有効縁端距離　水平力+（法線平行方向）", Head_Edge_Parallel},
-                 {I::Edge_Parallel_Minus, "有効縁端距離　水平力-（法線平行方向）", Head_Edge_Parallel}};
+        std::optional<Other> (*room)(const Project_Data&, const Input_Place&, double);
+    } edges[] = {{I::Edge_Perpendicular_Plus, "有効縁端距離　水平力+（法線直角方向）", Head_Edge_Perpendicular, Edge_Room_Of<1, 1>},
+                 {I::Edge_Perpendicular_Minus, "有効縁端距離　水平力-（法線直角方向）", Head_Edge_Perpendicular, Edge_Room_Of<1, -1>},
+                 {I::Edge_Parallel_Plus, "有効縁端距離　水平力+（法線平行方向）", Head_Edge_Parallel, Edge_Room_Of<0, 1>},
+                 {I::Edge_Parallel_Minus, "有効縁端距離　水平力-（法線平行方向）", Head_Edge_Parallel, Edge_Room_Of<0, -1>}};
     for (const auto& e : edges)
-        add(Headed(Alone(Applying(Row(e.id, e.name, kCalc, "杭頭部の検討２", W::Pile, 0, 100, "m", Z::Unset), e.applies),
-                         "杭から上部工の縁までの距離"),
+        add(Headed(With(Applying(Row(e.id, e.name, kCalc, "杭頭部の検討２", W::Pile, 0, 100, "m", Z::Unset), e.applies),
+                        {Order::Upper, e.room}),
                    kHeadHeading));
 }
 
@@ -1138,20 +1314,31 @@ Value_Range Range_At(const Project_Data& data, Input id, const Input_Place& plac
     // it is a value like any other.
     if (r.zero == Zero::Unset && r.applies && r.bound.low == 0) range.bound.above_low = Applies(data, id, place);
     for (const auto& rel : r.relations) {
-        if (rel.order != Order::Upper && rel.order != Order::Upper_Strict) continue;
+        if (rel.order != Order::Upper && rel.order != Order::Upper_Strict && rel.order != Order::Lower) continue;
         const auto extent = rel.other ? rel.other(data, place, 0.0) : std::nullopt;
         if (!extent) continue;
-        double high = Held_Digits(extent->value);
-        bool strict = rel.order == Order::Upper_Strict;
-        // A whole number lies within an extent up to the whole number below it.
-        if (r.whole) {
-            high = strict ? std::ceil(high) - 1 : std::floor(high);
-            strict = false;
+        // A whole number lies within an extent up to the whole number below
+        // it (above it, for a lower extent).
+        if (rel.order == Order::Lower) {
+            double low = Held_Digits(extent->value);
+            if (r.whole) low = std::ceil(low);
+            if (!(low > range.bound.low)) continue;
+            range.bound.low = low;
+            range.bound.above_low = false;
+        } else {
+            double high = Held_Digits(extent->value);
+            bool strict = rel.order == Order::Upper_Strict;
+            if (r.whole) {
+                high = strict ? std::ceil(high) - 1 : std::floor(high);
+                strict = false;
+            }
+            if (!(high < range.bound.high)) continue;
+            range.bound.high = high;
+            range.bound.below_high = strict;
         }
-        if (!(high < range.bound.high)) continue;
-        range.bound.high = high;
-        range.bound.below_high = strict;
-        range.extent = "（" + extent->name + "）";
+        // Both ends at one extent are named once.
+        const std::string named = "（" + extent->name + "）";
+        if (range.extent != named) range.extent += named;
     }
     return range;
 }
@@ -1165,6 +1352,19 @@ bool Applies(const Project_Data& data, Input id, const Input_Place& place) {
 
 Input_Finding Not_Entered(Input id, const Input_Place& place) {
     return {id, place, Finding::Not_Entered, Item_Name(id, place) + " が入力されていません"};
+}
+
+std::vector<Input_Finding> Empty_Tables(const Project_Data& data) {
+    std::vector<Input_Finding> out;
+    if (data.basic.pier_type == 0) return out;
+    // Record 1 runs across the face line, the direction 0 studies.
+    const int d = data.basic.calc_direction == 0 ? 1 : 2;
+    const auto& slab = data.superstructure.slab;
+    if (slab.self_weight[static_cast<std::size_t>(d)].count < 1)
+        out.push_back(Not_Entered(Input::Slab_Weight, {.k = 1, .d = d}));
+    if (slab.free_load_width != 0 && slab.load_width[static_cast<std::size_t>(d)].count < 1)
+        out.push_back(Not_Entered(Input::Load_Width, {.k = 1, .d = d}));
+    return out;
 }
 
 std::optional<Input_Finding> Judge_Range(const Project_Data& data, Input id, const Input_Place& place, double value) {
@@ -1198,6 +1398,7 @@ std::string Wanted(Order order, bool level, bool seen_from_other) {
     // An extent seen from its own side: it holds what lies within it.
     case Order::Upper: return "以上の値";
     case Order::Upper_Strict: return std::string("より") + higher + "値";
+    case Order::Lower: return "以下の値";
     case Order::Not_Above: return seen_from_other ? "以上の値" : "以下の値";
     case Order::Not_Below: return seen_from_other ? "以下の値" : "以上の値";
     default: return "";
@@ -1224,6 +1425,7 @@ bool Holds(Order order, double value, double other) {
     case Order::Above: return value > other;
     case Order::Upper: return value <= other;
     case Order::Upper_Strict: return value < other;
+    case Order::Lower: return value >= other;
     case Order::Equal: return value == other;
     default: return true;
     }
@@ -1248,7 +1450,8 @@ std::optional<Input_Finding> Broken(Input id, const Input_Place& place, double v
     if (pairs && rel.pair_unset && value == 0 && other.value == 0)
         return Input_Finding{id, place, Finding::Not_Entered,
                              other.name + "・" + Item_Name(id, place) + " が入力されていません", 0, k};
-    if (rel.order == Order::None || rel.order == Order::Upper || rel.order == Order::Upper_Strict)
+    if (rel.order == Order::None || rel.order == Order::Upper || rel.order == Order::Upper_Strict ||
+        rel.order == Order::Lower)
         return std::nullopt;  // said as the range
     const bool partition = rel.order == Order::Partition || rel.order == Order::Partition_Exact;
     if (partition ? (rel.order == Order::Partition ? Within_Whole(other.total, other.value)
@@ -1334,7 +1537,8 @@ std::optional<std::string> Judge_From_Other(Input id, int k, const Other& typed,
     const Input_Rule& r = Rule(id);
     const Relation& rel = r.relations.at(static_cast<std::size_t>(k));
     if (rel.order != Order::Below && rel.order != Order::Not_Above && rel.order != Order::Not_Below &&
-        rel.order != Order::Above && rel.order != Order::Upper && rel.order != Order::Upper_Strict)
+        rel.order != Order::Above && rel.order != Order::Upper && rel.order != Order::Upper_Strict &&
+        rel.order != Order::Lower)
         return std::nullopt;
     if (Holds(rel.order, value, typed.value)) return std::nullopt;
     return typed.name + " " + Shown_In_Row(r, typed.value) + " は " + value_name + " " + Shown_In_Row(r, value) + " " +

@@ -201,7 +201,8 @@ private:
         if (rule.where == Where::None) line_of_[static_cast<std::size_t>(id)] = static_cast<int>(pos_);
         bool own_range = !rule.applies;
         for (const Relation& rel : rule.relations)
-            own_range = own_range && rel.order != Order::Upper && rel.order != Order::Upper_Strict;
+            own_range = own_range && rel.order != Order::Upper && rel.order != Order::Upper_Strict &&
+                        rel.order != Order::Lower;
         if (own_range) {
             if (v == 0 && rule.bound.zero_unset) {
                 if (Applies(d, id, place)) Found(Not_Entered(id, place));
@@ -221,7 +222,14 @@ private:
         std::size_t line;
     };
     std::vector<Late> late_;
+    // The count line of each RC block table (self weight, loading width) by record.
+    std::array<std::array<std::size_t, 3>, 2> table_lines_{};
     void Judge_Late() {
+        pile_ = 0;
+        for (Input_Finding& f : Empty_Tables(d)) {
+            const std::size_t line = table_lines_[f.input == Input::Load_Width ? 1 : 0][static_cast<std::size_t>(f.place.d)];
+            Found(std::move(f), line);
+        }
         for (const Late& l : late_) {
             const Where where = Rule(l.id).where;
             pile_ = where == Where::Pile || where == Where::Pile_Layer ? 100 * l.place.i + l.place.j : 0;
@@ -532,6 +540,7 @@ void Reader::Rc_Slab() {
     auto read_table = [&](Range_Record& r, const char* item, int dir, bool widths) {
         r = Range_Record{};
         r.count = Count(Next(), 0, Max_Slab_Ranges, item);
+        table_lines_[widths ? 1 : 0][static_cast<std::size_t>(dir)] = pos_;
         for (int k = 1; k <= r.count; ++k) {
             const auto& line = Next();
             const Input_Place row{.k = k, .d = dir};

@@ -198,7 +198,7 @@ TEST(AnalysisCopy, PileLinesOutOfOrderOpenAndAreRefusedByTheRun) {
     Analysis_Values values;
     Read_Info info;
     EXPECT_FALSE(Parse_Analysis_Copy(lines, "VEK_WIN.CAL", copy, values, &info).ok);
-    EXPECT_TRUE(info.refusal.starts_with("杭の列の位置（法線直角方向 3列目） 7.000 m は 2列目の杭の列の位置 8.000 m 以上の値にして下さい"))
+    EXPECT_TRUE(info.refusal.starts_with("杭の列の位置（法線直角方向 3列目） 11.000 m は 2列目の杭の列の位置 12.000 m 以上の値にして下さい"))
         << info.refusal;
 }
 

@@ -49,7 +49,7 @@ Project_Data Distinct_Project(const Config& c) {
     // up to 1 of their own, so that they stay within the physical ranges the
     // readers hold them to; distinct from the others by their eighths, their
     // sign or their steps.
-    Sequence bounded, angle, mid, factor, ratio, counts, lengths, tops;
+    Sequence bounded, angle, mid, factor, ratio, counts, lengths, tops, heads;
     Project_Data d;
     auto& b = d.basic;
     b.title = "契約試験 " + std::string(c.name);
@@ -83,9 +83,10 @@ Project_Data Distinct_Project(const Config& c) {
     // A block that holds every line.
     g.block_length = 150.0 + s.Quarter();
     g.block_width = 150.0 + s.Quarter();
-    // A deck deep enough for every pile head, the corrosion ranges under it.
+    // A deck deep enough for every pile head, the corrosion ranges and the
+    // ground under it.
     g.deck_top = 100.0 + s.Quarter();
-    g.deck_bottom = -s.Quarter();
+    g.deck_bottom = s.Quarter();
     g.slab_width = s.Quarter();
     g.slab_treatment = s.Pick(Code::Slab_Treatment);
     g.joints = {s.Pick(Code::Deck_Joint), s.Pick(Code::Slab_Joint)};
@@ -96,14 +97,17 @@ Project_Data Distinct_Project(const Config& c) {
     g.sea_level = s.Quarter();
     g.carried_int = s.Int();
     g.carried_values = {s.Quarter(), s.Quarter()};
-    // rising positions; the second and third line across share one
+    // rising positions, the last line as far from the block's far edge as
+    // the first from its near edge, within a bay; the second and third line
+    // across share one
     for (int dir = 0; dir < 2; ++dir) {
         auto& pos = g.pile_positions[dir];
         for (std::size_t k = 1; k < pos.size(); ++k) pos[k] = s.Quarter();
         // the entry after the last line is the block's far edge
         pos.back() = dir == 0 ? g.block_length : g.block_width;
+        pos[pos.size() - 2] = pos.back() - s.Quarter();
     }
-    if (rc) g.pile_positions[1][3] = g.pile_positions[1][2];
+    if (rc) g.pile_positions[1][2] = g.pile_positions[1][3];
     g.beam_direction = s.Pick(Code::Beam_Direction);
     // A PC pier's beams stand at the block's edges.
     if (!rc) {
@@ -122,7 +126,9 @@ Project_Data Distinct_Project(const Config& c) {
         auto& r = d.pile(0, j).corrosion;
         r.Fsk_Count = static_cast<std::int16_t>(j);
         for (int k = 1; k <= r.Fsk_Count; ++k) {
-            r.Fsk_Level[k] = -50.0 - bounded.Eighth();  // each range below the one above
+            // each range below the one above: the first above every pile's
+            // ground, the second at it, the third below it
+            r.Fsk_Level[k] = k == 1 ? bounded.Eighth() : -50.0 - bounded.Eighth();
             r.Fsk_Rate[k] = mid.Step(0.125);
             r.Fsk_Protect[k] = 2;  // coated: its rate leaves every wall whole
             r.Fsk_LevelMode[k] = k == 2 ? 1 : 0;  // the builder takes one more field then
@@ -155,6 +161,9 @@ Project_Data Distinct_Project(const Config& c) {
     } else {
         auto& bm = sup.beams;
         for (int k = 0; k < 7; ++k) bm.dims[k] = mid.Quarter();
+        // a beam deep enough for every pile head
+        bm.dims[5] += 20.0;
+        bm.dims[6] += 20.0;
         bm.beam_count = 3;
         bm.section_method = s.Pick(Code::Beam_Section);
         bm.girder_joint = s.Pick(Code::Girder_Joint);
@@ -232,7 +241,8 @@ Project_Data Distinct_Project(const Config& c) {
             m.kinds = {s.Pick(Code::Grade_Upper), s.Pick(Code::Grade_Lower)};
             // Longer than its section above the change, reaching below its layers.
             m.length = 120.0 + lengths.Eighth();
-            m.embedment = bounded.Eighth();
+            // A pile head within its deck and short of its edges.
+            m.embedment = heads.Eighth() / 2;
             m.projecting_length = bounded.Eighth();
             m.batter_angle = -angle.Half();
             // every other pile from the catalogue, the others entered freely
@@ -248,14 +258,14 @@ Project_Data Distinct_Project(const Config& c) {
             m.self_weight_value = s.Quarter();
             m.youngs_modulus = s.Quarter();
             m.self_weight_code2 = s.Int();
-            m.push_effective_thickness = mid.Quarter();
-            m.pull_effective_thickness = mid.Quarter();
+            m.push_effective_thickness = heads.Eighth() / 2;
+            m.pull_effective_thickness = heads.Eighth() / 2;
             m.section_change_length = bounded.Eighth();
             m.joint_reduction = mid.Quarter();
             m.push_reinforcement = ratio.Step(1.0 / 64);
             m.pull_reinforcement = ratio.Step(1.0 / 64);
-            m.edge_parallel = {mid.Quarter(), mid.Quarter()};
-            m.edge_perpendicular = {mid.Quarter(), mid.Quarter()};
+            m.edge_parallel = {heads.Eighth() / 4, heads.Eighth() / 4};
+            m.edge_perpendicular = {heads.Eighth() / 4, heads.Eighth() / 4};
             p.support.driven = {s.Quarter(), s.Quarter(), ratio.Step(1.0 / 64)};
             p.support.inner = {mid.Quarter(), s.Quarter(), s.Quarter(), s.Quarter(), s.Quarter()};
             p.support.embedded = {ratio.Step(1.0 / 64), s.Quarter()};
@@ -293,7 +303,7 @@ Project_Data Distinct_Project(const Config& c) {
         e.treatment[k] = s.Pick(k == 0 ? Code::Traction_Treatment : Code::Berthing_Treatment);
         e.calc_method[k] = s.Pick(k == 0 ? Code::Traction_Method : Code::Berthing_Method);
         e.block_force[k] = s.Quarter();
-        e.eccentricity[k] = s.Quarter();
+        e.eccentricity[k] = heads.Eighth();  // on the block
         e.crane_state[k] = s.Int();
         e.crane_row[k] = s.Int();
         e.crane_position[k] = s.Quarter();

@@ -58,7 +58,8 @@ TEST(InputTable, EveryLengthDeclaresWhatItLiesWithinOrWhyItStandsAlone) {
             switch (rel.order) {
             case Order::None: break;
             case Order::Upper:
-            case Order::Upper_Strict: held.insert("within"); break;
+            case Order::Upper_Strict:
+            case Order::Lower: held.insert("within"); break;
             case Order::Partition:
             case Order::Partition_Exact: held.insert("partition"); break;
             case Order::Distinct: held.insert("distinct"); break;
@@ -100,7 +101,8 @@ TEST(InputTable, TheExamplesHoldNothingItRefuses) {
 }
 
 // A new project's 0s are values not entered: nothing is listed at Open,
-// and the batch programs name the first.
+// and the batch programs name the first; so is its RC deck's self weight,
+// which no row of its table holds yet.
 TEST(InputTable, TheTemplateOpensAndItsZerosAreNamedByTheRun) {
     const auto lines = Installed("NEWFILE.VEK");
     Project_Data data;
@@ -110,7 +112,8 @@ TEST(InputTable, TheTemplateOpensAndItsZerosAreNamedByTheRun) {
     std::vector<std::string> named;
     for (const auto& f : info.findings) named.push_back(f.text);
     EXPECT_EQ(named, (std::vector<std::string>{"上部工形状の延長 が入力されていません", "上部工形状の幅 が入力されていません",
-                                               "上部工天端高・上部工下端高 が入力されていません"}));
+                                               "上部工天端高・上部工下端高 が入力されていません",
+                                               "RC床版自重（法線直角方向の 1 行目） が入力されていません"}));
     Analysis_Values values;
     Read_Info copy;
     EXPECT_FALSE(Parse_Analysis_Copy(lines, "VEK_WIN.CAL", data, values, &copy).ok);
@@ -352,3 +355,31 @@ TEST(InputTable, MessagesQuoteTheValueAndTheRoomAsHeld) {
 }
 
 }  // namespace
+
+// Each pier of the cases no structure could be: Open lists what its change
+// broke, and the batch programs' reader refuses it with the first finding
+// of the file, by its line.
+TEST(InputTable, EveryPierNoStructureCouldBeIsListedAndRefused) {
+    for (const Pier_Case& c : Pier_Cases()) {
+        SCOPED_TRACE(c.what);
+        Project_Data data = Example(c.example);
+        c.change(data);
+        const auto lines = Lines_Of(data, Example_Catalogs());
+        Project_Data opened;
+        Read_Info info;
+        ASSERT_TRUE(Parse_Project_File(lines, c.example, opened, 32767, &info).ok);
+        std::vector<std::string> found;
+        for (const auto& f : info.findings) found.push_back(f.text);
+        EXPECT_NE(std::ranges::find(found, c.listed), found.end()) << (found.empty() ? "" : found.front());
+        ASSERT_FALSE(found.empty());
+        const std::string first = c.refused.empty() ? c.listed : c.refused;
+        EXPECT_EQ(found.front(), first);
+        Analysis_Values values;
+        Read_Info copy;
+        EXPECT_FALSE(Parse_Analysis_Copy(lines, "VEK_WIN.CAL", opened, values, &copy).ok);
+        EXPECT_EQ(copy.refusal, info.findings.front().Listed());
+        const Input_Rule& rule = Rule(info.findings.front().input);
+        EXPECT_STREQ(rule.page ? rule.page : "", c.page ? c.page : "");
+        EXPECT_STREQ(rule.tab, c.tab);
+    }
+}

@@ -235,6 +235,7 @@ std::vector<Refused_Value> Refused_Values(const Project_Data& data, Input id) {
                 const double room = std::min(1.0, (r.bound.high - other->value) / 2);
                 switch (rel.order) {
                 case Order::Upper: v = other->value + room; break;
+                case Order::Lower: v = other->value - std::min(1.0, (other->value - r.bound.low) / 2); break;
                 case Order::Upper_Strict:
                 case Order::Below: v = other->value; break;
                 case Order::Not_Above:
@@ -254,7 +255,8 @@ std::vector<Refused_Value> Refused_Values(const Project_Data& data, Input id) {
             if (!common::limits::Within(v, r.bound)) continue;
             const auto f = judged(p, v);
             if (!f) continue;
-            const bool extent = rel.order == Order::Upper || rel.order == Order::Upper_Strict;
+            const bool extent =
+                rel.order == Order::Upper || rel.order == Order::Upper_Strict || rel.order == Order::Lower;
             if (extent ? f->kind != Finding::Out_Of_Range : f->relation != k) continue;
             Refused_Value refused{"関係 " + std::to_string(k + 1), p, v, *f, {f->text}};
             out.push_back(refused);
@@ -427,6 +429,111 @@ int For_Each_Refused_Project(const std::string& examples,
         }
     }
     return walked;
+}
+
+const Project_Data& Example(const std::string& name) {
+    static std::map<std::string, Project_Data> read;
+    if (!read.contains(name)) {
+        const auto path = std::filesystem::path(VEK_SOURCE_DIR) / "installation" / "files" / "examples" / name;
+        if (!Read_Project_File(path, read[name], 32767)) throw std::runtime_error("cannot read the example " + name);
+    }
+    return read.at(name);
+}
+
+const std::vector<Pier_Case>& Pier_Cases() {
+    // rc_pier: a deck from +4.4 to +2.2 under 0.1 of pavement on a block 30
+    // long (lines along it at 2.5 to 27.5, 5 apart) and 24 wide (lines
+    // across at 2, 10.75, 13.25, 22), φ1000 piles, their heads 1.1 into
+    // the deck with 0.9 over them; each line coated from +2.2, in the sea
+    // from -1.0, in the ground from each pile's ground (-12 to -9.1).
+    // pc_pier: +4.7 to +2.3, receiving beams g 0.6 + f 1.7 deep and 2h + b =
+    // 0.9 + 1.2 wide on the lines along the face line, φ1200 piles 1.2 into
+    // them with 1.0 over them; 26 girders of 0.62 between curbs of 0.6 on a
+    // deck 20 wide.
+    static const std::vector<Pier_Case> cases = {
+        {"土層が杭頭より上", "rc_pier.vek", [](Project_Data& d) { d.pile(6, 1).soil.top_level[1] = 3.0; },
+         "層上限の標高（法線平行方向 杭6 列目　法線直角方向 杭1 列目　1層目） 3.000 m は 上部工下端高 2.200 m より低い値にして下さい",
+         "土質条件", ""},
+        {"PC: 土層が杭頭より上", "pc_pier.vek", [](Project_Data& d) { d.pile(1, 1).soil.top_level[1] = 10.0; },
+         "層上限の標高（法線平行方向 杭1 列目　法線直角方向 杭1 列目　1層目） 10.000 m は 上部工下端高 2.300 m より低い値にして下さい",
+         "土質条件", ""},
+        {"上部工が海底より下", "rc_pier.vek", [](Project_Data& d) { d.geometry.deck_bottom = -20.0; },
+         "設計水深　前面 -12.000 m が 上部工下端高 -20.000 m より低くありません（どちらかを直して下さい）", "基本条件",
+         "条件その１"},
+        {"海底が上部工より上", "rc_pier.vek", [](Project_Data& d) { d.geometry.design_depth_back = 5.0; },
+         "設計水深　背面 5.000 m が 上部工下端高 2.200 m より低くありません（どちらかを直して下さい）", "基本条件",
+         "条件その１"},
+        {"海面が上部工天端より上", "rc_pier.vek", [](Project_Data& d) { d.geometry.sea_level = 5.0; },
+         "海面高度 5.000 m が 上部工天端高 4.400 m より低くありません（どちらかを直して下さい）", nullptr, ""},
+        {"腐食の範囲が仮想地表面より下", "rc_pier.vek", [](Project_Data& d) { d.pile(0, 1).corrosion.Fsk_Level[2] = -15.0; },
+         "範囲上限（杭 1 列目の 2 行目） -15.000 m は 3 行目の範囲上限（仮想地表面）の杭 1 列目で最も高い標高 -12.000 m より高い値にして下さい",
+         "杭寸法", "腐食"},
+        {"埋め込み長が上部工の厚さ", "rc_pier.vek", [](Project_Data& d) { d.pile(1, 1).dims.embedment = 2.2; },
+         "埋め込み長（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 2.200 m は 埋め込み長＋押込み有効厚（3.100 m）が 上部工の厚さ（上部工天端高－上部工下端高－舗装厚） 2.100 m 以下になる値にして下さい",
+         "計算条件", "杭頭部の検討２"},
+        {"押込み有効厚が埋め込み長の上に収まらない", "rc_pier.vek",
+         [](Project_Data& d) { d.pile(1, 1).dims.push_effective_thickness = 2.0; },
+         "押込み有効厚（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 2.000 m は 埋め込み長＋押込み有効厚（3.100 m）が 上部工の厚さ（上部工天端高－上部工下端高－舗装厚） 2.100 m 以下になる値にして下さい",
+         "計算条件", "杭頭部の検討２",
+         // The embedment, read before it, is named with the sum.
+         "埋め込み長（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 1.100 m は 埋め込み長＋押込み有効厚（3.100 m）が 上部工の厚さ（上部工天端高－上部工下端高－舗装厚） 2.100 m 以下になる値にして下さい"},
+        {"限界状態: 引抜き有効厚が収まらない", "rc_pier_limit_state.vek",
+         [](Project_Data& d) { d.pile(1, 1).dims.pull_effective_thickness = 2.0; },
+         "引抜き有効厚（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 2.000 m は 埋め込み長＋引抜き有効厚（3.100 m）が 上部工の厚さ（上部工天端高－上部工下端高－舗装厚） 2.100 m 以下になる値にして下さい",
+         "計算条件", "杭頭部の検討２",
+         "埋め込み長（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 1.100 m は 埋め込み長＋引抜き有効厚（3.100 m）が 上部工の厚さ（上部工天端高－上部工下端高－舗装厚） 2.100 m 以下になる値にして下さい"},
+        {"PC: 埋め込み長が受梁に収まらない", "pc_pier.vek", [](Project_Data& d) { d.pile(1, 1).dims.embedment = 2.0; },
+         "埋め込み長（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 2.000 m は 埋め込み長＋押込み有効厚（3.000 m）が 受梁の厚さ（g＋f） 2.300 m 以下になる値にして下さい",
+         "計算条件", "杭頭部の検討２"},
+        {"上部工勾配が杭頭を腐食の範囲より下げる", "rc_pier_soft_clay_across.vek",
+         [](Project_Data& d) { d.superstructure.slab.deck_slope = -40.0; },
+         "上部工勾配 -40.000 % は 杭頭と上部工下端高が各杭の列の腐食の範囲上限と地盤より下がらない勾配 -6.111 % 以上の値にして下さい",
+         "上部工", "ブロック"},
+        {"有効縁端距離が上部工の外", "rc_pier.vek", [](Project_Data& d) { d.pile(1, 1).dims.edge_perpendicular[1] = 100.0; },
+         "有効縁端距離　水平力-（法線直角方向）（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 100.000 m が範囲 0 m を超え 1.5 m 以下（杭の表面から上部工の縁までの距離（水平力-の側）） を外れています",
+         "計算条件", "杭頭部の検討２"},
+        {"PC: 有効縁端距離が受梁の外", "pc_pier.vek", [](Project_Data& d) { d.pile(1, 1).dims.edge_parallel[0] = 1.0; },
+         "有効縁端距離　水平力+（法線平行方向）（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 1.000 m が範囲 0～0.45 m（杭の表面から受梁の側面までの距離（h＋(b－杭径)／2）） を外れています",
+         "計算条件", "杭頭部の検討２"},
+        {"接岸力の偏心量がブロックの外", "rc_pier.vek", [](Project_Data& d) { d.external.eccentricity[1] = -1000.0; },
+         "接岸力の偏心量 -1000.000 m が範囲 -15～15 m（ブロックの中央から両端まで（ブロック長の半分）） を外れています",
+         "他外力", ""},
+        {"PC: 地覆が床版より広い", "pc_pier.vek", [](Project_Data& d) { d.superstructure.curbs.sides[1].width = 25.0; },
+         "陸側地覆の幅 25.000 m は 海側地覆の幅 0.600 m＋陸側地覆の幅 25.000 m＋26×桁幅 0.620 m＋2×k 0.040 m（41.800 m）が ブロック幅 20.000 m 以下になる値にして下さい",
+         "上部工", "橋面工",
+         // The sea side's, read before it, is named with the same sum.
+         "海側地覆の幅 0.600 m は 海側地覆の幅 0.600 m＋陸側地覆の幅 25.000 m＋26×桁幅 0.620 m＋2×k 0.040 m（41.800 m）が ブロック幅 20.000 m 以下になる値にして下さい"},
+        {"載荷幅の任意入力で表が空", "rc_pier.vek", [](Project_Data& d) { d.superstructure.slab.free_load_width = 1; },
+         "載荷幅（法線直角方向の 1 行目） が入力されていません", "上部工", "ブロック"},
+        {"載荷幅がブロックより広い", "rc_pier.vek",
+         [](Project_Data& d) {
+             auto& widths = d.superstructure.slab.load_width[1];
+             widths.count = 1;
+             widths.W[1] = 100.0;
+         },
+         "載荷幅（法線直角方向の 1 行目） 100.000 m が範囲 0 m を超え 30 m 以下（ブロック長） を外れています", "上部工",
+         "ブロック"},
+        {"RC床版自重の表が空", "rc_pier.vek",
+         [](Project_Data& d) {
+             for (auto& table : d.superstructure.slab.self_weight) table = Range_Record{};
+         },
+         "RC床版自重（法線直角方向の 1 行目） が入力されていません", "上部工", "ブロック"},
+        {"杭の列がブロックの端から遠い", "rc_pier.vek",
+         [](Project_Data& d) {
+             d.geometry.block_length = 500.0;
+             d.geometry.pile_positions[0].back() = 500.0;
+         },
+         "杭の列の位置（法線平行方向 6列目） 27.500 m は ブロック長から杭の列の最大の間隔を除いた位置（ブロックの端への張出しの限度） 495.000 m 以上の値にして下さい",
+         "基本条件", "条件その２"},
+        {"最初の杭の列がブロックの端から遠い", "rc_pier.vek",
+         [](Project_Data& d) {
+             d.geometry.block_width = 34.0;
+             d.geometry.pile_positions[1] = {0.0, 12.0, 20.75, 23.25, 32.0, 34.0};
+         },
+         "杭の列の位置（法線直角方向 1列目） 12.000 m が範囲 0～8.75 m（杭の列の最大の間隔（ブロックの端からの張出しの限度）） を外れています",
+         "基本条件", "条件その２"},
+    };
+    return cases;
 }
 
 std::vector<Code_Outside> Codes_Outside_Lists(const std::string& examples) {

@@ -75,6 +75,27 @@ Project_Data Staged_Project(const std::string& examples, Input id, std::string* 
 int For_Each_Refused_Project(const std::string& examples,
                              const std::function<void(const Project_Data& changed, const Refused_Value& v)>& each);
 
+// A pier no structure could be, made of an example by one change, and what
+// refuses it wherever it is read: the message that names the change, which
+// Open lists, and the first of the file, which the run, Tismol and Brannet
+// refuse it with (the same, but where the change breaks a relation read
+// before it), with the page and the tab of its box (nullptr: no page
+// enters it). Messages without their line, each checked by hand against
+// the example.
+struct Pier_Case {
+    const char* what;
+    const char* example;
+    std::function<void(Project_Data&)> change;
+    std::string listed;
+    const char* page;
+    const char* tab;
+    std::string refused = "";
+};
+const std::vector<Pier_Case>& Pier_Cases();
+
+// The example of that name as the installation holds it.
+const Project_Data& Example(const std::string& name);
+
 // Each code with a number just past its list, at its first place in the
 // first example that holds it: the example's lines so changed, and the
 // start of the refusal every reader gives them (its line follows).

@@ -51,7 +51,7 @@ TEST(ProjectFileGolden, HeadLines) {
     EXPECT_EQ(lines[p + 2], "     25.000");
     EXPECT_EQ(lines[p + 3], "     30.000");
     EXPECT_EQ(lines[p + 4], "$法線直角方向の杭間隔");
-    // study positions: lines 2 and 3 across the block share 8.000
+    // study positions: lines 2 and 3 across the block share 12.000
     const auto s = Line_Index(lines, "          0     $受梁の設置位置");
     EXPECT_EQ(lines[s + 2], "          1          1          1          2     $法線平行方向の検討位置");
     EXPECT_EQ(lines[s + 3], "法線直角方向　杭                 2,3  列目");
@@ -149,7 +149,7 @@ TEST(ProjectFileVersions, RcLoadWidthTablesOnlyAbove12300) {
     // version 12300: each direction holds its self-weight table alone
     lines[0] = " 12300 ";
     const auto d1 = Line_Index(lines, "$ＲＣ床版自重（法線直角方向）");
-    lines.erase(lines.begin() + d1 + 4);  // empty load-width table of direction 1
+    lines.erase(lines.begin() + d1 + 4, lines.begin() + d1 + 6);  // load-width table of direction 1
     const auto d2 = Line_Index(lines, "$ＲＣ床版自重（法線平行方向）");
     lines.erase(lines.begin() + d2 + 3, lines.begin() + d2 + 5);
 

@@ -252,7 +252,7 @@ Project_Data Small_Rc_Project() {
     Fill_Head(d, 2, 3);
     auto& g = d.geometry;
     g.pile_positions[0] = {0.0, 5.0, 25.0, 30.0};
-    g.pile_positions[1] = {0.0, 2.0, 8.0, 8.0, 20.0};  // lines 2 and 3 share a position
+    g.pile_positions[1] = {0.0, 2.0, 12.0, 12.0, 20.0};  // lines 2 and 3 share a position
     g.study_position = {1, 0};
 
     // Each block table starts at the block's edge and stays on the block.
@@ -265,7 +265,10 @@ Project_Data Small_Rc_Project() {
     slab.self_weight[2].count = 1;
     slab.self_weight[2].X[1] = 0.0;
     slab.self_weight[2].W[1] = 29.5;
-    slab.load_width[1].count = 0;
+    // 載荷幅の任意入力 takes the widths along the direction studied.
+    slab.load_width[1].count = 1;
+    slab.load_width[1].X[1] = 0.0;
+    slab.load_width[1].W[1] = 6.0;
     slab.load_width[2].count = 1;
     slab.load_width[2].X[1] = 0.0;
     slab.load_width[2].W[1] = 5.5;

@@ -344,41 +344,6 @@ struct Known_Finding {
     const char* owner;
 };
 const Known_Finding kKnownFindings[] = {
-    // A deck slope moves the pile heads below the levels the pile is cut at.
-    {"上部工勾配", "節点", "i118geo"},
-    {"上部工勾配", "が上向き", "i118geo"},
-    {"上部工勾配", "地盤の上面", "i118geo"},
-    // A corrosion range's upper limit below the range under it.
-    {"範囲上限（杭 ", "が上向き", "i118geo"},
-    // A soil layer's top above the pile head, and the zone down to the ground with it.
-    {"層上限の標高", "地盤の上面", "i118geo"},
-    {"層上限の標高", "腐食区間", "i118geo"},
-    // Embedment and the effective thicknesses each within the deck, never together.
-    {"埋め込み長", "上部工の厚さ", "i118geo"},
-    {"押込み有効厚", "上部工の厚さ", "i118geo"},
-    {"引抜き有効厚", "上部工の厚さ", "i118geo"},
-    // Edge distances beyond the deck; a pile whose face passes the deck's
-    // end (a line at the block's edge, a diameter wider than the room left).
-    {"有効縁端距離", "有効縁端距離", "i118geo"},
-    {"杭径", "有効縁端距離", "i118geo"},
-    {"杭の列の位置", "有効縁端距離", "i118geo"},
-    // On a PC deck along its girders, an edge distance beyond the pile's
-    // receiving beam.
-    {"受梁の h の寸法", "有効縁端距離", "i118geo"},
-    // An RC deck made of a PC project: its lines at the block's edges, no slab tables.
-    {"桟橋種類", "有効縁端距離", "i118geo"},
-    {"桟橋種類", "上部工の自重", "i118geo"},
-    // A corrosion range down to the ground above the range below it.
-    {"範囲上限の指定方法", "腐食区間", "i118geo"},
-    // The loading width entered with its table empty.
-    {"載荷幅の任意入力", "載荷幅", "i118geo"},
-    {"載荷幅の任意入力", "上部工の自重", "i118geo"},
-    // The pile lines laid out evenly (the basic page's layout, 0.5 m from the
-    // block's edges) leave the entered edge distances beyond the deck.
-    {"杭の列数", "有効縁端距離", "i118geo"},
-    // Mooring forces beyond the block.
-    {"牽引力の偏心量", "牽引力の偏心量", "i118geo"},
-    {"接岸力の偏心量", "接岸力の偏心量", "i118geo"},
     // A PC joint's extra thickness that makes the deck weigh less than nothing.
     {"連結部の割増厚", "上部工の自重", "i118codes"},
     // A study position past its list, as a file may hold it: no bent, no

@@ -29,7 +29,9 @@ namespace {
 // bent, 12 in all, in the bents' order.
 TEST(PileClashes, OldRcPierLayoutIsNamedInChapter1AndTheSummary) {
     const ChainRun run = RunChain("rc_pier", "rc_pier_clash", [](harlune::Project_Data& p) {
-        p.geometry.pile_positions[1] = {0.0, 2.0, 8.0, 8.0, 15.0, 24.0};
+        // On a block 22 m wide: the deck overhangs the last line by its longest bay, 7 m.
+        p.geometry.block_width = 22.0;
+        p.geometry.pile_positions[1] = {0.0, 2.0, 8.0, 8.0, 15.0, 22.0};
     });
     std::string err;
     ASSERT_EQ(RunProgram(run.folder, "qantor", &err), 0) << err;

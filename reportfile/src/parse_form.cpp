@@ -185,6 +185,7 @@ std::string FillFields(std::string_view text, const FieldValues& values, bool pa
 
 std::vector<PlacedCell> PlaceCells(const Form& form, const FormRow& row, const FieldValues& values) {
     std::vector<PlacedCell> placed;
+    placed.reserve(row.cells.size());
     int x = form.indent;
     for (std::size_t c = 0; c < row.cells.size(); ++c) {
         const TableCell& cell = row.cells[c];

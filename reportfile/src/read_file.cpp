@@ -1,6 +1,7 @@
 #include "reportfile/read_file.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "common/file_access.hpp"
 #include "common/run_record.hpp"

@@ -10,6 +10,7 @@
 #include "common/format.hpp"
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/text_rules.hpp"
+#include "project/pier_model.hpp"
 #include "project/pile_lines.hpp"
 #include "project/study_positions.hpp"
 #include "pile_grids.hpp"
@@ -164,7 +165,8 @@ Spacings Spacings_For_New_Kind(Ctx& x, int d) {
 }
 
 // The block size of direction d changed under entered spacings: they stay
-// where every line still stands inside the block (and, for the lines that
+// where every line still stands inside the block, the far end no further
+// beyond the last line than the largest bay (and, for the lines that
 // carry the receiving beams of a PC pier, never, as those end at the block
 // edges); otherwise the engineer chooses between the even layout and the
 // size it had.
@@ -172,7 +174,10 @@ Spacings Spacings_For_New_Size(Ctx& x, int d) {
     const int n = x.st.Pile_Cnt[d];
     const double size = d == 0 ? x.st.Edit_Len : x.st.Edit_Wid;
     const Pile_Lines lines(n, x.data.geometry.pile_positions[d]);
-    if (!Beam_Lines(x, d) && lines.Position(n) <= size) return Spacings::Kept;
+    // They stay where the deck overhangs the last line by at most the largest bay.
+    const auto bay = Overhang_Limit(x.data.geometry.pile_positions[d], n);
+    if (!Beam_Lines(x, d) && lines.Position(n) <= size && (!bay || size - lines.Position(n) <= *bay + 0.0005))
+        return Spacings::Kept;
     const char* what = d == 0 ? "延長" : "幅";
     const std::string question = std::string("入力した杭の列間隔は新しい") + what + "に合いません。\r" +
                                  "杭の列を均等に配置し直しますか？\r（いいえ：" + what + "を元の値に戻します）";

@@ -7,6 +7,7 @@
 #include "common/format.hpp"
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/text_rules.hpp"
+#include "project/input_table.hpp"
 #include "project/pile_lines.hpp"
 #include "page3_grids.hpp"
 #include "pile_counts.hpp"
@@ -99,6 +100,22 @@ void Open_Editor(Grid_Ctx& x) {
     x.st.Edit_Open_Mode = kOpenByDblClick;
 }
 
+// The line moved to `at`: the deck overhangs its outer lines by at most the
+// largest bay, as Open and the run judge a file's lines; the message that
+// refuses it, in the words of a typed entry.
+std::optional<std::string> Overhang_Refusal(Grid_Ctx& x, double at) {
+    Project_Data moved = x.main.session().data;
+    auto& pos = moved.geometry.pile_positions[static_cast<std::size_t>(x.d)];
+    if (x.Row() < 1 || static_cast<std::size_t>(x.Row()) >= pos.size()) return std::nullopt;
+    pos[static_cast<std::size_t>(x.Row())] = at;
+    for (const int k : {1, x.Count()}) {
+        if (k < 1 || static_cast<std::size_t>(k) >= pos.size()) continue;
+        if (auto refusal = Entry_Refusal(moved, Input::Pile_Position, {.k = k, .d = x.d}, pos[static_cast<std::size_t>(k)]))
+            return refusal;
+    }
+    return std::nullopt;
+}
+
 // The spacing the editor's text denotes, or the message that refuses it:
 // a number from 0 to the room between the neighbouring lines, and not onto
 // a neighbour's place. Along the face line no two lines share a place: the
@@ -127,6 +144,7 @@ shell::Reading Check(Grid_Ctx& x) {
         }
         return reading;
     }
+    if (auto why = Overhang_Refusal(x, a + *reading.value)) return {std::nullopt, *why};
     if (x.d == 0) return reading;
     const double pos = a + *reading.value;
     const bool same = pos == x.At(r - 1) || pos == x.At(r + 1);

@@ -393,6 +393,23 @@ std::optional<std::string> Range_Order_Refusal(Pages& pages, int row, double lev
     if (const auto next = Direct_Level(g, row + 1))
         return Judge_From_Other(Input::Corrosion_Level, below, {level, Item_Name(Input::Corrosion_Level, place)},
                                 Level_Name(row + 1), *next);
+    // A range above or below it at the virtual ground surface: the grounds of
+    // the line's piles, judged as the file would hold the ranges.
+    const auto at_ground = [&](int r) { return r >= 1 && r < g.Rows() && g.CellText(r, 1) == kVirtualGround; };
+    if (at_ground(row - 1) || at_ground(row + 1)) {
+        Project_Data shown = data;
+        if (Pile_Record* holder = Pile_At(shown, 0, place.j)) {
+            auto& c = holder->corrosion;
+            c.Fsk_Count = static_cast<std::int16_t>(std::clamp<int>(std::max<int>(c.Fsk_Count, row + (at_ground(row + 1) ? 1 : 0)), 0, Max_Fsk_Ranges));
+            for (const int r : {row - 1, row + 1})
+                if (r >= 1 && r <= Max_Fsk_Ranges && at_ground(r)) c.Fsk_LevelMode[static_cast<std::size_t>(r)] = 1;
+            for (const auto& [order, r] : {std::pair{Order::Below, row - 1}, std::pair{Order::Above, row + 1}})
+                if (at_ground(r))
+                    if (auto f = Judge_Relation(shown, Input::Corrosion_Level, place, level,
+                                                Relation_Of(Input::Corrosion_Level, order)))
+                        return f->text;
+        }
+    }
     return std::nullopt;
 }
 

@@ -328,7 +328,9 @@ EveryInput::Driver EveryInput::Driver_Of(Input id) {
         d.shown = [this](const Input_Place& p) { return c().GridofPile(p.d).TextMatrix(p.k, 1); };
         d.marked = [this](const Input_Place& p) { return shell::MarkedOutOfRange(c().GridofPile(p.d), p.k, 1); };
         // A spacing from 0 to the room up to the next line; along the face
-        // line no two lines share a place.
+        // line no two lines share a place. The line moved, the deck
+        // overhangs the outer lines by at most the largest bay, as the
+        // table's row judges the first and the last line.
         d.expected = [this](const Input_Place& p, const std::string& text) -> std::optional<std::string> {
             const auto& pos = session.data.geometry.pile_positions[static_cast<std::size_t>(p.d)];
             const int n = session.data.geometry.Pile_Line_Cnt[static_cast<std::size_t>(p.d)];
@@ -337,10 +339,17 @@ EveryInput::Driver EveryInput::Driver_Of(Input id) {
                 room.above_low = p.k != 1;
                 room.below_high = p.k != n || n == 1;
             }
-            if (shell::IsNumericText(text) && common::limits::Within(shell::TextValue(text), room)) return std::nullopt;
-            return shell::RangeMessage(std::string(p.d == 0 ? "法線平行方向" : "法線直角方向") + "の" +
-                                           c().GridofPile(p.d).TextMatrix(p.k, 0) + "の列間隔",
-                                       room);
+            if (!shell::IsNumericText(text) || !common::limits::Within(shell::TextValue(text), room))
+                return shell::RangeMessage(std::string(p.d == 0 ? "法線平行方向" : "法線直角方向") + "の" +
+                                               c().GridofPile(p.d).TextMatrix(p.k, 0) + "の列間隔",
+                                           room);
+            Project_Data moved = session.data;
+            auto& at = moved.geometry.pile_positions[static_cast<std::size_t>(p.d)];
+            at[static_cast<std::size_t>(p.k)] = at[static_cast<std::size_t>(p.k) - 1] + shell::TextValue(text);
+            for (const int k : {1, n})
+                if (auto refusal = Entry_Refusal(moved, Input::Pile_Position, {.k = k, .d = p.d}, at[static_cast<std::size_t>(k)]))
+                    return refusal;
+            return std::nullopt;
         };
         return d;
     }

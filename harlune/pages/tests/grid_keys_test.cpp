@@ -81,8 +81,8 @@ TEST_F(GridKeys, ThreeLayerTopsTypedWithEnterAreAllStored) {
     main.Switch_Page("doso");
     auto& g = c().GridofDoso();
     ASSERT_TRUE(sim.ClickCell(g, 1, 1));
-    Keys("2.5\n-3\n-8.25\n");
-    EXPECT_EQ(g.CellText(1, 1), "2.500");
+    Keys("1.5\n-3\n-8.25\n");
+    EXPECT_EQ(g.CellText(1, 1), "1.500");
     EXPECT_EQ(g.CellText(2, 1), "-3.000");
     EXPECT_EQ(g.CellText(3, 1), "-8.250");
     EXPECT_EQ(g.Row(), 4);
@@ -90,7 +90,7 @@ TEST_F(GridKeys, ThreeLayerTopsTypedWithEnterAreAllStored) {
     main.Switch_Page("kihon");
     const auto& s = pages.state();
     const auto& soil = session.data.pile(s.Sel_Line[0], s.Sel_Pile[3]).soil;
-    EXPECT_EQ(soil.top_level[1], 2.5);
+    EXPECT_EQ(soil.top_level[1], 1.5);
     EXPECT_EQ(soil.top_level[2], -3.0);
     EXPECT_EQ(soil.top_level[3], -8.25);
 }
@@ -205,7 +205,7 @@ TEST_F(TypedCells, TypingGoesOnlyToTheCellClicked) {
         {fsk, {1, 3}, {{1, 3}, "0.05", "0.050", nullptr}},
         {fsk, {1, 3}, {{1, 1}, "x", nullptr, "範囲上限の指定方法は一覧（直接入力、仮想地表面）から選んで下さい"}},
         {fsk, {1, 3}, {{0, 2}, "5", nullptr, nullptr}},
-        {spacing, {1, 1}, {{-1, 1}, "1", "1.000", nullptr}},
+        {spacing, {1, 1}, {{-1, 1}, "4", "4.000", nullptr}},
         {spacing, {1, 1}, {{2, 0}, "5", nullptr, nullptr}},
         {spacing, {1, 1}, {{0, 1}, "5", nullptr, nullptr}},
         {block, {1, 1}, {{1, 2}, "30", "30.000", nullptr}},

@@ -308,8 +308,8 @@ TEST_F(Keyboard, EnterInTheSoilGridMovesDown) {
     auto* table = static_cast<QTableWidget*>(view.WidgetOf(grid));
     ASSERT_TRUE(sim.ClickCell(grid, 1, 1));
     view.Flush();
-    Type_With_Enter({"2.5", "-3", "-8.25"});
-    EXPECT_EQ(grid.CellText(1, 1), "2.500");
+    Type_With_Enter({"1.5", "-3", "-8.25"});
+    EXPECT_EQ(grid.CellText(1, 1), "1.500");
     EXPECT_EQ(grid.CellText(2, 1), "-3.000");
     EXPECT_EQ(grid.CellText(3, 1), "-8.250");
     EXPECT_EQ(table->currentRow(), 4);

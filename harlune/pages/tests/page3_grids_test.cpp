@@ -371,6 +371,8 @@ Project_Data Beam_Project(double f = 1.6) {
     g.block_length = 10.0;
     g.deck_bottom = 1.0;
     g.pile_positions[0] = {0.0, 0.0, 10.0, 10.0, 10.0};
+    // The beams run across the block: the heads stand within their length.
+    g.pile_positions[1] = {0.0, 2.0, 18.0, 20.0};
     auto& s = d.superstructure;
     s.beams.dims[3] = 17.0;
     s.beams.dims[5] = f;

@@ -607,7 +607,7 @@ TEST_F(RefusedInputShots, AFractionOfACountAndAPileHeadOfZero) {
     ASSERT_TRUE(sim.ClickTab(main.Tab_gm(7), 3));
     sim.OnNextModal([&](forms::Form& f) {
         auto& e = dynamic_cast<frmKuiSun&>(f);
-        sim.AnswerNextMessageBox(vbOK, "押込み有効厚は 0 m を超え 2.2 m 以下（上部工の厚さ（上部工天端高－上部工下端高））の範囲で入力して下さい");
+        sim.AnswerNextMessageBox(vbOK, "押込み有効厚は 0 m を超え 100 m 以下の範囲で入力して下さい");
         Type(e.Txt_gm2(7), "0");
         ASSERT_TRUE(sim.Click(e.CB_Cancel()));
     });
@@ -654,6 +654,62 @@ TEST_F(RefusedInputShots, ADeckTopBelowItsUndersideAndAFieldThatIsNoNumber) {
     ASSERT_TRUE(sim.messageBoxes.AllAnswered());
     EXPECT_EQ(session.identity.full_path, file.string());
     Photograph_Last_Message("harlune_no_number_refused.png");
+}
+
+}  // namespace
+}  // namespace harlune::pages::testing
+
+namespace harlune::pages::testing {
+namespace {
+
+// The pier's section and plan as the engineer meets them: rc_pier with an
+// effective edge distance of 100 m on a pile 2 m from the deck's edge, its
+// first layer above the deck's underside and the berthing force 1000 m off
+// the block's middle opens listed, the edge distance's cell marked; the run
+// names the first in its error window. Typed on page 3, a slope that would
+// sink the heads below the corrosion limits is refused.
+TEST_F(RefusedInputShots, ThePiersSectionAndPlan) {
+    Project_Data d;
+    ASSERT_TRUE(Read_Project_File(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", d, session.Version()));
+    d.pile(1, 1).dims.edge_perpendicular[1] = 100.0;
+    d.pile(6, 1).soil.top_level[1] = 3.0;
+    d.external.eccentricity[1] = -1000.0;
+    const fs::path file = folder / "DATA" / "pier.vek";
+    ASSERT_TRUE(Write_Project_File(file, d, session.catalogs, session.Version()));
+    sim.fileDialogs.ExpectPath(file.string());
+    sim.AnswerNextMessageBox(vbOK, "有効縁端距離");
+    main.Menu_FileOpen_Click();
+    ASSERT_TRUE(sim.messageBoxes.AllAnswered());
+    const std::string listed = sim.messageBoxes.Log().back().text;
+    for (const char* named : {"1.5 m 以下（杭の表面から上部工の縁までの距離（水平力-の側））",
+                              "3.000 m は 上部工下端高 2.200 m より低い値にして下さい",
+                              "-15～15 m（ブロックの中央から両端まで（ブロック長の半分））"})
+        EXPECT_NE(listed.find(named), std::string::npos) << named;
+    Photograph_Last_Message("harlune_pier_section_and_plan_listed.png");
+
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    main.Toolbar2_ButtonClick(8);
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(7), 3));
+    EXPECT_TRUE(shell::MarkedOutOfRange(pages.controls().GridofKuiSun(1), 7, 1));
+    Save_Window(view, main, "harlune_edge_distance_marked.png");
+    rt.SetHost(&sim.host);
+    sim.OnNextModal([&](forms::Form&) { sim.Click(main.errorWindow().CB_Exit()); });
+    ASSERT_TRUE(sim.ClickMenu(main.Menu_RunCal()));
+    EXPECT_NE(main.Input_Error.find("有効縁端距離　水平力-（法線直角方向）"), std::string::npos) << main.Input_Error;
+    rt.SetHost(&view);
+    main.errorWindow().Show(forms::vbModeless, &main);
+    Save_Window(view, main.errorWindow(), "harlune_error_edge_distance.png");
+    main.errorWindow().Unload();
+    rt.SetHost(&sim.host);
+
+    Open_Copy("rc_pier_soft_clay_across.vek");
+    main.Toolbar2_ButtonClick(3);
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(2), 0));
+    sim.AnswerNextMessageBox(vbOK, "上部工勾配 -40.000 % は 杭頭と上部工下端高が各杭の列の腐食の範囲上限と地盤より下がらない勾配 -6.111 % 以上");
+    Type(main.Txt_gm11(0), "-40");
+    ASSERT_TRUE(sim.messageBoxes.AllAnswered());
+    Photograph_Last_Message("harlune_refused_deck_slope.png");
 }
 
 }  // namespace

@@ -614,13 +614,20 @@ TEST_F(RefusedInput, EnteredSpacingsStayWhereTheyFitAndAreReplacedOnlyWhenAsked)
     EXPECT_EQ(session.data.geometry.block_width, 19);
 }
 
-// rc_pier's crane cases load the deck at 22 m. Narrowing the 24 m block to
-// 20 m names those loads before it takes the width: No keeps 24 m; Yes takes
+// rc_pier's crane cases load the deck at 22 m. Its last line across moved
+// from 22 to 18 m, narrowing the 24 m block to 20 m keeps the lines and
+// names those loads before it takes the width: No keeps 24 m; Yes takes
 // 20 m, Save keeps the loads where they were, and the run refuses them,
 // every one the question named, by case and row before any batch program
 // starts.
 TEST_F(RefusedInput, NarrowingTheBlockNamesTheLoadsItLeavesOutside) {
     const fs::path file = Open_Copy("rc_pier.vek");
+    Basic(1);
+    auto& grid = c().GridofPile(1);
+    ASSERT_TRUE(sim.ClickCell(grid, 4, 1));
+    ASSERT_TRUE(sim.Type(grid, "4.75"));
+    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    ASSERT_EQ(session.data.geometry.pile_positions[1][4], 18.0);
     const std::string outside = "ブロックの幅を 20.000 m にすると、次の集中荷重がブロックの範囲外になります。";
     Basic(0);
     sim.AnswerNextMessageBox(forms::vbNo, outside);
@@ -636,9 +643,9 @@ TEST_F(RefusedInput, NarrowingTheBlockNamesTheLoadsItLeavesOutside) {
 
     Basic(0);
     sim.AnswerNextMessageBox(forms::vbYes, outside);
-    sim.AnswerNextMessageBox(forms::vbYes, "杭の列を均等に配置し直しますか？");
     Type(main.Txt_gm01(1), "20");
     EXPECT_EQ(main.Txt_gm01(1).Text(), "20.000");
+    EXPECT_EQ(session.data.geometry.pile_positions[1], (std::vector<double>{0, 2, 10.75, 13.25, 18, 20}));
     ASSERT_TRUE(sim.ClickButton(main.Toolbar1(), "save"));
     Project_Data saved;
     ASSERT_TRUE(Read_Project_File(file, saved, session.Version()));
@@ -686,11 +693,12 @@ TEST_F(RefusedInput, TheEvenLayoutOverANarrowBlockKeepsTheLinesInOrder) {
     std::vector<std::string> lines;
     ASSERT_TRUE(common::ReadTextLines(folder / "VEK_WIN.CAL", lines));
     Analysis_Values values;
-    // The lines stand in order; the loads left beyond the narrowed block are
-    // what the batch programs refuse, as the run does.
+    // The lines stand in order; the φ1000 piles at the edges of so narrow a
+    // block leave no room for their edge distances, which the batch
+    // programs refuse, as the run does.
     const auto r = Parse_Analysis_Copy(lines, "VEK_WIN.CAL", copy, values);
     EXPECT_EQ(r.message.find("杭の列"), std::string::npos) << r.message;
-    EXPECT_NE(r.message.find("作用位置（x）（法線直角方向 "), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("有効縁端距離"), std::string::npos) << r.message;
 }
 
 // A file whose pile lines run backwards opens, is named at once, and can be

@@ -211,6 +211,9 @@ TEST(PileLayoutShot, AnOpenedExampleShowsItsPileLinesOnSubTabTwo) {
         ASSERT_TRUE(Write_Project_File(evenFile, even, session.catalogs, session.Version()));
         session.Changed_Flg = {0, 0};
         sim.fileDialogs.ExpectPath(evenFile.string());
+        // The outer φ1000 piles 0.5 m inside the edges leave no room for the
+        // edge distances the example gives them: Open lists them.
+        sim.AnswerNextMessageBox(forms::vbOK, "有効縁端距離");
         main.Menu_FileOpen_Click();
         ASSERT_EQ(session.data.geometry.pile_positions[0][1], 0.5);
         sim.ClickTab(main.Tab_gm(0), 1);

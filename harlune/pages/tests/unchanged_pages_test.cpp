@@ -115,6 +115,12 @@ protected:
         d.superstructure.girders = example.superstructure.girders;
         d.superstructure.beams.dims = example.superstructure.beams.dims;
         d.superstructure.curbs.pavement_thickness = example.superstructure.curbs.pavement_thickness;
+        // The examples' edge distances reach the deck's edge.
+        for (std::size_t i = 0; i < d.piles.size() && i < example.piles.size(); ++i)
+            for (std::size_t j = 0; j < d.piles[i].size() && j < example.piles[i].size(); ++j) {
+                d.piles[i][j].dims.edge_parallel = example.piles[i][j].dims.edge_parallel;
+                d.piles[i][j].dims.edge_perpendicular = example.piles[i][j].dims.edge_perpendicular;
+            }
         for (auto* tables : {&d.superstructure.slab.self_weight, &d.superstructure.slab.load_width})
             for (auto& t : *tables) t.X[1] = 0;
         for (auto& c : d.external.cases)

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "common/input_limits.hpp"
 #include "project/project_data.hpp"
@@ -116,6 +117,7 @@ enum class Order : std::uint8_t {
     None,
     Upper,         // within an extent, said as the value's range: 0～24 m（ブロック幅）
     Upper_Strict,  // within and short of an extent, said as the range: 0 mm を超え 400 mm 未満（杭径の半径）
+    Lower,         // within an extent from below, said as the range: -15～15 m（ブロック長の半分）
     Below,         // below another value: a layer's top below the top of the layer above
     Not_Above,     // not above another value: the slope's start not after its end
     Not_Below,     // not below another value: a pile line not before the one in front of it
@@ -279,6 +281,14 @@ std::optional<Input_Finding> Judge(const Project_Data& data, Input id, const Inp
 bool Applies(const Project_Data& data, Input id, const Input_Place& place = {});
 // The finding of such a 0: "上部工の延長 が入力されていません".
 Input_Finding Not_Entered(Input id, const Input_Place& place);
+
+// The tables an RC deck needs rows of that hold none, each named as its
+// first row not entered ("RC床版自重（法線直角方向の 1 行目） が入力されて
+// いません"): the self weight along the direction studied, which the deck
+// weighs by, and there the loading widths where 載荷幅の任意入力 takes them.
+// An empty one would leave the deck weighing nothing or carried over no
+// width. The run and the batch programs refuse it; Open opens it.
+std::vector<Input_Finding> Empty_Tables(const Project_Data& data);
 
 // The relation seen from its other side, as a page judging a typed `other`
 // says it: "上部工天端高 2.000 m は上部工下端高 3.000 m より高い値にして下さい".

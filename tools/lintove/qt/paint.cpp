@@ -799,11 +799,18 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
     const bool opened = file.Create();
     DatedPdf dated(file);
     // The file goes to the disk as it is joined, so that little is left to
-    // wait for when it is committed.
+    // wait for when it is committed; the join's pieces, an object's text
+    // each, go in writes of 256 KB (one for each took 26 000 writes at the
+    // input limits).
     qint64 sent = 0;
-    auto write = [&](std::string_view bytes) {
-        if (dated.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
-            return false;
+    std::string joining;
+    constexpr std::size_t kWriteAtATime = std::size_t(1) << 18;
+    joining.reserve(kWriteAtATime);
+    auto send = [&] {
+        const bool took = joining.empty() || dated.write(joining.data(), static_cast<qint64>(joining.size())) ==
+                                                 static_cast<qint64>(joining.size());
+        joining.clear();
+        if (!took) return false;
         constexpr qint64 kSentAtATime = 1 << 20;
         if (file.pos() - sent >= kSentAtATime) {
             sync_file_range(file.Descriptor(), sent, file.pos() - sent, SYNC_FILE_RANGE_WRITE);
@@ -811,14 +818,20 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
         }
         return true;
     };
-    const bool joined = opened && JoinPdfParts(
-                                      parts,
-                                      [&](std::size_t k) -> std::shared_ptr<const PdfPart> {
-                                          pool.Finish(taskOf[k] + 1);
-                                          if (written[k].outcome != Outcome::Written) return nullptr;
-                                          return ReadPdfPart(parts[k], nullptr);
-                                      },
-                                      write, nullptr);
+    auto write = [&](std::string_view bytes) {
+        joining.append(bytes);
+        return joining.size() < kWriteAtATime || send();
+    };
+    const bool joined = opened &&
+                        JoinPdfParts(
+                            parts,
+                            [&](std::size_t k) -> std::shared_ptr<const PdfPart> {
+                                pool.Finish(taskOf[k] + 1);
+                                if (written[k].outcome != Outcome::Written) return nullptr;
+                                return ReadPdfPart(parts[k], nullptr);
+                            },
+                            write, nullptr) &&
+                        send();
     // A join that failed stops the runs still at work.
     if (!joined) failed = true;
     pool.Finish();

@@ -336,7 +336,7 @@ void QtHelpWindow::Display(QTextDocument* document) {
 
 void QtHelpWindow::Refuse(const QUrl& url, const std::string& why) {
   boxes_.Show({"リンク先を表示できません。\rリンク: " + url.toString().toStdString() + "\r" + why,
-               vbOKOnly + vbExclamation, "ヘルプ"});
+               forms::vbOKOnly + forms::vbExclamation, "ヘルプ"});
 }
 
 void QtHelpWindow::Follow(const QUrl& url) {

@@ -164,7 +164,7 @@ TEST(HelpWindow, FollowsNothingButThePagesOfItsFolder) {
   WriteCp932(dir / "他外力.htm", page);
 
   forms::testing::ScriptedMessageBoxes boxes;
-  boxes.answer = [](const forms::MessageBoxRequest&) { return vbOK; };
+  boxes.answer = [](const forms::MessageBoxRequest&) { return forms::vbOK; };
   forms_qt::QtHelpWindow help(boxes);
   // The program's own pages are read as any other: nothing is shown.
   for (const char* name : {"folder.htm", "fifo.htm", "huge.htm", "zero.htm", "loop.htm"})
@@ -415,7 +415,7 @@ TEST(HelpWindow, ShowsAnyPageOrSaysWhyNotWithinSecondsAndBoundedMemory) {
   for (const Case& c : cases) WriteCp932(dir / (std::string(c.name) + ".htm"), "<html><body>" + c.body + "</body></html>");
 
   forms::testing::ScriptedMessageBoxes boxes;
-  boxes.answer = [](const forms::MessageBoxRequest&) { return vbOK; };
+  boxes.answer = [](const forms::MessageBoxRequest&) { return forms::vbOK; };
   forms_qt::QtHelpWindow help(boxes);
   // The peak from here on.
   std::ofstream("/proc/self/clear_refs") << "5";
@@ -522,7 +522,7 @@ TEST(HelpWindow, HoldsWhatAPageAsksOfTheLayout) {
              "<html><body><a href=\"行の高さ.htm\">行の高さ</a><a href=\"結合1000.htm\">表</a></body></html>");
 
   forms::testing::ScriptedMessageBoxes boxes;
-  boxes.answer = [](const forms::MessageBoxRequest&) { return vbOK; };
+  boxes.answer = [](const forms::MessageBoxRequest&) { return forms::vbOK; };
   forms_qt::QtHelpWindow help(boxes);
   std::ofstream("/proc/self/clear_refs") << "5";
   const std::int64_t before = StatusKilobytes("VmHWM");
