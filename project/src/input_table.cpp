@@ -490,7 +490,8 @@ std::optional<Other> Curbs_Beside_Girders(const Project_Data& d, const Input_Pla
     return Other{deck, d.geometry.beam_direction == 0 ? "ブロック幅" : "ブロック長",
                  sea + land + girders * width + 2 * key,
                  "海側地覆の幅 " + Shown_Value(sea, "m") + "＋陸側地覆の幅 " + Shown_Value(land, "m") + "＋" +
-                     std::to_string(girders) + "×桁幅 " + Shown_Value(width, "m") + "＋2×k " + Shown_Value(key, "m")};
+                     std::to_string(girders) + "×桁幅 " + Shown_Value(width, "m") + "＋2×k " + Shown_Value(key, "m"),
+                 ""};
 }
 
 // --- 土質条件
@@ -607,7 +608,8 @@ std::optional<Other> Head_In_Concrete(const Project_Data& d, const Input_Place& 
     const bool pushing = Id == Input::Push_Effective || (Id == Input::Embedment && push >= pull);
     Other whole{concrete->depth,
                 concrete->beam ? "受梁の厚さ（g＋f）" : "上部工の厚さ（上部工天端高－上部工下端高－舗装厚）",
-                embedment + (pushing ? push : pull), pushing ? "埋め込み長＋押込み有効厚" : "埋め込み長＋引抜き有効厚"};
+                embedment + (pushing ? push : pull), pushing ? "埋め込み長＋押込み有効厚" : "埋め込み長＋引抜き有効厚",
+                Part(embedment) + "＋" + Part(pushing ? push : pull)};
     return whole;
 }
 

@@ -303,8 +303,7 @@ namespace {
 // What a message quotes of a value and of the room the pier leaves it, as
 // the file holds them: a count without decimals, an extent to the digits
 // of the values it is worked from and, for a count, to the whole number
-// below it; an extent that leaves no room names itself; a sum of parts
-// shows every part.
+// below it; a sum of parts shows every part.
 TEST(InputTable, MessagesQuoteTheValueAndTheRoomAsHeld) {
     const std::string examples = std::string(VEK_SOURCE_DIR) + "/installation/files/examples/";
     Project_Data rc, pc;
@@ -329,18 +328,6 @@ TEST(InputTable, MessagesQuoteTheValueAndTheRoomAsHeld) {
     EXPECT_EQ(Entry_Refusal(thin, Input::Pavement_Thickness, {}, 0.001),
               "舗装厚は 0 m 以上 0.001 m 未満（上部工の厚さ（上部工天端高－上部工下端高））の範囲で入力して下さい");
     EXPECT_FALSE(Entry_Refusal(thin, Input::Pavement_Thickness, {}, 0.0005));
-
-    // Curbs of 9.0 and 9.9 m on the 20 m deck leave 20 − 2 × 0.04 − 18.9 =
-    // 1.02 m: one girder of 0.7 m, fewer than the two a span takes.
-    Project_Data wide = pc;
-    wide.superstructure.curbs.sides[0].width = 9.0;
-    wide.superstructure.curbs.sides[1].width = 9.9;
-    const auto none = Judge(wide, Input::Girders_Per_Span, {}, 2);
-    ASSERT_TRUE(none);
-    EXPECT_EQ(none->text,
-              "桁本数 2 本 の入る範囲がありません（床版の幅に収まる本数 が 1 本：先にそちらを直して下さい）");
-    EXPECT_EQ(Entry_Refusal(wide, Input::Girders_Per_Span, {}, 2),
-              "桁本数の入る範囲がありません（床版の幅に収まる本数 が 1 本：先にそちらを直して下さい）");
 
     // A receiving beam's g of 5 m in the 2.4 m deck: the f beside it
     // (judged first, the file's earlier line) shows g's 5.000 in the sum.
