@@ -231,7 +231,7 @@ TEST_F(SoilPage, TheStoreCountsRowsUpToTheFirstEmptyLevelAndReadsEachColumnByIts
 // no Kh at all; a Kh of one decimal keeps the column's pattern.
 TEST_F(SoilPage, AVerySoftLayersKhIsShownAndSavedAsTyped) {
     Pier(1, 1);
-    Put_Layers(Soil(1, 1), {Layer{-5, 0, 0, 0, 0, 0, 0, 15000, 0}});
+    Put_Layers(Soil(1, 1), {Layer{-5, 0, 0, 0, 0, 1, 0, 15000, 0}});
     pages.Set_Tab_Data(main, 5);
     auto& g = Grid();
     EXPECT_EQ(g.CellText(1, 8), "15000.0");
@@ -246,7 +246,8 @@ TEST_F(SoilPage, AVerySoftLayersKhIsShownAndSavedAsTyped) {
     std::vector<std::string> lines;
     ASSERT_TRUE(Format_Project_File(session.data, session.catalogs, session.Version(), lines).ok);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "          0.001     $地盤反力係数"), lines.end());
-    ASSERT_TRUE(Parse_Project_File(lines, "soft.vek", read, session.Version()).ok);
+    Read_Info info;
+    ASSERT_TRUE(Parse_Project_File(lines, "soft.vek", read, session.Version(), &info).ok) << info.refusal;
     EXPECT_EQ(read.pile(1, 1).soil.kh[1], 0.001);
 }
 
