@@ -35,7 +35,7 @@ for example in rc_pier pc_pier rc_pier_limit_state rc_pier_soft_clay rc_pier_sof
     cp "$before/examples/$example.vek" "$dir/VEK_WIN.CAL" || exit 1
     printf '%s\r\n%s/\r\n' "$example" "$dir" >"$dir/CAL_DATA"
     printf '26/12/01\r\n09:05:33\r\n' >"$dir/TIMEDATE"
-    printf '          0\n常時\n地震時\nクレーン設置時\nクレーン設置＋地震時\n牽引時\n接岸時\n\n' |
+    printf '          0\n常時\n地震時\nクレーン設置時\nクレーン設置＋地震時\n牽引時\n接岸時\n暴風時\n' |
         iconv -f UTF-8 -t CP932 | sed 's/$/\r/' >"$dir/KJ_Name"
     for program in tismol brannet velmik qantor; do
         if ! (cd "$dir" && "./$program" >/dev/null 2>>stderr.txt); then

@@ -1,5 +1,6 @@
 // Brannet's whole run on a fuzzed VEK_WIN.CAL, with the side files of a
-// fresh installation beside it.
+// fresh installation and the run's files (CAL_DATA, TIMEDATE) beside it, as
+// Harlune leaves them: without TIMEDATE every input ends at its refusal.
 #include <cstddef>
 #include <cstdint>
 
@@ -11,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool sideFiles = [] {
         fuzz::PutFile("ZPr_Hoko", "0\r\n0\r\n1\r\n1\r\n");
         fuzz::PutFile("CAL_DATA", "fuzz\r\n./\r\n");
+        fuzz::PutFile("TIMEDATE", "26/03/15\r\n09:05:30\r\n");
         fuzz::PutFile("CAL_RC_HH", "0 0\r\n");
         return true;
     }();
@@ -18,9 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::PutFile("VEK_WIN.CAL", data, size);
     builder::CBuildJob job(fuzz::ScratchFolder());
     try {
-        job.RunBuild();
-    } catch (const common::Refusal&) {
-        // an output that cannot be written: the run's failure, not a fault
+        const bool built = job.RunBuild();
+        // A pile-data fault stops the run past its reading, as a result.
+        fuzz::Ended("", built || !job.Refused ? "" : job.InputError);
+    } catch (const common::Refusal& refusal) {
+        // an output that cannot be written, or a side file refused
+        fuzz::Ended("", refusal.what());
     }
     return 0;
 }

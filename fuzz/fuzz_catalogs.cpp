@@ -11,23 +11,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++data;
     --size;
     harlune::Catalogs c;
+    static const char* const names[] = {"Kt_s_jpn.kui", "HoroData.hro", "HoroData.hro2", "PC_HORO"};
+    harlune::File_Result read;
     switch (which) {
     case 0:
-        harlune::Read_KuiCatalog(fuzz::PutFile("Kt_s_jpn.kui", data, size), c.kui);
+        read = harlune::Read_KuiCatalog(fuzz::PutFile(names[0], data, size), c.kui);
         break;
     case 1:
         c.horo.Horo_Count = 16;
-        harlune::Read_HoroData16(fuzz::PutFile("HoroData.hro", data, size), c.horo);
+        read = harlune::Read_HoroData16(fuzz::PutFile(names[1], data, size), c.horo);
         break;
     case 2:
         c.horo.Horo_Count = 28;
-        harlune::Read_HoroData(fuzz::PutFile("HoroData.hro2", data, size), c.horo);
+        read = harlune::Read_HoroData(fuzz::PutFile(names[2], data, size), c.horo);
         break;
     default:
-        fuzz::PutFile("PC_HORO", data, size);
-        harlune::Read_PcHoro(fuzz::ScratchFolder(), c.horo);
+        fuzz::PutFile(names[3], data, size);
+        read = harlune::Read_PcHoro(fuzz::ScratchFolder(), c.horo);
         break;
     }
+    fuzz::Ended(names[which], read.message);
     double d = 1000.0, t = 16.0;
     std::array<double, 4> values{};
     c.kui.Find(d, t, values);

@@ -23,8 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checklist::CCheckListJob job(fuzz::ScratchFolder());
     try {
         job.RunCheckList();
-    } catch (const std::exception&) {
+        fuzz::Ended("", "");
+    } catch (const std::exception& e) {
         // A refusal with a message is the expected end of a damaged file.
+        fuzz::Ended("", e.what());
     }
     return 0;
 }

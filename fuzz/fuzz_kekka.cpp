@@ -8,6 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::PutFile("KEKKA.DAT", data, size);
     harlune::results::Result_Summary summary;
-    harlune::results::Read_Result_Summary(fuzz::ScratchFolder(), summary);
+    const harlune::results::Summary_Read read = harlune::results::Read_Result_Summary(fuzz::ScratchFolder(), summary);
+    fuzz::Ended("", read.ok ? "" : read.message);
     return 0;
 }

@@ -49,13 +49,16 @@ void Put(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-void RunReport(const fs::path& folder) {
+// Qantor's run; its refusal, empty when it ran through.
+std::string RunReport(const fs::path& folder) {
     report::CReportJob job(folder);
     try {
         job.RunReport();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // A refusal with a message is the expected end of a damaged file.
+        return e.what();
     }
+    return "";
 }
 
 Run MakeRun(const std::string& example) {
@@ -139,6 +142,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     changed = {e, f};
     Put(runs[e].folder / runs[e].files[f].first,
         std::string(reinterpret_cast<const char*>(data) + 2, size - 2));
-    RunReport(runs[e].folder);
+    fuzz::Ended(runs[e].files[f].first, RunReport(runs[e].folder));
     return 0;
 }

@@ -1,7 +1,8 @@
 // The seismic tools' readers: the first byte chooses the file, the rest is
 // its text. 0 Sepmira's run on wave.dat, 1 the window's reader of spc.dat,
-// 2 Tolvark's run on gravune.tmp (with an example's analysis copy), 3 the
-// window's reader of DrtKH.dat, 4 Gravune's run on VEK_WIN.CAL.
+// 2 Tolvark's run on gravune.tmp (with an example's analysis copy and the
+// installation's side files), 3 the window's reader of DrtKH.dat, 4
+// Gravune's run on VEK_WIN.CAL.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -43,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int which = data[0] % 5;
     ++data;
     --size;
+    static const char* const names[] = {"wave.dat", "spc.dat", "gravune.tmp", "DrtKH.dat", "VEK_WIN.CAL"};
+    std::string refusal;
     try {
         switch (which) {
         case 0:
@@ -51,10 +54,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 1:
             Put(Folder("spc") / "spc.dat", data, size);
-            exchange::ReadSpcDat(Folder("spc"));
+            refusal = exchange::ReadSpcDat(Folder("spc")).message;
             break;
         case 2: {
             static const bool copy = [] {
+                // The side files of a fresh installation, which the model
+                // is built with, beside the example: without them every
+                // input ended at the refusal of a missing ZPr_Hoko.
+                for (const auto& e : fs::directory_iterator(VEK_INSTALL_FILES))
+                    if (e.is_regular_file())
+                        fs::copy_file(e.path(), Folder("tolvark") / e.path().filename(),
+                                      fs::copy_options::overwrite_existing);
                 fs::copy_file(fs::path(VEK_INSTALL_FILES) / "examples" / "rc_pier.vek", Folder("tolvark") / "VEK_WIN.CAL",
                               fs::copy_options::overwrite_existing);
                 return true;
@@ -66,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         case 3:
             Put(Folder("drtkh") / "DrtKH.dat", data, size);
-            exchange::ReadDrtKH(Folder("drtkh"));
+            refusal = exchange::ReadDrtKH(Folder("drtkh")).message;
             break;
         default: {
             static const bool side = [] {
@@ -84,8 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // A refusal with a message is the expected end of a damaged file.
+        refusal = e.what();
     }
+    fuzz::Ended(names[which], refusal);
     return 0;
 }

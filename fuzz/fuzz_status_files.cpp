@@ -1,5 +1,5 @@
-// The status and side files Harlune reads back, and the switch files the
-// batch programs read by the same rule, KJ_Name among them: the first byte
+// The status and side files Harlune reads back, the switch files the
+// batch programs read by the same rule, and KJ_Name: the first byte
 // chooses the file, the rest is its text.
 #include <cstddef>
 #include <cstdint>
@@ -19,21 +19,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     --size;
     namespace sh = harlune::shell;
     const auto& folder = fuzz::ScratchFolder();
+    // A switch file read whole or short ends read through; refused, by its words.
+    const auto ended = [](const char* name, exchange::ControlRead read, const std::string& error) {
+        const bool through = read == exchange::ControlRead::Read || read == exchange::ControlRead::Short;
+        fuzz::Ended(name, through ? "" : error);
+    };
     switch (which) {
-    case 0:
+    case 0: {
         fuzz::PutFile("CAL_FLG", data, size);
-        exchange::ReadCalFlag(folder);
+        std::string error;
+        fuzz::Ended("CAL_FLG", exchange::ReadCalFlag(folder, &error) ? "" : error);
         break;
+    }
     case 1: {
         fuzz::PutFile("CHK_DATA", data, size);
-        if (const auto chk = exchange::ReadCheckData(folder)) sh::Chk_Messages(*chk);
+        std::string error;
+        const auto chk = exchange::ReadCheckData(folder, &error);
+        if (chk) sh::Chk_Messages(*chk);
+        fuzz::Ended("CHK_DATA", chk ? "" : error);
         break;
     }
     case 2: {
         fuzz::PutFile("ZPr_Hoko", data, size);
         sh::ZPrHoko z;
         std::string error;
-        sh::Read_ZPr_Hoko(folder, z, &error);
+        fuzz::Ended("ZPr_Hoko", sh::Read_ZPr_Hoko(folder, z, &error) ? "" : error);
         break;
     }
     case 3: {
@@ -41,9 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         int flag = 0;
         std::string error, warning;
         // A file short of its switch is the limit of 20, with a warning naming it.
-        if (sh::Read_PileNum_Flg(folder, flag, &error, warning) && !warning.empty() &&
-            (flag != 0 || !warning.starts_with("PileNum_Flg に")))
-            std::abort();
+        const bool read = sh::Read_PileNum_Flg(folder, flag, &error, warning);
+        if (read && !warning.empty() && (flag != 0 || !warning.starts_with("PileNum_Flg に"))) std::abort();
+        fuzz::Ended("PileNum_Flg", read ? "" : error);
         break;
     }
     case 4: {
@@ -51,18 +61,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         exchange::CalRcHh flags;
         std::string error;
         // What a short file lacks is 0, and its warning names it.
-        if (exchange::ReadCalRcHh(folder, flags, &error) == exchange::ControlRead::Short &&
-            (flags.CrossDirection != 0 || !error.starts_with("CAL_RC_HH に")))
+        const exchange::ControlRead read = exchange::ReadCalRcHh(folder, flags, &error);
+        if (read == exchange::ControlRead::Short && (flags.CrossDirection != 0 || !error.starts_with("CAL_RC_HH に")))
             std::abort();
+        ended("CAL_RC_HH", read, error);
         break;
     }
     case 5: {
         fuzz::PutFile("KEK_FLG", data, size);
         int flag = 0;
         std::string error;
-        if (exchange::ReadKekFlag(folder, flag, &error) == exchange::ControlRead::Short &&
-            (flag != 0 || !error.starts_with("KEK_FLG に")))
-            std::abort();
+        const exchange::ControlRead read = exchange::ReadKekFlag(folder, flag, &error);
+        if (read == exchange::ControlRead::Short && (flag != 0 || !error.starts_with("KEK_FLG に"))) std::abort();
+        ended("KEK_FLG", read, error);
         break;
     }
     default: {
@@ -72,6 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A file read, whole or short (the rest 0 and empty), is written again
         // as it reads: every name reads back, or the writer refuses it.
         const exchange::ControlRead read = exchange::ReadKjName(folder, names, &error);
+        ended("KJ_Name", read, error);
         if ((read == exchange::ControlRead::Read || read == exchange::ControlRead::Short) &&
             exchange::WriteKjName(folder, names, &error)) {
             exchange::KjName again;

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "common/file_access.hpp"
 
@@ -61,6 +63,49 @@ std::filesystem::path PutFile(std::string_view name, const std::uint8_t* data, s
 
 std::filesystem::path PutFile(std::string_view name, std::string_view text) {
     return PutFile(name, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+namespace {
+
+std::map<std::pair<std::string, std::string>, long>* g_outcomes = nullptr;
+
+void WriteOutcomes() {
+    const char* path = std::getenv("VEK_FUZZ_OUTCOMES");
+    if (!path || !*path || !g_outcomes) return;
+    std::FILE* f = std::fopen(path, "wb");
+    if (!f) return;
+    for (const auto& [kind, inputs] : *g_outcomes)
+        std::fprintf(f, "%ld\t%s\t%s\n", inputs, kind.first.c_str(), kind.second.c_str());
+    std::fclose(f);
+}
+
+// The refusal as a kind: on one line, the scratch folder's path and every
+// run of digits left out.
+std::string KindOf(std::string_view refusal) {
+    std::string text(refusal);
+    const std::string scratch = ScratchFolder().string();
+    for (std::size_t at; !scratch.empty() && (at = text.find(scratch)) != std::string::npos;)
+        text.erase(at, scratch.size());
+    std::string kind;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char c = text[k];
+        if (c >= '0' && c <= '9') {
+            if (kind.empty() || kind.back() != '#') kind += '#';
+        } else {
+            kind += c == '\n' || c == '\r' || c == '\t' ? ' ' : c;
+        }
+    }
+    return kind;
+}
+
+}  // namespace
+
+void Ended(std::string_view reader, std::string_view refusal) {
+    if (!g_outcomes) {
+        g_outcomes = new std::map<std::pair<std::string, std::string>, long>;
+        std::atexit(WriteOutcomes);
+    }
+    ++(*g_outcomes)[{std::string(reader), KindOf(refusal)}];
 }
 
 }  // namespace fuzz

@@ -49,6 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     record.run = "fuzz";
     record.files.push_back({"VEK_01FUZZ.PDT", "-", 0});
     if (!common::WriteRunRecord(folder, "qantor", record)) return 0;
-    lintove::LayoutReport(folder);
+    // What the layout found, its first finding (the page shows it in place).
+    const lintove::Report report = lintove::LayoutReport(folder);
+    fuzz::Ended("", report.diagnostics.empty() ? "" : report.diagnostics.front().message);
     return 0;
 }

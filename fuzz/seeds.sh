@@ -46,15 +46,16 @@ printf '\x03note,1' > "$out/fuzz_status_files/pilenum_flg_one_line"
 printf '\x03"a note, with a comma"\r1\r' > "$out/fuzz_status_files/pilenum_flg_quoted"
 printf '\x04$ switches\r1 0\r' > "$out/fuzz_status_files/cal_rc_hh_cr"
 printf '\x05$ forms\r\n1\r\n' > "$out/fuzz_status_files/kek_flg"
-# KJ_Name as Harlune writes it (names in quotes), with CR line ends and on one line.
-printf '\x06          1\r\n"a"\r\n""\r\n" b "\r\n"c, d"\r\n""e" f"\r\n"$g"\r\n"h""\r\n' > "$out/fuzz_status_files/kj_name"
-printf '\x06          0\ra\r""\rb\rc\rd\re\rf\r' > "$out/fuzz_status_files/kj_name_cr"
+# KJ_Name as Harlune writes it (a name a line, an empty name an empty line),
+# with CR line ends, and on one line (refused).
+printf '\x06          1\r\na\r\n\r\n b \r\nc, d\r\n"e" f\r\n$g\r\nh"\r\n' > "$out/fuzz_status_files/kj_name"
+printf '\x06          0\ra\r\rb\rc\rd\re\rf\r' > "$out/fuzz_status_files/kj_name_cr"
 printf '\x061,a,,b,c,d,e,f' > "$out/fuzz_status_files/kj_name_one_line"
 # Files short of their switches or names: read with the rest 0, and a warning.
 printf '\x03note\r\n' > "$out/fuzz_status_files/pilenum_flg_note_alone"
 printf '\x04$ switches\r\n1\r\n' > "$out/fuzz_status_files/cal_rc_hh_short"
 printf '\x05$ forms\r\n' > "$out/fuzz_status_files/kek_flg_comments_alone"
-printf '\x06          1\r\n"a"\r\n"b"\r\n' > "$out/fuzz_status_files/kj_name_short"
+printf '\x06          1\r\na\r\nb\r\n' > "$out/fuzz_status_files/kj_name_short"
 printf '\x03$ catalogue\r1\r' > "$out/fuzz_catalogs/pc_horo_cr"
 
 # Qantor: one seed per example and analysis file, and the examples' runs

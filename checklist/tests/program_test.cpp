@@ -207,14 +207,14 @@ TEST(TismolProgram, APcDecksStudyLinePileCountsAreListed) {
     KeepPageWith(folder, "使用する杭本数", "tismol_pc_pile_counts");
 }
 
-// KJ_Name in the forms its rule reads, through the program: the check list
-// says whether the report renames the cases and lists each name the file
-// holds, as it holds it. CR line ends, quotes, the items on one line and an
-// empty item (an empty name, not listed) read alike; Harlune's writing keeps
-// a comma and blanks in a name; a file short of its names lists those it
-// holds. What the rule refuses, and the warning of a short file, are alike
-// in every reader (switch_file_cases.hpp, walked in the report's program
-// test).
+// KJ_Name by position, through the program: the check list says whether
+// the report renames the cases and lists each name the file holds on its
+// case's line, as it holds it. An empty line is an empty name (not listed)
+// and every later name stays on its case, where the crane's name was listed
+// on the seismic case; CR line ends read alike; Harlune's writing keeps a
+// comma, quotes and blanks in a name; a file short of its names lists those
+// it holds. What is refused, and the warning of a short file, are alike in
+// every reader (switch_file_cases.hpp, walked in the report's program test).
 TEST(TismolProgram, KjNameInEveryFormIsListedAsItSays) {
     const std::vector<std::string> renamed = {"常時 → 永続", "地震時 → 地震", "牽引時 → 牽引", "接岸時 → 接岸"};
     struct Case {
@@ -225,10 +225,9 @@ TEST(TismolProgram, KjNameInEveryFormIsListedAsItSays) {
         std::vector<std::string> listed;
     };
     const Case cases[] = {
-        {"cr", "          1\r永続\r地震\r\"\"\r\"\"\r牽引\r接岸\r暴風\r", {}, "する", renamed},
-        {"quoted", "\"1\"\r\n\"永続\"\r\n\"地震\"\r\n\"\"\r\n\"\"\r\n\"牽引\"\r\n\"接岸\"\r\n\"暴風\"\r\n", {}, "する",
-         renamed},
-        {"one line", "1,永続,地震,,,牽引,接岸,暴風\r\n", {}, "する", renamed},
+        {"cr", "          1\r永続\r地震\r\r\r牽引\r接岸\r暴風\r", {}, "する", renamed},
+        {"empty names", "          1\r\n永続\r\n\r\nクレーン\r\n\r\n\r\n接岸\r\n暴風\r\n", {}, "する",
+         {"常時 → 永続", "クレーン設置時 → クレーン", "接岸時 → 接岸"}},
         {"harlune", "", {1, {"永続 状態", "", "クレーン, 作業時", "", "\"牽引\"", "", ""}}, "する",
          {"常時 → 永続 状態", "クレーン設置時 → クレーン, 作業時", "牽引時 → \"牽引\""}},
         {"not renamed", "", {0, {"永続", "地震", "", "", "", "", ""}}, "しない", {}},

@@ -223,8 +223,9 @@ TEST(CheckInputCases, ReportCaseNamesFromKjName) {
     const Case cases[] = {
         {"missing", "", 0, {}, ""},
         {"full", "          1\r\na\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\n", 1, {"a", "b", "c", "d", "e", "f", ""}, ""},
+        {"empty names", "          1\r\na\r\n\r\nc\r\n\r\n\r\nf\r\ng\r\n", 1, {"a", "", "c", "", "", "f", ""}, ""},
         {"short", "          1\r\n常時の名前\r\n地震時の名前\r\n", 1, {"常時の名前", "地震時の名前", "", "", "", "", ""}, ""},
-        {"wide flag", "      65536\r\na,b,c,d,e,f,g\r\n", 0, {},
+        {"wide flag", "      65536\r\na\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\n", 0, {},
          "KJ_Name の 1 行目: 1 番目の切替「65536」は整数（-32768～32767）ではありません"},
     };
     for (const Case& c : cases) {

@@ -201,21 +201,17 @@ private:
     bool comma_ = false;  // a comma stands before at_
 };
 
-// What a switch file defines, in order: notes, switches, then names (notes
-// whose text the reader takes), and what the program does with the 0s and
-// the empty names a file short of them is read with. A file without
-// `zeroes` is refused when short.
+// What a switch file defines, in order: notes, then switches, and what the
+// program does with the 0s a file short of them is read with. A file
+// without `zeroes` is refused when short.
 struct Layout {
     std::size_t notes = 0;
     std::size_t switches = 0;
-    std::size_t names = 0;
     std::string_view (*zeroes)(std::size_t held) = nullptr;  // by how many switches the file holds
-    std::string_view emptyNames = {};
 };
 
 struct Items {
     std::vector<int> switches;
-    std::vector<std::string> names;
 };
 
 // The one warning of a file short of its items:
@@ -228,9 +224,9 @@ std::string ShortWarning(std::string_view name, bool names, std::size_t needed, 
 }
 
 // The items of file `name` as `layout` defines them, and not on. A file
-// that holds fewer reads as 0 each switch it lacks and as empty each name
-// (Short, the warning in `error`), in every program alike; one whose layout
-// says nothing of them is refused (Invalid).
+// that holds fewer reads as 0 each switch it lacks (Short, the warning in
+// `error`), in every program alike; one whose layout says nothing of them
+// is refused (Invalid).
 ControlRead ReadItems(const std::filesystem::path& folder, std::string_view name, const Layout& layout, Items& items,
                       std::string* error) {
     common::LineReader in;
@@ -244,26 +240,21 @@ ControlRead ReadItems(const std::filesystem::path& folder, std::string_view name
     }
     for (int value = 0; more && items.switches.size() < layout.switches && (more = file.Switch(value, why));)
         items.switches.push_back(value);
-    while (more && items.names.size() < layout.names && (more = file.Note(text, why))) items.names.push_back(text);
     if (in.failed()) return Failed(in, error);
     if (!why.empty()) {
         if (error) *error = why;
         return ControlRead::Invalid;
     }
-    const std::size_t switches = items.switches.size(), names = items.names.size();
-    if (switches == layout.switches && names == layout.names) return ControlRead::Read;
+    const std::size_t switches = items.switches.size();
+    if (switches == layout.switches) return ControlRead::Read;
     if (switches < layout.switches && !layout.zeroes) {
         if (error)
             *error = std::string(name) + ": 切替が " + std::to_string(layout.switches) + " 個必要ですが " +
                      (switches == 0 ? std::string("1 個もありません") : std::to_string(switches) + " 個しかありません");
         return ControlRead::Invalid;
     }
-    if (error)
-        *error = switches < layout.switches
-                     ? ShortWarning(name, false, layout.switches, switches, layout.notes > 0, layout.zeroes(switches))
-                     : ShortWarning(name, true, layout.names, names, false, layout.emptyNames);
+    if (error) *error = ShortWarning(name, false, layout.switches, switches, layout.notes > 0, layout.zeroes(switches));
     items.switches.resize(layout.switches, 0);
-    items.names.resize(layout.names);
     return ControlRead::Short;
 }
 
@@ -410,48 +401,56 @@ ControlRead ReadKekFlag(const std::filesystem::path& folder, int& flag, std::str
 std::vector<std::string> KjNameLines(const KjName& names) {
     std::vector<std::string> lines;
     lines.push_back(common::Fmt_Right(names.Rename, "0", 11).value_or(std::to_string(names.Rename)));
-    for (const std::string& name : names.Names) lines.push_back('"' + name + '"');
+    for (const std::string& name : names.Names) lines.push_back(name);
     return lines;
 }
 
-namespace {
-
-// Why a name would not read back as it stands, or nothing.
-std::optional<std::string> KjNameUnwritable(const KjName& names) {
-    for (const std::string& name : names.Names)
-        for (std::size_t quote = name.find('"'); quote != std::string::npos; quote = name.find('"', quote + 1)) {
-            std::size_t after = quote + 1;
-            while (after < name.size() && IsBlank(name[after])) ++after;
-            if (after < name.size() && name[after] == ',')
-                return "検討ケースの名称「" + name + "」は " + kKjNameName +
-                       " に書けません（「\"」の後に「,」があると、そこで名称が終わります）";
-        }
-    return std::nullopt;
-}
-
-}  // namespace
-
 bool WriteKjName(const std::filesystem::path& folder, const KjName& names, std::string* error) {
-    if (const auto why = KjNameUnwritable(names)) {
-        if (error) *error = *why;
-        return false;
-    }
+    // A line break inside a name would move every later name down a case.
+    for (const std::string& name : names.Names)
+        if (name.find_first_of("\r\n") != std::string::npos) {
+            if (error) *error = "検討ケースの名称「" + name + "」は " + kKjNameName + " に書けません（改行があります）";
+            return false;
+        }
     return common::WriteTextLines(folder / kKjNameName, KjNameLines(names), error);
 }
 
 ControlRead ReadKjName(const std::filesystem::path& folder, KjName& names, std::string* error) {
-    Items items;
-    const ControlRead read = ReadItems(
-        folder, kKjNameName,
-        {.switches = 1,
-         .names = 7,
-         .zeroes = [](std::size_t) -> std::string_view { return "帳票は検討ケースの名称を変えません"; },
-         .emptyNames = "その検討ケースの名称は変えません"},
-        items, error);
-    if (read != ControlRead::Read && read != ControlRead::Short) return read;
-    names.Rename = items.switches[0];
-    std::move(items.names.begin(), items.names.end(), names.Names.begin());
-    return read;
+    common::LineReader in;
+    if (const ControlRead opened = Open(folder, kKjNameName, in, error); opened != ControlRead::Read) return opened;
+    // By position, as the layout gives it: the switch, then a name a line,
+    // an empty name an empty line (the switch files' rule passes over such
+    // a line and would move every later name up a case). A line ends at
+    // LF, CR LF or a CR alone.
+    std::vector<std::string> lines;
+    for (std::string whole; lines.size() < 1 + names.Names.size() && in.ReadLine(whole);) {
+        while (!whole.empty() && whole.back() == '\r') whole.pop_back();
+        for (std::size_t from = 0;;) {
+            const std::size_t end = std::min(whole.size(), whole.find('\r', from));
+            lines.push_back(whole.substr(from, end - from));
+            if (end == whole.size()) break;
+            from = end + 1;
+        }
+    }
+    if (in.failed()) return Failed(in, error);
+    names = KjName{};
+    if (lines.empty()) {
+        if (error) *error = ShortWarning(kKjNameName, false, 1, 0, false, "帳票は検討ケースの名称を変えません");
+        return ControlRead::Short;
+    }
+    const std::string_view flag = TrimBlanks(lines[0]);
+    if (!ParseSwitch(flag, names.Rename)) {
+        if (error)
+            *error = std::string(kKjNameName) + " の 1 行目: 1 番目の切替「" + std::string(flag) + "」は整数（" +
+                     std::to_string(kSwitchMin) + "～" + std::to_string(kSwitchMax) + "）ではありません";
+        return ControlRead::Invalid;
+    }
+    const std::size_t held = std::min(lines.size() - 1, names.Names.size());
+    for (std::size_t k = 0; k < held; ++k) names.Names[k] = std::move(lines[k + 1]);
+    if (held == names.Names.size()) return ControlRead::Read;
+    if (error)
+        *error = ShortWarning(kKjNameName, true, names.Names.size(), held, false, "その検討ケースの名称は変えません");
+    return ControlRead::Short;
 }
 
 }  // namespace exchange

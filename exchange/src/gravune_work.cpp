@@ -1,9 +1,9 @@
 #include "exchange/gravune_work.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <vector>
 
+#include "common/fields.hpp"
 #include "common/format.hpp"
 #include "common/text_file.hpp"
 #include "common/refusal.hpp"
@@ -22,12 +22,10 @@ std::array<double*, kWorkLines> Slots(WorkFile& v) {
 bool ParseLine(const std::string& line, const char* name, double& value) {
     const std::string head = std::string(name) + " ";
     if (line.rfind(head, 0) != 0) return false;
-    std::size_t from = head.size();
-    while (from < line.size() && line[from] == ' ') ++from;
-    const char* first = line.data() + from;
-    const char* last = line.data() + line.size();
-    const auto [end, ec] = std::from_chars(first, last, value);
-    return ec == std::errc() && end == last && end != first && std::isfinite(value);
+    const auto number = common::NumberInFull(std::string_view(line).substr(head.size()));
+    if (!number || !std::isfinite(*number)) return false;
+    value = *number;
+    return true;
 }
 
 }  // namespace

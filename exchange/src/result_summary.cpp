@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <fstream>
 
+#include "common/fields.hpp"
 #include "common/format.hpp"
 #include "common/refusal.hpp"
 #include "common/text_file.hpp"
@@ -70,12 +71,12 @@ private:
     // Every field the writer fills holds one number; an empty or garbled field
     // means a damaged file, not a zero.
     double Number(const std::string& text) const {
-        if (!common::IsNumeric(text))
+        const auto value = common::NumberInFull(text);
+        if (!value)
             Refuse("計算結果ファイル " + kName + " の " + std::to_string(file_.LineNumber()) + " 行目の値「" +
                    Trim(text) + "」が数値ではありません");
-        const double value = common::Val(text);
-        if (!std::isfinite(value)) OutOfRange(text);
-        return value;
+        if (!std::isfinite(*value)) OutOfRange(text);
+        return *value;
     }
     int Integer(const std::string& text) const {
         std::int16_t value = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/fields.hpp"
 #include "common/format.hpp"
 #include "common/text_file.hpp"
 #include "common/refusal.hpp"
@@ -14,31 +15,11 @@ namespace {
 
 constexpr std::size_t kHeaderField = 11;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A whole token as a number: optional sign, digits with an optional point,
-// optional exponent E or D. Any other text, or a value beyond the range of
-// double, is not a number: a misread sample would change the spectrum silently.
+// A whole token as a number (common::NumberInFull), finite: a misread
+// sample would change the spectrum silently.
 std::optional<double> NumberOf(std::string_view text) {
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    std::size_t digits = 0;
-    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
-    }
-    if (digits == 0) return std::nullopt;
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-        const std::size_t from = i;
-        while (i < text.size() && IsDigit(text[i])) ++i;
-        if (i == from) return std::nullopt;
-    }
-    if (i != text.size()) return std::nullopt;
-    const double value = common::Val(text);
-    if (!std::isfinite(value)) return std::nullopt;
+    const auto value = common::NumberInFull(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 
@@ -59,7 +40,8 @@ std::string HeaderField(std::string_view line, std::size_t k) {
 void ReadHeader(const std::string& line, WaveDat& wave) {
     double* targets[] = {&wave.timeStep, &wave.damping, &wave.factor};
     for (std::size_t k = 0; k < 3; ++k) {
-        const std::optional<double> value = NumberOf(HeaderField(line, k));
+        const std::optional<double> value = common::ColumnNumber(line, static_cast<int>(k * kHeaderField) + 1,
+                                                                 static_cast<int>(kHeaderField));
         if (!value)
             throw common::Refusal(AtLine(1) + "時間刻み、減衰定数、倍率の 3 つの数値が 11 桁ずつ並んでいません");
         *targets[k] = *value;

@@ -332,43 +332,45 @@ TEST_F(ControlFiles, TheSameBytesGetOneAnswer) {
     Put(kKjNameName, Cp932("1\r\n\"常時\"\r\n地震時\r\n"));
     KjName names{9, {"x", "x", "x", "x", "x", "x", "x"}};
     ASSERT_EQ(ReadKjName(dir, names), ControlRead::Short);
-    EXPECT_EQ(names.Names, (std::array<std::string, 7>{"常時", "地震時", "", "", "", "", ""}));
+    EXPECT_EQ(names.Names, (std::array<std::string, 7>{"\"常時\"", "地震時", "", "", "", "", ""}));
 }
 
-// KJ_Name as Harlune writes it reads back name for name: an empty name, one
-// with a comma, blanks at its ends, quotes inside, or what would be a "$"
-// line unquoted. A name a quote and a comma would cut short is not written.
+// KJ_Name as Harlune writes it reads back name for name, each name a line
+// as it stands: an empty one, one with a comma, blanks at its ends, quotes,
+// a leading "$". A name with a line break is not written.
 TEST_F(ControlFiles, KjNameRoundTrip) {
     KjName names;
     EXPECT_EQ(ReadKjName(dir, names), ControlRead::Missing);
-    const KjName written{1, {"常時", "", "  クレーン設置時", "地震, クレーン", "\"牽引\" 時", "$接岸", "暴風\""}};
+    const KjName written{1, {"常時", "", "  クレーン設置時 ", "地震, クレーン", "\"牽引\" 時", "$接岸", "暴風\""}};
     ASSERT_TRUE(WriteKjName(dir, written));
-    EXPECT_EQ(Bytes("KJ_Name"), Cp932("          1\r\n\"常時\"\r\n\"\"\r\n\"  クレーン設置時\"\r\n"
-                                                    "\"地震, クレーン\"\r\n\"\"牽引\" 時\"\r\n\"$接岸\"\r\n\"暴風\"\"\r\n"));
+    EXPECT_EQ(Bytes("KJ_Name"), Cp932("          1\r\n常時\r\n\r\n  クレーン設置時 \r\n地震, クレーン\r\n\"牽引\" 時\r\n"
+                                      "$接岸\r\n暴風\"\r\n"));
     ASSERT_EQ(ReadKjName(dir, names), ControlRead::Read);
     EXPECT_EQ(names.Rename, 1);
     EXPECT_EQ(names.Names, written.Names);
 
     std::string error;
-    EXPECT_FALSE(WriteKjName(dir, {0, {"常時\" , 地震時"}}, &error));
-    EXPECT_EQ(error, "検討ケースの名称「常時\" , 地震時」は KJ_Name に書けません（「\"」の後に「,」があると、そこで名称が終わります）");
+    EXPECT_FALSE(WriteKjName(dir, {0, {"常時\r\n地震時"}}, &error));
+    EXPECT_EQ(error, "検討ケースの名称「常時\r\n地震時」は KJ_Name に書けません（改行があります）");
 }
 
-// KJ_Name in the forms a hand or another editor leaves it: CR line ends,
-// the items on one line, names unquoted (blanks inside kept, around left
-// out), an empty item an empty name, more items than it defines not read.
-TEST_F(ControlFiles, EveryFormOfKjNameReadsAsWhatItSays) {
-    const std::array<std::string, 7> seven = {"常時", "地震時", "", "", "牽引", "接岸", "暴風"};
+// KJ_Name by position, as its layout gives it: the switch, then a name a
+// line, an empty name an empty line, where the switch files' rule passed
+// over the empty line and moved every later name up a case (the crane's
+// name on the seismic case, the storm's on berthing). CR line ends read
+// alike; lines after the eighth are not read.
+TEST_F(ControlFiles, KjNameIsReadByPosition) {
+    const std::array<std::string, 7> seven = {"常時", "", "", "", "牽引", "接岸", "暴風"};
     struct Case {
         std::string bytes;
         int rename;
         std::array<std::string, 7> names;
     } cases[] = {
-        {"          1\r\"常時\"\r\"地震時\"\r\"\"\r\"\"\r\"牽引\"\r\"接岸\"\r\"暴風\"\r", 1, seven},
-        {"1\n常時\n地震時\n\"\"\n\"\"\n牽引\n接岸\n暴風\n", 1, seven},
-        {"\"1\",\"常時\",\"地震時\",\"\",\"\",\"牽引\",\"接岸\",\"暴風\"\r\n", 1, seven},
-        {"0,常時,地震時,,,牽引,接岸,暴風,余り\r\n", 0, seven},
-        {"$ 名称\r\n 2 , 常 時 ,地震時\t,,\r\n 牽引,接岸\r\n暴風\r\n", 2, {"常 時", "地震時", "", "", "牽引", "接岸", "暴風"}},
+        {"          1\r\n常時\r\n\r\n\r\n\r\n牽引\r\n接岸\r\n暴風\r\n", 1, seven},
+        {"          1\r常時\r\r\r\r牽引\r接岸\r暴風\r", 1, seven},
+        {"1\n常時\n\n\n\n牽引\n接岸\n暴風\n余り\n", 1, seven},
+        {"0\r\n$ 名称\r\n 常 時 \r\n\"\"\r\n,\r\n牽引\r\n接岸\r\n暴風\r\n", 0,
+         {"$ 名称", " 常 時 ", "\"\"", ",", "牽引", "接岸", "暴風"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);

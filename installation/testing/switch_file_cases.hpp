@@ -1,5 +1,6 @@
 #pragma once
-// The bytes of the switch files (and KJ_Name, read by the same rule) that
+// The bytes of the switch files (and KJ_Name, whose switch is read by the
+// same rule and its names by position, an empty name an empty line) that
 // every program reading the file must answer alike, each with its one
 // answer. A file that holds fewer items than it defines (empty, "$" lines or
 // blank lines alone, cut short) is read, each switch it lacks as 0 and each
@@ -23,7 +24,7 @@ struct SwitchFileCase {
 
 inline const std::vector<SwitchFileCase>& SwitchFileCases() {
     const std::vector<std::string> pcHoro = {"harlune", "tismol", "qantor"}, zprHoko = {"harlune", "brannet"};
-    const std::string names = "\"常時\"\r\n\"地震時\"\r\n\"\"\r\n\"\"\r\n\"牽引\"\r\n\"接岸\"\r\n\"暴風\"\r\n";
+    const std::string names = "常時\r\n地震時\r\n\r\n\r\n牽引\r\n接岸\r\n暴風\r\n";
     const std::string pcHoroShort =
         "PC_HORO に切替が 1 個ありません（0 個）: ない切替を 0 とし、16 種類のホロー桁のカタログ HoroData.hro を使います";
     const std::string pileNumShort = "PileNum_Flg に切替が 1 個ありません（0 個、最初の項目は注記です）: "
@@ -55,17 +56,18 @@ inline const std::vector<SwitchFileCase>& SwitchFileCases() {
         {"KEK_FLG", "$ 安全率なしの様式\r\n", {"qantor"}, "", kekShort, {0}},
         {"KJ_Name", "", {"tismol"}, "",
          "KJ_Name に切替が 1 個ありません（0 個）: ない切替を 0 とし、帳票は検討ケースの名称を変えません", {0}},
-        {"KJ_Name", "          1\r\n\r\n\r\n", {"tismol"}, "",
+        {"KJ_Name", "          1\r\n", {"tismol"}, "",
          "KJ_Name に切替の後の名称が 7 個ありません（0 個）: ない名称を空とし、その検討ケースの名称は変えません", {1}},
+        {"KJ_Name", "          1\r\n\r\n\r\n", {"tismol"}, "",
+         "KJ_Name に切替の後の名称が 7 個ありません（2 個）: ない名称を空とし、その検討ケースの名称は変えません", {1}},
         {"KJ_Name", "          1\r\"常時\"\r\"地震時\"\r", {"tismol"}, "",
          "KJ_Name に切替の後の名称が 7 個ありません（2 個）: ない名称を空とし、その検討ケースの名称は変えません", {1}},
         {"KJ_Name", "１\r\n" + names, {"tismol"},
          "KJ_Name の 1 行目: 1 番目の切替「１」は整数（-32768～32767）ではありません", "", {}},
-        {"KJ_Name", ",常時,地震時,,,牽引,接岸,暴風\r\n", {"tismol"},
-         "KJ_Name の 1 行目: 1 番目の切替「」は整数（-32768～32767）ではありません", "", {}},
+        {"KJ_Name", "1,常時,地震時,,,牽引,接岸,暴風\r\n", {"tismol"},
+         "KJ_Name の 1 行目: 1 番目の切替「1,常時,地震時,,,牽引,接岸,暴風」は整数（-32768～32767）ではありません", "", {}},
         {"KJ_Name", "\"1\r\n" + names, {"tismol"},
          "KJ_Name の 1 行目: 1 番目の切替「\"1」は整数（-32768～32767）ではありません", "", {}},
-        {"KJ_Name", "1\r\n\"常時\r\n" + names, {"tismol"}, "KJ_Name の 2 行目: 「\"常時」の引用符が閉じていません", "", {}},
         {"KEK_FLG", "65536\r\n", {"qantor"},
          "KEK_FLG の 1 行目: 1 番目の切替「65536」は整数（-32768～32767）ではありません", "", {}},
     };

@@ -90,7 +90,7 @@ TEST(Program, AnUnreadableIdentityFileIsNamedNotAnotherRun) {
     }
 }
 
-// Every switch file, and KJ_Name read by the same rule, in the forms no
+// Every switch file, and KJ_Name, whose switch is read by the same rule, in the forms no
 // program may take otherwise than the others: each batch program that reads
 // it answers alike. A file short of what it defines is read, what it lacks
 // 0, and the run goes on with the one warning on standard error, as Harlune

@@ -69,8 +69,8 @@ bool WriteTimeDate(const std::filesystem::path& folder, const TimeDate& time, st
 ControlRead ReadTimeDate(const std::filesystem::path& folder, TimeDate& time, std::string* error = nullptr);
 
 // The switch files of the program folder: PC_HORO, ZPr_Hoko, PileNum_Flg,
-// CAL_RC_HH, KEK_FLG and KJ_Name, read by one rule, the same in every
-// program. A line ends at LF, CR LF or a CR alone; lines beginning with "$"
+// CAL_RC_HH and KEK_FLG, read by one rule, the same in every program (and
+// KJ_Name's switch; its names are read by position, below). A line ends at LF, CR LF or a CR alone; lines beginning with "$"
 // and blank lines are skipped; the items are parted by commas, blanks and
 // line ends, an item in double quotes being what the quotes hold
 // ("0","0","1","1"). A note is an item whatever it holds, up to a comma or
@@ -82,8 +82,7 @@ ControlRead ReadTimeDate(const std::filesystem::path& folder, TimeDate& time, st
 // the file, the line and the switch): what the file says cannot be read.
 // A reader reads the items its file defines and not on. A file that holds
 // fewer (empty, "$" lines alone, cut short) says less, not something else:
-// each switch it lacks reads as 0 and each name as empty
-// (ControlRead::Short), in every program alike, with one warning naming the
+// each switch it lacks reads as 0 (ControlRead::Short), in every program alike, with one warning naming the
 // file, what it lacks and what is taken instead:
 //   CAL_RC_HH に切替が 2 個ありません（1 個）: ない切替を 0 とし、法線直角方向の計算結果は使いません
 // ZPr_Hoko alone is refused when short, a broken installation: its
@@ -138,19 +137,23 @@ bool WriteKekFlag(const std::filesystem::path& folder, int flag, std::string* er
 ControlRead ReadKekFlag(const std::filesystem::path& folder, int& flag, std::string* error = nullptr);
 
 // KJ_Name: the project's report names of the seven study conditions (its
-// Report_Case_Names), written before every run: the rename switch (0: the
-// reports keep their own names), right-aligned in 11 characters, then the
-// seven names in quotes, one a line, so that an empty name, a name with a
-// comma or blanks at its ends reads back as it stands.
+// Report_Case_Names), written before every run, read by position as its
+// layout gives it: line 1 the rename switch (0: the reports keep their own
+// names), right-aligned in 11 characters and read as a switch of the
+// switch files; lines 2 to 8 the seven names in their order, each the
+// whole line as it stands (blanks, commas, quotes and a leading "$"
+// included), an empty name an empty line. A line ends at LF, CR LF or a CR
+// alone. A file short of lines reads the switch as 0 or each name it lacks
+// as empty (ControlRead::Short, with the switch files' warning); a switch
+// that is no whole 16-bit number is refused by line.
 struct KjName {
     int Rename = 0;
     std::array<std::string, 7> Names;
 };
 
 std::vector<std::string> KjNameLines(const KjName& names);
-// False with the reason for a name that would not read back (a quote
-// followed by a comma, blanks between, would end it there), or where the
-// file cannot be written.
+// False with the reason for a name holding a line break (it would move
+// every later name down a case), or where the file cannot be written.
 bool WriteKjName(const std::filesystem::path& folder, const KjName& names, std::string* error = nullptr);
 ControlRead ReadKjName(const std::filesystem::path& folder, KjName& names, std::string* error = nullptr);
 

@@ -654,6 +654,17 @@ TEST_F(RefusedInputShots, ADeckTopBelowItsUndersideAndAFieldThatIsNoNumber) {
     ASSERT_TRUE(sim.messageBoxes.AllAnswered());
     EXPECT_EQ(session.identity.full_path, file.string());
     Photograph_Last_Message("harlune_no_number_refused.png");
+
+    // The value moved two columns right, out of its field: once opened as 0.1.
+    seismic->replace(0, 11, "        0.150");
+    const fs::path moved = folder / "DATA" / "moved.vek";
+    ASSERT_TRUE(common::WriteTextLines(moved, lines));
+    sim.fileDialogs.ExpectPath(moved.string());
+    sim.AnswerNextMessageBox(vbOK, "地域別震度 の値「0.150」が欄（1～11 桁目）をはみ出しています（93 行目）");
+    main.Menu_FileOpen_Click();
+    ASSERT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_EQ(session.identity.full_path, file.string());
+    Photograph_Last_Message("harlune_field_out_of_its_columns_refused.png");
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST(CalculationRun, CompleteRunWritesExchangeFilesAndShowsResults) {
     EXPECT_EQ(c.Trace(), "tismol\nbrannet\nvelmik\nqantor\n");
     EXPECT_EQ(c.dir.Read("CAL_DATA"), "pier1\r\n/data/\r\n");
     EXPECT_EQ(c.dir.Read("TIMEDATE"), "26/01/01\r\n00:00:00\r\n");
-    EXPECT_EQ(c.dir.Read("KJ_Name"), "          1\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n\"f\"\r\n\"g\"\r\n");
+    EXPECT_EQ(c.dir.Read("KJ_Name"), "          1\r\na\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\n");
     EXPECT_FALSE(c.dir.Exists("VEK_01SKJN.PDT"));
     EXPECT_TRUE(c.host.enabled);
     EXPECT_FALSE(c.host.changed);

@@ -65,20 +65,21 @@ TEST(ExchangeFiles, CalDataTimeDateAndKjName) {
     EXPECT_EQ(dir.Read("TIMEDATE"), "07/03/04\r\n15:06:07\r\n");
 
     // Each name in quotes, as the switch files' rule reads an empty one back.
+    // No names and no renaming: ten blanks and 0, then seven empty lines.
     ASSERT_TRUE(Write_KJ_Name(dir.path(), 0, {}));
-    EXPECT_EQ(dir.Read("KJ_Name"), "          0\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
+    EXPECT_EQ(dir.Read("KJ_Name"), "          0\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
     ASSERT_TRUE(Write_KJ_Name(dir.path(), 1, {"常時", "地震時", "", "", "牽引", "接岸", "暴風"}));
     std::string expected = "          1\r\n";
     std::string cp932;
     for (const char* n : {"常時", "地震時", "", "", "牽引", "接岸", "暴風"}) {
         ASSERT_TRUE(common::Utf8ToCp932(n, cp932));
-        expected += "\"" + cp932 + "\"\r\n";
+        expected += cp932 + "\r\n";
     }
     EXPECT_EQ(dir.Read("KJ_Name"), expected);
-    // A name a quote and a comma would cut short stops the run by name.
+    // A name with a line break would move the later names: it stops the run by name.
     std::string error;
-    EXPECT_FALSE(Write_KJ_Name(dir.path(), 1, {"常時\",地震時"}, &error));
-    EXPECT_NE(error.find("常時\",地震時"), std::string::npos) << error;
+    EXPECT_FALSE(Write_KJ_Name(dir.path(), 1, {"常時\n地震時"}, &error));
+    EXPECT_NE(error.find("常時\n地震時"), std::string::npos) << error;
 }
 
 TEST(StatusFiles, ChkDataMessagesInTheirOrder) {
