@@ -45,9 +45,10 @@ printf '%s\n' fuzz_report "${targets[@]/fuzz_report}" | grep . |
 # A target ended at once (as libFuzzer ends one on a crash or a time-out)
 # leaves its folder; the next target to run clears it.
 mkdir -p build/fuzz/check/killed_corpus
-"$bin"/fuzz_kekka -max_total_time=60 build/fuzz/check/killed_corpus > /dev/null 2>&1 &
+"$bin"/fuzz_kekka -max_total_time=900 build/fuzz/check/killed_corpus > /dev/null 2>&1 &
 killed=$!
-# Killed once its folder is there; it is there long before the deadline.
+# Killed once its folder is there; it is there long before the deadline,
+# and the target would go on well past the wait for it.
 for _ in $(seq 6000); do
   [ "$(folders)" != "$before" ] && break
   sleep 0.05

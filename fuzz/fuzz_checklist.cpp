@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool sideFiles = [] {
         namespace fs = std::filesystem;
         const fs::path install(VEK_INSTALL_FILES);
-        for (const char* f : {"PC_HORO", "HoroData.hro", "HoroData.hro2", "HoroData.hro3"})
+        for (const char* f : {"PC_HORO", "HoroData.hro", "HoroData.hro2", "Kt_s_jpn.kui"})
             fs::copy_file(install / f, fuzz::ScratchFolder() / f, fs::copy_options::overwrite_existing);
         fuzz::PutFile("CAL_DATA", "fuzz\r\n./\r\n");
         fuzz::PutFile("TIMEDATE", "26/03/15\r\n09:05:30\r\n");

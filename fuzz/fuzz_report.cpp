@@ -33,7 +33,7 @@ namespace {
 
 const char* const kExamples[] = {"rc_pier", "pc_pier", "rc_pier_limit_state"};
 const char* const kSideFiles[] = {"PC_HORO", "CAL_RC_HH", "PileNum_Flg", "ZPr_Hoko", "SYSVER.DAT",
-                                  "Kt_s_jpn.kui", "HoroData.hro", "HoroData.hro2", "HoroData.hro3"};
+                                  "Kt_s_jpn.kui", "HoroData.hro", "HoroData.hro2"};
 
 struct Run {
     fs::path folder;

@@ -20,6 +20,45 @@ CModelNode* CBuildJob::NewDeckNode(double pos, double z) {
     return node;
 }
 
+CBuildJob::StudyBentHead CBuildJob::StudyBent() const {
+    const int d = basic.calc_direction != 0 ? 1 : 0;
+    const int* study = d == 0 ? StudyRow : StudyColumn;
+    return {d, study[0], study[1], geometry.pile_positions[d][static_cast<std::size_t>(study[1] + 1)], d == 0 ? 1 : 0,
+            d == 0 ? CaseIndexPerp : CaseIndexPar};
+}
+
+CModelMember* CBuildJob::NewDeckWeightRecord(const CModelMember& m) {
+    CModelMember* w = NewMember();
+    const CModelNode* ends[2] = {m.NodeI, m.NodeJ};
+    for (int e = 0; e < 2; ++e) {
+        w->CaseLoads[e][0] = ends[e]->X;
+        w->CaseLoads[e][1] = ends[e]->Y;
+        w->CaseLoads[e][2] = ends[e]->Z;
+    }
+    w->CaseLoads[2][0] = m.CaseLoads[2][0];
+    w->CaseLoads[3][0] = m.CaseLoads[3][0];
+    DeckWeightRecords.push_back(w);
+    return w;
+}
+
+void CBuildJob::SetLengthsAndDeadLoadSlots(std::optional<double> bentWidth) {
+    for (CModelMember* m : DeckMembers) {
+        double dx = m->NodeJ->X - m->NodeI->X, dy = m->NodeJ->Y - m->NodeI->Y, dz = m->NodeJ->Z - m->NodeI->Z;
+        m->Length = Round(std::sqrt(dy * dy + dz * dz + dx * dx), 3);
+        auto& L = m->CaseLoads;
+        for (int c = 0; c < 6; ++c) {
+            for (int s = 1; s < exchange::kStudyGroups; ++s) L[c][s] = L[c][0];
+            const double dead = bentWidth ? L[c][0] : L[c][0] * m->LoadingWidth;
+            L[c][kDeadLoadCases[0]] = L[c][kDeadLoadCases[1]] = dead;
+        }
+        const double width = bentWidth ? *bentWidth : m->LoadingWidth;
+        for (int s : {kUpliftCase, kUpliftVariantCase}) {
+            L[0][s] = L[1][s] = L[4][s] = L[5][s] = 0.0;
+            L[2][s] = L[3][s] = -(width * m->SpanUpliftK * UpliftPressure);
+        }
+    }
+}
+
 std::vector<CModelNode*> CBuildJob::DeckLineNodes() const {
     std::vector<CModelNode*> out{DeckMembers.front()->NodeI};
     for (CModelMember* m : DeckMembers) out.push_back(m->NodeJ);

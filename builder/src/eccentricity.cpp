@@ -11,8 +11,6 @@ namespace builder {
 
 namespace {
 
-
-
 struct Sums {
     double K = 0.0, E2K = 0.0, KStudy = 0.0, EKStudy = 0.0;
 };
@@ -29,22 +27,54 @@ double Share(const Sums& s, double e) {
 
 int CBuildJob::DistributeEccentricLoad() {
     if (basic.calc_direction != 0 || (external.calc_method[0] == 0 && external.calc_method[1] == 0)) return 1;
-    for (int i = 0; i < geometry.Pile_Line_Cnt[1] - 1; ++i) {
+    if (!BatterPairColumns().empty())
+        WriteBlockEccentricity();
+    else
+        WriteGroupEccentricity();
+    return 0;
+}
+
+// The first line of each pair of raked piles sharing a head along the first
+// row, the next pair looked for past both.
+std::vector<int> CBuildJob::BatterPairColumns() {
+    std::vector<int> pairs;
+    for (int i = 0; i < geometry.Pile_Line_Cnt[1] - 1;) {
         const CBuildPile& a = Pile(0, i);
         const CBuildPile& b = Pile(0, i + 1);
         if (a.HeadNode == b.HeadNode && (a.Dimension->batter_angle != 0.0 || b.Dimension->batter_angle != 0.0)) {
-            WriteBlockEccentricity();
-            return 0;
+            pairs.push_back(i);
+            i += 2;
+        } else {
+            i += 1;
         }
     }
-    WriteGroupEccentricity();
-    return 0;
+    return pairs;
 }
 
 namespace {
 
-// The forces, the sums and the shares both kinds of the file begin with.
-exchange::Eccentricity FileHead(const CBuildJob& job, int kind, const Sums& s, double shareT, double shareB) {
+// A counted pile's eccentricity from the deck's middle and its terms.
+void Count(Sums& s, CBuildPile& p, double length) {
+    p.Eccentricity = p.HeadNode->Y - length * 0.5;
+    p.EccK = p.Eccentricity * p.HorizontalStiffness;
+    p.Ecc2K = p.Eccentricity * p.EccK;
+    s.K += p.HorizontalStiffness;
+    s.E2K += p.Ecc2K;
+}
+
+void CountStudy(Sums& s, const CBuildPile& p) {
+    s.KStudy += p.HorizontalStiffness;
+    s.EKStudy += p.EccK;
+}
+
+// The study bent's shares of the traction and berthing forces, each force it
+// takes where the force is distributed, and the head both kinds of the file
+// begin with: the forces, the sums and the shares.
+exchange::Eccentricity Distribute(CBuildJob& job, int kind, const Sums& s) {
+    const double shareT = Share(s, job.external.eccentricity[0]);
+    const double shareB = Share(s, job.external.eccentricity[1]);
+    if (job.external.calc_method[0] != 0) job.external.traction_force = shareT * job.external.block_force[0];
+    if (job.external.calc_method[1] != 0) job.external.berthing_force = shareB * job.external.block_force[1];
     exchange::Eccentricity f;
     f.Kind = kind;
     f.TractionEccentricity = job.external.eccentricity[0];
@@ -80,24 +110,11 @@ bool CBuildJob::WriteGroupEccentricity() {
             ok = false;
             continue;
         }
-        p.Eccentricity = p.HeadNode->Y - geometry.block_length * 0.5;
-        p.EccK = p.Eccentricity * p.HorizontalStiffness;
-        p.Ecc2K = p.Eccentricity * p.EccK;
-        s.K += p.HorizontalStiffness;
-        s.E2K += p.Ecc2K;
+        Count(s, p, geometry.block_length);
     }
     if (!ok) return false;
-    for (int c = 0; c < geometry.Pile_Line_Cnt[1]; ++c) {
-        const CBuildPile& p = Pile(StudyRow[1], c);
-        s.KStudy += p.HorizontalStiffness;
-        s.EKStudy += p.EccK;
-    }
-    double shareT = Share(s, external.eccentricity[0]);
-    double shareB = Share(s, external.eccentricity[1]);
-    if (external.calc_method[0] != 0) external.traction_force = shareT * external.block_force[0];
-    if (external.calc_method[1] != 0) external.berthing_force = shareB * external.block_force[1];
-
-    exchange::Eccentricity f = FileHead(*this, 0, s, shareT, shareB);
+    for (int c = 0; c < geometry.Pile_Line_Cnt[1]; ++c) CountStudy(s, Pile(StudyRow[1], c));
+    exchange::Eccentricity f = Distribute(*this, 0, s);
     for (auto& pp : Piles) {
         const CBuildPile& p = *pp;
         f.Piles.push_back({p.FreeLength, p.EquivalentBeta[0], p.TopInertia, p.Eccentricity, p.HorizontalStiffness,
@@ -146,17 +163,7 @@ void CBuildJob::ComputePairStiffness(CBuildPile& p, double areaQ, double modulus
 }
 
 bool CBuildJob::WriteBlockEccentricity() {
-    std::vector<int> pairs;
-    for (int i = 0; i < geometry.Pile_Line_Cnt[1] - 1;) {
-        const CBuildPile& a = Pile(0, i);
-        const CBuildPile& b = Pile(0, i + 1);
-        if (a.HeadNode == b.HeadNode && (a.Dimension->batter_angle != 0.0 || b.Dimension->batter_angle != 0.0)) {
-            pairs.push_back(i);
-            i += 2;
-        } else {
-            i += 1;
-        }
-    }
+    const std::vector<int> pairs = BatterPairColumns();
     Sums s;
     for (int r = 0; r < geometry.Pile_Line_Cnt[0]; ++r)
         for (int c : pairs) {
@@ -170,23 +177,10 @@ bool CBuildJob::WriteBlockEccentricity() {
                 ReportPileFailure(P, 2, "斜杭の組が水平方向の剛性を持ちません。斜杭の傾斜角を見直してください");
                 return false;
             }
-            P.Eccentricity = P.HeadNode->Y - geometry.block_length * 0.5;
-            P.EccK = P.Eccentricity * P.HorizontalStiffness;
-            P.Ecc2K = P.Eccentricity * P.EccK;
-            s.K += P.HorizontalStiffness;
-            s.E2K += P.Ecc2K;
+            Count(s, P, geometry.block_length);
         }
-    for (int c : pairs) {
-        const CBuildPile& P = Pile(StudyRow[1], c);
-        s.KStudy += P.HorizontalStiffness;
-        s.EKStudy += P.EccK;
-    }
-    double shareT = Share(s, external.eccentricity[0]);
-    double shareB = Share(s, external.eccentricity[1]);
-    if (external.calc_method[0] != 0) external.traction_force = shareT * external.block_force[0];
-    if (external.calc_method[1] != 0) external.berthing_force = shareB * external.block_force[1];
-
-    exchange::Eccentricity f = FileHead(*this, 1, s, shareT, shareB);
+    for (int c : pairs) CountStudy(s, Pile(StudyRow[1], c));
+    exchange::Eccentricity f = Distribute(*this, 1, s);
     f.PairColumns = pairs;
     for (int r = 0; r < geometry.Pile_Line_Cnt[0]; ++r)
         for (int c : pairs) {

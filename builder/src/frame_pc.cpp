@@ -14,18 +14,9 @@ void CBuildJob::ComputePcDeckWeights(bool alongBeam) {
     DeckWeightTotal = 0.0;
     DeckWeightRecords.clear();
     auto record = [&](CModelMember* m) {
-        CModelMember* w = NewMember();
-        const CModelNode* ends[2] = {m->NodeI, m->NodeJ};
-        for (int e = 0; e < 2; ++e) {
-            w->CaseLoads[e][0] = ends[e]->X;
-            w->CaseLoads[e][1] = ends[e]->Y;
-            w->CaseLoads[e][2] = ends[e]->Z;
-        }
-        w->CaseLoads[2][0] = m->CaseLoads[2][0];
-        w->CaseLoads[3][0] = m->CaseLoads[3][0];
+        CModelMember* w = NewDeckWeightRecord(*m);
         w->SectionNo = m->SectionNo;
         w->WeighedLength = std::fabs(Pos(*m->NodeI) - Pos(*m->NodeJ));
-        DeckWeightRecords.push_back(w);
         return w;
     };
     if (alongBeam) {
@@ -63,15 +54,10 @@ void CBuildJob::ComputePcDeckWeights(bool alongBeam) {
 
 void CBuildJob::BuildPcFrameAlongGirders() {
     CHollowGirderDeck& g = *Deck;
-    const int d = basic.calc_direction != 0 ? 1 : 0;
-    const int* study = d == 1 ? StudyColumn : StudyRow;
-    const int is = study[0], f = study[1];
+    const StudyBentHead study = StudyBent();
     std::vector<CBuildPile*> bent = BentPiles();
-    const double P = d == 1 ? geometry.pile_positions[1][static_cast<std::size_t>(f + 1)] : geometry.pile_positions[0][static_cast<std::size_t>(f + 1)];
-    const double E = d == 1 ? geometry.block_length : geometry.block_width;
+    const double E = DeckLineLength();
     const double W = BentLoadingWidth();
-    const int table = d == 1 ? 0 : 1;
-    const int* maps = d == 1 ? CaseIndexPar : CaseIndexPerp;
     const double B = g.GirderDims[0], k = g.GirderDims[1], H = g.GirderDims[3];
     const double zd = geometry.deck_top - g.curbs.pavement_thickness - H * 0.5;
 
@@ -81,8 +67,8 @@ void CBuildJob::BuildPcFrameAlongGirders() {
     }
     DeckMembers.clear();
     DeckMembers.push_back(NewGirderMember(NewDeckNode(0.0, zd), NewDeckNode(E, zd), 0));
-    g.DeckStudyIndex = is;
-    g.DeckStudySpan = f == g.girder_count ? f - 1 : f;
+    g.DeckStudyIndex = study.index;
+    g.DeckStudySpan = study.line == g.girder_count ? study.line - 1 : study.line;
     const double ng = superstructure.frame_model != 0 ? g.girders_per_span : Round(W / (2.0 * k + g.JointWidthTop + B), 5);
     g.EffectiveGirderCount = ng;
     if (!AddGirderLineSections(W, ng)) return;
@@ -99,7 +85,7 @@ void CBuildJob::BuildPcFrameAlongGirders() {
                                                  static_cast<int>(g.Beams.size())));
         return;
     }
-    AssignSpans(heads, HeadAtSamePosition(), table);
+    AssignSpans(heads, HeadAtSamePosition(), study.table);
     if (!AddReceivingBeamMembers(lines, W)) return;
     AddBeamZones(lines, zd);
     ComputePcDeckWeights(false);
@@ -115,8 +101,8 @@ void CBuildJob::BuildPcFrameAlongGirders() {
         DeckMembers.insert(DeckMembers.begin() + m + 1, n);
         return n;
     };
-    if (!PlacePointLoads(maps, {false, true, "床版"}, cut)) return;
-    FinishPcDeck(W, P, maps, HeadAtSamePosition());
+    if (!PlacePointLoads(study.maps, {false, true, "床版"}, cut)) return;
+    FinishPcDeck(W, study, HeadAtSamePosition());
 }
 
 CModelMember* CBuildJob::NewGirderMember(CModelNode* i, CModelNode* j, int section) {
@@ -339,39 +325,23 @@ void CBuildJob::AddBeamZones(const std::vector<CBuildPile*>& lines, double zd) {
 }
 
 // Steps shared by both PC builders from the plan coordinate on.
-void CBuildJob::FinishPcDeck(double W, double P, const int* maps, const HeadTest& atHead) {
-    const int d = basic.calc_direction != 0 ? 1 : 0;
-    SetDeckLinePlanPosition(P);
+void CBuildJob::FinishPcDeck(double W, const StudyBentHead& study, const HeadTest& atHead) {
+    const int d = study.d;
+    const int* maps = study.maps;
+    SetDeckLinePlanPosition(study.position);
     ApplyConnectingSlabReaction();
     BuildNodeAnalysisLoads(0, 0);
     for (std::size_t k = 0; k < DeckMembers.size(); ++k) BuildNodeAnalysisLoads(static_cast<int>(k), 1);
     SpreadConnectingSlabAlongDeck(1.0);
-    SetPcLengthsAndDeadLoadSlots(W);
+    SetLengthsAndDeadLoadSlots(W);
     SetUpliftFlags(maps);
     SetPcCaseSlots(W, maps);
     GroupDeckMembers(d == 0 ? StudyRowHeads : StudyColumnHeads, atHead);
-    if (d == 0) AttachConnectingSlab(W, P, maps);
+    if (d == 0) AttachConnectingSlab(W, study.position, maps);
     for (std::size_t k = 0; k < DeckMembers.size(); ++k) BuildMemberAnalysisLoads(static_cast<int>(k));
     PcDeckNodes = DeckLineNodes();
     PcDeckCount = static_cast<int>(DeckMembers.size());
     for (CBuildPile* g : PcDeckMemberGroups) DeckMemberGroups.push_back(g);
-}
-
-// Lengths, the dead load in every slot and the uplift slots, for the bent's width.
-void CBuildJob::SetPcLengthsAndDeadLoadSlots(double W) {
-    for (CModelMember* m : DeckMembers) {
-        double dx = m->NodeJ->X - m->NodeI->X, dy = m->NodeJ->Y - m->NodeI->Y, dz = m->NodeJ->Z - m->NodeI->Z;
-        m->Length = Round(std::sqrt(dy * dy + dz * dz + dx * dx), 3);
-        auto& L = m->CaseLoads;
-        for (int c = 0; c < 6; ++c) {
-            for (int s = 1; s < exchange::kStudyGroups; ++s) L[c][s] = L[c][0];
-            L[c][kDeadLoadCases[0]] = L[c][kDeadLoadCases[1]] = L[c][0];
-        }
-        for (int s : {kUpliftCase, kUpliftVariantCase}) {
-            L[0][s] = L[1][s] = L[4][s] = L[5][s] = 0.0;
-            L[2][s] = L[3][s] = -(W * m->SpanUpliftK * UpliftPressure);
-        }
-    }
 }
 
 // Load-case slots: surcharge less uplift over the bent's width, on top of the dead load.

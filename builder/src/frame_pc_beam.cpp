@@ -10,17 +10,12 @@ namespace builder {
 
 void CBuildJob::BuildPcFrameAlongBeam() {
     CHollowGirderDeck& g = *Deck;
-    const int d = basic.calc_direction != 0 ? 1 : 0;
-    const int* study = d == 0 ? StudyRow : StudyColumn;
-    const int is = study[0], f = study[1];
-    const double P = d == 0 ? geometry.pile_positions[0][static_cast<std::size_t>(f + 1)] : geometry.pile_positions[1][static_cast<std::size_t>(f + 1)];
-    const double W = d == 0 ? SharingWidthAlong : SharingWidthAcross;
-    const int table = d == 0 ? 1 : 0;
-    const int* maps = d == 0 ? CaseIndexPerp : CaseIndexPar;
+    const StudyBentHead study = StudyBent();
+    const double W = study.d == 0 ? SharingWidthAlong : SharingWidthAcross;
 
-    g.DeckStudyIndex = is;
-    g.DeckStudySpan = f == g.girder_count ? f - 1 : f;
-    if (is < 0 || is >= static_cast<int>(g.Beams.size())) {
+    g.DeckStudyIndex = study.index;
+    g.DeckStudySpan = study.line == g.girder_count ? study.line - 1 : study.line;
+    if (study.index < 0 || study.index >= static_cast<int>(g.Beams.size())) {
         ReportModelError(0, "検討位置に受梁がありません。検討位置を見直してください");
         return;
     }
@@ -32,7 +27,7 @@ void CBuildJob::BuildPcFrameAlongBeam() {
     std::vector<CModelNode*> heads;
     for (CBuildPile* p : bent)
         if (heads.empty() || heads.back() != p->HeadNode) heads.push_back(p->HeadNode);
-    AssignSpans(heads, HeadAtSamePosition(), table);
+    AssignSpans(heads, HeadAtSamePosition(), study.table);
     double Wp = 0.0;
     if (!ComputeBeamLineLoads(W, Wp)) return;
     CModelNode* curbs[2] = {NewDeckNode(Round(g.CurbCentroid[0], 3), zb),
@@ -47,8 +42,8 @@ void CBuildJob::BuildPcFrameAlongBeam() {
     if (!SpreadBeamLineLoads(zb)) return;
     if (!PlaceCurbLoads(curbs)) return;
     auto cut = [&](int k, double p) { return CutBeamMember(k, p, nullptr); };
-    if (!PlacePointLoads(maps, {true, true, "受梁"}, cut)) return;
-    FinishPcDeck(W, P, maps, HeadIsNode);
+    if (!PlacePointLoads(study.maps, {true, true, "受梁"}, cut)) return;
+    FinishPcDeck(W, study, HeadIsNode);
 }
 
 CModelMember* CBuildJob::CutBeamMember(int k, double p, CModelNode* node) {

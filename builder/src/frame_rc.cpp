@@ -102,16 +102,8 @@ void CBuildJob::ComputeRcDeckWeights() {
     DeckWeightRecords.clear();
     const double slope = std::sqrt(1.0 + (superstructure.slab.deck_slope * 0.01) * (superstructure.slab.deck_slope * 0.01));
     for (CModelMember* m : DeckMembers) {
-        CModelMember* w = NewMember();
-        const CModelNode* ends[2] = {m->NodeI, m->NodeJ};
-        for (int e = 0; e < 2; ++e) {
-            w->CaseLoads[e][0] = ends[e]->X;
-            w->CaseLoads[e][1] = ends[e]->Y;
-            w->CaseLoads[e][2] = ends[e]->Z;
-        }
-        double qi = m->CaseLoads[2][0], qj = m->CaseLoads[3][0];
-        w->CaseLoads[2][0] = qi;
-        w->CaseLoads[3][0] = qj;
+        CModelMember* w = NewDeckWeightRecord(*m);
+        const double qi = m->CaseLoads[2][0], qj = m->CaseLoads[3][0];
         w->LoadingWidth = m->LoadingWidth;
         w->WeighedLength = basic.calc_direction == 0 ? std::fabs(m->NodeI->X - m->NodeJ->X) * slope
                                           : std::fabs(m->NodeI->Y - m->NodeJ->Y);
@@ -120,7 +112,6 @@ void CBuildJob::ComputeRcDeckWeights() {
         double width2 = HorizontalSharingFlag != 0 ? HorizontalSharingWidth : m->LoadingWidth;
         w->Weight2 = Round((qj + qi) * w->WeighedLength * width2 * 0.5, 3);
         DeckWeightTotalShared += w->Weight2;
-        DeckWeightRecords.push_back(w);
     }
     DeckWeightCount = static_cast<int>(DeckWeightRecords.size());
     DeckSeismicForce =
@@ -142,9 +133,9 @@ int CBuildJob::BuildFrameModel() {
 }
 
 void CBuildJob::BuildRcFrame() {
-    const int d = basic.calc_direction != 0 ? 1 : 0;
-    const int* maps = d == 0 ? CaseIndexPerp : CaseIndexPar;
-    const int table = d == 0 ? 1 : 0;
+    const StudyBentHead study = StudyBent();
+    const int d = study.d;
+    const int* maps = study.maps;
 
     if (!LaySlabLine()) return;
     CollectWidthRanges();
@@ -153,7 +144,7 @@ void CBuildJob::BuildRcFrame() {
     ComputeRcDeckWeights();
     if (!JoinPileHeadsToSlab()) return;
     const std::vector<CModelNode*>& heads = d == 0 ? StudyRowHeads : StudyColumnHeads;
-    AssignSpans(heads, HeadIsNode, table);
+    AssignSpans(heads, HeadIsNode, study.table);
     auto cut = [&](int k, double p) {
         CModelMember* m = DeckMembers[static_cast<std::size_t>(k)];
         CModelMember* n = SplitDeckMember(k, p, nullptr);
@@ -164,20 +155,18 @@ void CBuildJob::BuildRcFrame() {
     };
     if (!PlacePointLoads(maps, {false, false, "床版"}, cut)) return;
     LoadingWidthPass();
-    const double studyY = geometry.pile_positions[0][static_cast<std::size_t>(StudyRow[1] + 1)];
-    const double studyX = geometry.pile_positions[1][static_cast<std::size_t>(StudyColumn[1] + 1)];
-    SetDeckLinePlanPosition(d == 0 ? studyY : studyX);
+    SetDeckLinePlanPosition(study.position);
     for (CModelMember* m : DeckMembers) m->Kind = 1;
 
     ApplyConnectingSlabReaction();
     BuildNodeAnalysisLoads(0, 0);
     for (std::size_t k = 0; k < DeckMembers.size(); ++k) BuildNodeAnalysisLoads(static_cast<int>(k), 1);
     SpreadConnectingSlabAlongDeck(SharingWidthAcross);
-    SetRcLengthsAndDeadLoadSlots();
+    SetLengthsAndDeadLoadSlots(std::nullopt);
     SetUpliftFlags(maps);
     SetRcCaseSlots(maps);
     GroupDeckMembers(heads, HeadIsNode);
-    if (d == 0) AttachConnectingSlab(SharingWidthAlong, studyY, maps);
+    if (d == 0) AttachConnectingSlab(SharingWidthAlong, study.position, maps);
     for (std::size_t k = 0; k < DeckMembers.size(); ++k) BuildMemberAnalysisLoads(static_cast<int>(k));
     DeckNodes[d] = DeckLineNodes();
     DeckCount[d] = static_cast<int>(DeckMembers.size());
@@ -250,23 +239,6 @@ bool CBuildJob::JoinPileHeadsToSlab() {
         }
     }
     return EveryHeadJoined(bent, "床版の線上にないか、順番が正しくありません");
-}
-
-// Lengths, the dead load in every slot and the uplift slots, per loading width.
-void CBuildJob::SetRcLengthsAndDeadLoadSlots() {
-    for (CModelMember* m : DeckMembers) {
-        double dx = m->NodeJ->X - m->NodeI->X, dy = m->NodeJ->Y - m->NodeI->Y, dz = m->NodeJ->Z - m->NodeI->Z;
-        m->Length = Round(std::sqrt(dy * dy + dz * dz + dx * dx), 3);
-        auto& L = m->CaseLoads;
-        for (int c = 0; c < 6; ++c) {
-            for (int s = 1; s < exchange::kStudyGroups; ++s) L[c][s] = L[c][0];
-            L[c][kDeadLoadCases[0]] = L[c][kDeadLoadCases[1]] = L[c][0] * m->LoadingWidth;
-        }
-        for (int s : {kUpliftCase, kUpliftVariantCase}) {
-            L[0][s] = L[1][s] = L[4][s] = L[5][s] = 0.0;
-            L[2][s] = L[3][s] = -(m->LoadingWidth * m->SpanUpliftK * UpliftPressure);
-        }
-    }
 }
 
 // Load-case slots: (self weight + surcharge - uplift) x width.

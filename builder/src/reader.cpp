@@ -14,6 +14,7 @@
 #include "common/text_file.hpp"
 #include "exchange/control_files.hpp"
 #include "project/analysis_view.hpp"
+#include "project/derived_values.hpp"
 #include "project/project_file.hpp"
 
 namespace builder {
@@ -379,6 +380,15 @@ bool CBuildJob::ReadInputFile(std::string& error) {
     if (!parsed) {
         error = std::string(kInputName) + ": " + info.refusal;
         InputErrorPile = info.pile;
+        return false;
+    }
+    // The values that follow from others, derived: never the copy's own.
+    harlune::Catalogs catalogs;
+    if (const auto loaded = harlune::Load_Needed_Catalogs(Folder, project, catalogs); !loaded)
+        throw common::Refusal(loaded.message);
+    harlune::Take_Derived_Values(project, catalogs, std::move(info.derived), &values);
+    if (const auto missing = harlune::Missing_Derivation(project, catalogs)) {
+        error = std::string(kInputName) + ": " + *missing;
         return false;
     }
     return TakeInput(project, values, error);

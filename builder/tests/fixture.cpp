@@ -8,6 +8,7 @@
 
 #include "common/text_file.hpp"
 #include "exchange/design_cases.hpp"
+#include "project/derived_values.hpp"
 #include "project/project_file.hpp"
 #include "sample_projects.hpp"
 
@@ -76,10 +77,10 @@ void FillPcDeck(harlune::Superstructure_Data& s, int rows, int girdersPerUnit, d
     s.girder_modulus = 33.0;
     s.girders_per_span = I16(girdersPerUnit);
     s.girder_count = I16(rows - 1);
+    // Its boxes and gaps within a span's GL (the spans, from the beam lines,
+    // are derived): 2 x 1 + 2 x 1 + 3 x 1 + 2 x 1.
     harlune::Girder_Record girder;
-    girder.GL = girder.SL = girder.KS = girder.L1 = girder.L2 = girder.P1 = girder.P2 = 10.0;
-    // Long enough for its boxes and gaps: 2 x 10 + 2 x 10 + 3 x 10 + 2 x 10.
-    girder.GL = 100.0;
+    girder.L1 = girder.L2 = girder.P1 = girder.P2 = 1.0;
     s.girders.assign(rows, girder);
     s.girders[0] = {};
     s.girder_concrete_unit_weight = 24.5;
@@ -254,6 +255,8 @@ harlune::Project_Data Data(const Project& p) {
     d.report_names.rename = I16(p.renameFlag);
     for (std::size_t k = 0; k < d.report_names.names.size() && k < p.names.size(); ++k)
         d.report_names.names[k] = p.names[k];
+    // What follows from the rest, as the writer derives it.
+    harlune::Store_Derived_Values(d, harlune::Derived_Values(d, FixtureCatalogs()));
     return d;
 }
 
@@ -274,6 +277,8 @@ void Write(const std::filesystem::path& folder, const Project& p) { WriteLines(f
 void WriteLines(const std::filesystem::path& folder, const std::vector<std::string>& lines) {
     std::string error;
     EXPECT_TRUE(common::WriteTextLines(folder / "VEK_WIN.CAL", lines, &error)) << error;
+    // The catalogues the copy was written with, for the values derived of them.
+    harlune::test::Write_Catalogs(folder, FixtureCatalogs());
 }
 
 namespace {

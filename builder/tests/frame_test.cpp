@@ -58,9 +58,11 @@ TEST(RcFrame, DeckLineSpansAndGroups) {
     for (int g = 0; g < 4; ++g) EXPECT_EQ(job.DeckMemberGroups[static_cast<std::size_t>(g)]->PileMembers.front(), job.DeckMembers[static_cast<std::size_t>(g)]);
 }
 
-TEST(RcFrame, HeadAtTheDeckStartLoadNodesAndPairs) {
+TEST(RcFrame, HeadNearTheDeckStartLoadNodesAndPairs) {
     fixture::Project p = Deck16();
-    p.columns = {0.0, 8.0, 8.0, 14.0, 16.0};  // a head at the start and a pair at 8
+    // A φ800 head with its face at the deck's start (its centre 0.4 in),
+    // and a pair at 8.
+    p.columns = {0.4, 8.0, 8.0, 14.0, 16.0};
     // A head at the deck's edge has no room for an edge distance: one the
     // design checks by none (the limit state without horizontal punching).
     p.designMethod = 1;
@@ -71,19 +73,21 @@ TEST(RcFrame, HeadAtTheDeckStartLoadNodesAndPairs) {
     p.piles[2].batter = 10.0;
     p.piles[5].batter = -10.0;
     p.piles[6].batter = 10.0;
-    p.uplift[1] = {1.0, 1.2, 1.4};
+    // The spans 0-0.4 (the overhang), 0.4-8, 8-14 and 14-16.
+    p.uplift[1] = {1.0, 1.1, 1.2, 1.4};
     p.upliftMethod = 2;
     p.cases[0].rows = {{5.0, 80.0, 0.0, 0.0, 0, 0}};
     Built r = Build(p, "startpair");
     ASSERT_EQ(r.result, true);
     const CBuildJob& job = *r.job;
-    EXPECT_EQ(DeckPositions(job), (std::vector<double>{0.0, 5.0, 8.0, 14.0, 16.0}));
-    EXPECT_EQ(job.DeckNodes[0][0], job.Pile(0, 0).HeadNode);
-    EXPECT_EQ(job.Loads->SpanDeckLengths[1], (std::vector<double>{8.0, 6.0, 2.0}));  // the pair does not stall the spans
-    EXPECT_DOUBLE_EQ(job.DeckMembers[3]->SpanUpliftK, 1.4);
-    ASSERT_EQ(job.DeckMemberGroups.size(), 4u);  // cut at 5 (load), 8 and 14
-    EXPECT_EQ(job.DeckNodes[0][1]->SplitFlag, 1);
-    EXPECT_EQ(job.DeckNodes[0][1]->CaseLoads[1][0], 80.0);
+    EXPECT_EQ(DeckPositions(job), (std::vector<double>{0.0, 0.4, 5.0, 8.0, 14.0, 16.0}));
+    EXPECT_EQ(job.DeckNodes[0][1], job.Pile(0, 0).HeadNode);
+    EXPECT_EQ(job.Loads->SpanDeckLengths[1], (std::vector<double>{0.4, 8.0 - 0.4, 6.0, 2.0}));  // the pair does not stall the spans
+    EXPECT_DOUBLE_EQ(job.DeckMembers[3]->SpanUpliftK, 1.2);
+    EXPECT_DOUBLE_EQ(job.DeckMembers[4]->SpanUpliftK, 1.4);
+    ASSERT_EQ(job.DeckMemberGroups.size(), 5u);  // cut at 0.4 (head), 5 (load), 8 and 14
+    EXPECT_EQ(job.DeckNodes[0][2]->SplitFlag, 1);
+    EXPECT_EQ(job.DeckNodes[0][2]->CaseLoads[1][0], 80.0);
 }
 
 TEST(RcFrame, SelfWeightAndWidthTables) {
@@ -190,7 +194,7 @@ TEST(RcFrame, InputThatCannotBeModelledStopsTheRun) {
         {"load_off_deck", [](fixture::Project& p) { p.cases[1].rows = {{18.0, 10.0, 0.0, 0.0, 0, 0}}; },
          "作用位置（x）（法線直角方向 地震時の集中荷重 1 行目） 18.000 m が範囲 0～16 m（ブロック幅） を外れています"},
         {"head_off_deck", [](fixture::Project& p) { p.columns = {2.0, 8.0, 17.0, 16.0}; },
-         "杭の列の位置（法線直角方向 3列目） 17.000 m が範囲 0～16 m（ブロック幅） を外れています"},
+         "杭の列の位置（法線直角方向 3列目） 17.000 m が範囲 0～15.6 m（ブロック幅から杭の半径を除いた位置（杭の表面が上部工の縁の内側）） を外れています"},
         {"points_out_of_order", [](fixture::Project& p) { p.selfWeight[0] = {{0.0, 10.0}, {9.0, 10.0}, {4.0, 10.0}}; },
          "範囲上限の位置（RC床版自重（法線直角方向）の 3 行目） 4.000 m は 2 行目の範囲上限の位置 9.000 m より大きい値にして下さい"},
     };

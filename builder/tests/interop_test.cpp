@@ -18,6 +18,7 @@ std::filesystem::path WriteSample(harlune::Project_Data data, const std::string&
                                               harlune::test::Test_Version);
     EXPECT_TRUE(result.ok) << result.message;
     fixture::WriteSideFiles(dir);
+    harlune::test::Write_Catalogs(dir, harlune::test::Test_Catalogs());
     return dir;
 }
 
@@ -75,8 +76,9 @@ TEST(Interop, HarlunePcSampleReadsInStep) {
     EXPECT_EQ(job.Deck->beams.beam_count, 2);
     EXPECT_EQ(job.Deck->girders_per_span, 12);
     EXPECT_EQ(job.Deck->girder_count, 1);
-    EXPECT_DOUBLE_EQ(job.Deck->GirderArrays[4][0], 11.9);  // GL first, then SL
-    EXPECT_DOUBLE_EQ(job.Deck->GirderArrays[5][0], 12.0);
+    // GL first, then SL: beam lines 20 m apart, 1000 mm piles on both.
+    EXPECT_DOUBLE_EQ(job.Deck->GirderArrays[4][0], 19.0);
+    EXPECT_DOUBLE_EQ(job.Deck->GirderArrays[5][0], 20.0);
     EXPECT_DOUBLE_EQ(job.Deck->curbs.sides[0].width, 0.6);
     EXPECT_EQ(job.Deck->curbs.sides[0].pattern, 1);
     EXPECT_DOUBLE_EQ(job.Deck->curbs.pavement_thickness, 0.08);

@@ -75,7 +75,8 @@ TEST(PcFrame, AlongTheGirdersWithBeamZones) {
     ASSERT_EQ(o.result, true);
     std::vector<double> pos;
     for (const auto* n : o.job->PcDeckNodes) pos.push_back(std::round(n->Y * 1000.0) / 1000.0);
-    EXPECT_EQ(pos, (std::vector<double>{0.0, 0.5, 5.0, 9.5, 10.0, 10.5, 19.5, 20.0}));
+    // The beams' zones: half the beam's pile diameter (800 mm piles) about each beam line.
+    EXPECT_EQ(pos, (std::vector<double>{0.0, 0.4, 5.0, 9.6, 10.0, 10.4, 19.6, 20.0}));
     ASSERT_EQ(o.job->PcDeckMemberGroups.size(), 3u);
     for (std::size_t b = 0; b < 3; ++b) {
         const auto* R = o.job->PcDeckMemberGroups[b]->PileMembers.front();
@@ -141,8 +142,9 @@ TEST(PcFrame, AlongAReceivingBeam) {
         double dx = m->NodeJ->X - m->NodeI->X, dy = m->NodeJ->Y - m->NodeI->Y, dz = m->NodeJ->Z - m->NodeI->Z;
         EXPECT_GT(std::sqrt(dx * dx + dy * dy + dz * dz), 0.0005);
     }
-    // An inner beam carries half of each neighbouring span over its width less the beam.
-    double v = 1.0, W = job.SharingWidthAlong;
+    // An inner beam carries half of each neighbouring span over its width
+    // less the beam, as wide as its piles (800 mm).
+    double v = 0.8, W = job.SharingWidthAlong;
     double G = (g.SpanDeckLoad[0] + g.SpanDeckLoad[1]) * (W - v) * 0.5;
     EXPECT_NEAR(g.BeamLoad, G / 3.8, 0.0005);
     EXPECT_TRUE(job.PcDeckMemberGroups.empty());

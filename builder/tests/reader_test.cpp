@@ -116,9 +116,10 @@ TEST(Reader, BrokenFilesAreRefused) {
         std::vector<std::string> lines;
     };
     std::vector<std::string> cut(lines.begin(), lines.begin() + static_cast<long>(lines.size() / 2));
+    // A study position past its list (its lines follow the pile lines, whatever the copy holds).
     std::vector<std::string> badStudy = lines;
     for (auto& l : badStudy)
-        if (l.find("法線平行方向の検討位置") != std::string::npos) l = "          1          7          0          3";
+        if (l.find("法線平行方向の検討位置") != std::string::npos) l = "          7          0          0          3";
     std::vector<std::string> badCount = lines;
     for (auto& l : badCount)
         if (l.find("法線直角方向の杭の列数") != std::string::npos) l = "         -3";

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "checklist/job.hpp"
+#include "common/error_exit.hpp"
 #include "common/fields.hpp"
+#include "common/girder_catalog.hpp"
 #include "common/input_limits.hpp"
 #include "common/numeric.hpp"
 #include "common/refusal.hpp"
@@ -16,6 +18,7 @@
 #include "exchange/control_files.hpp"
 #include "input_files.hpp"
 #include "project/analysis_view.hpp"
+#include "project/derived_values.hpp"
 #include "project/pile_axes.hpp"
 #include "project/project_file.hpp"
 
@@ -31,6 +34,7 @@ constexpr const char* kInputName = "VEK_WIN.CAL";
 constexpr std::size_t kTitleBytes = 127;
 constexpr std::size_t kStudyTextBytes = 63;
 constexpr std::size_t kCaseNameBytes = 127;
+constexpr std::size_t kGirderNameBytes = 127;
 
 void CopyHead(const harlune::Project_Data& d, const harlune::Analysis_View& view, CCheckListJob& job) {
     job.projectTitle = common::CutToCp932Width(d.basic.title, kTitleBytes);
@@ -143,6 +147,29 @@ void ReadKjName(CCheckListJob& job) {
 
 }  // namespace
 
+// PC_HORO, the girder catalogue it chooses for a PC deck and the pile
+// catalogue where a pile takes its section from it, each refused by name
+// as the list's inputs are.
+void CCheckListJob::ReadCatalogues(const harlune::Project_Data& project, harlune::Catalogs& catalogs) {
+    int flag = 0;
+    std::string error;
+    exchange::RefuseUnlessRead(exchange::ReadPcHoro(folder_, flag, &error), exchange::kPcHoroName, error);
+    bool catalogue_piles = false;
+    for (const auto& row : project.piles)
+        for (const auto& pile : row) catalogue_piles = catalogue_piles || pile.dims.catalogue_flag > 0;
+    std::vector<std::string> needed;
+    if (project.basic.pier_type == 0)
+        needed.emplace_back(common::GirderCatalogOf(flag).name);
+    if (catalogue_piles) needed.emplace_back("Kt_s_jpn.kui");
+    for (const std::string& name : needed) {
+        common::LineReader in;
+        OpenRequired(folder_, name, in);
+    }
+    // PC_HORO's warning is given above.
+    const auto loaded = harlune::Load_Needed_Catalogs(folder_, project, catalogs);
+    if (!loaded) throw common::Refusal(loaded.message);
+}
+
 void CCheckListJob::ReadCheckInput() {
     common::LineReader file;
     OpenRequired(folder_, kInputName, file, lim::kProjectFileBytes);
@@ -155,6 +182,21 @@ void CCheckListJob::ReadCheckInput() {
     for (std::string rest; NextLine(file, kInputName, rest);) {
     }
     if (!parsed) throw common::Refusal(common::ReportInput(kInputName).name + ": " + info.refusal);
+    // The values that follow from others, derived: each the copy held
+    // otherwise is named, as Open names it.
+    harlune::Catalogs catalogs;
+    ReadCatalogues(project, catalogs);
+    const auto held = harlune::Take_Derived_Values(project, catalogs, std::move(info.derived), &values);
+    constexpr std::size_t kNamed = 20;
+    for (std::size_t k = 0; k < held.size() && k < kNamed; ++k)
+        common::ShowWarning(std::string(kInputName) + ": " + harlune::Held_Value_Text(held[k]));
+    if (held.size() > kNamed)
+        common::ShowWarning(std::string(kInputName) + ": …ほか " + std::to_string(held.size() - kNamed) +
+                            " 件の値がファイルの値と異なります");
+    if (const auto missing = harlune::Missing_Derivation(project, catalogs))
+        throw common::Refusal(std::string(kInputName) + ": " + *missing);
+    if (const harlune::Horo_Entry* girder = project.basic.pier_type == 0 ? catalogs.horo.Find(project.superstructure.girder_type) : nullptr)
+        girderName = common::CutToCp932Width(girder->name, kGirderNameBytes);
     CopyProject(project, values, *this);
     // The report's case names that follow are KJ_Name's to give.
     ReadKjName(*this);

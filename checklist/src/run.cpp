@@ -99,9 +99,7 @@ void CCheckListJob::RunCheckList(const std::function<void()>& inputsRead) {
     };
     try {
         ReadCalData();
-        ReadPcHoro();
         ReadCheckInput();
-        ReadGirderName();
         ReadTimeDate();
     } catch (...) {
         refuseIfNotRemoved();

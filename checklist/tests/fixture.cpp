@@ -11,6 +11,7 @@
 #include "common/text_file.hpp"
 #include "exchange/control_files.hpp"
 #include "project/project_file.hpp"
+#include "input_values.hpp"
 #include "sample_projects.hpp"
 
 namespace checklist::test {
@@ -57,30 +58,46 @@ std::vector<std::string> AnalysisCopy(harlune::Project_Data data) {
     return lines;
 }
 
-void WriteRunFiles(const fs::path& folder, const std::vector<std::string>& analysisCopy) {
-    WriteLines(folder / "VEK_WIN.CAL", analysisCopy);
-    for (const char* name : {"PC_HORO", "HoroData.hro", "HoroData.hro2", "HoroData.hro3"})
-        fs::copy_file(InstallationFile(name), folder / name, fs::copy_options::overwrite_existing);
+namespace {
+
+void WriteSideFiles(const fs::path& folder) {
     ASSERT_TRUE(exchange::WriteCalData(folder, {"rc_pier", folder.string() + "/"}));
     ASSERT_TRUE(exchange::WriteTimeDate(folder, {26, 12, 1, 9, 5, 33}));
     ASSERT_TRUE(exchange::WriteKjName(folder, {0, {"常時", "地震時", "クレーン設置時", "クレーン設置＋地震時", "牽引時", "接岸時", ""}}));
 }
 
-void WriteRunFiles(const fs::path& folder, const fs::path& project) { WriteRunFiles(folder, ReadLines(project)); }
+}  // namespace
+
+void WriteRunFiles(const fs::path& folder, const std::vector<std::string>& analysisCopy) {
+    WriteLines(folder / "VEK_WIN.CAL", analysisCopy);
+    harlune::test::Write_Catalogs(folder, harlune::test::Test_Catalogs());
+    WriteSideFiles(folder);
+}
+
+const harlune::Catalogs& CatalogsOf(const fs::path& project) {
+    static const harlune::Catalogs test = harlune::test::Test_Catalogs();
+    return project.parent_path().filename() == "examples" ? harlune::test::Example_Catalogs() : test;
+}
+
+void WriteRunFiles(const fs::path& folder, const fs::path& project) {
+    WriteLines(folder / "VEK_WIN.CAL", ReadLines(project));
+    if (project.parent_path().filename() == "examples") {
+        for (const char* name : {"PC_HORO", "HoroData.hro", "HoroData.hro2", "Kt_s_jpn.kui"})
+            fs::copy_file(InstallationFile(name), folder / name, fs::copy_options::overwrite_existing);
+    } else {
+        harlune::test::Write_Catalogs(folder, harlune::test::Test_Catalogs());
+    }
+    WriteSideFiles(folder);
+}
 
 harlune::Project_Data ReadProject(const fs::path& path) {
-    harlune::Project_Data data;
-    const auto result = harlune::Read_Project_File(path, data, harlune::test::Test_Version);
-    EXPECT_TRUE(result.ok) << result.message;
-    return data;
+    return harlune::test::Opened(path, CatalogsOf(path));
 }
 
 CCheckListJob ReadInputs(const fs::path& folder) {
     CCheckListJob job(folder);
     job.ReadCalData();
-    job.ReadPcHoro();
     job.ReadCheckInput();
-    job.ReadGirderName();
     job.ReadTimeDate();
     return job;
 }

@@ -26,13 +26,18 @@ std::vector<std::string> ReadLines(const std::filesystem::path& path);
 // The analysis copy as Harlune's writer writes `data` (with the test catalogues).
 std::vector<std::string> AnalysisCopy(harlune::Project_Data data);
 
-// The run's files: VEK_WIN.CAL, PC_HORO and the three girder catalogues of
-// the installation, CAL_DATA ("rc_pier"), TIMEDATE (26/12/01 09:05:33) and
-// KJ_Name with the flag 0.
+// The run's files: VEK_WIN.CAL, the catalogues it was written with (PC_HORO,
+// the girder catalogue it chooses, Kt_s_jpn.kui: the test catalogues, or
+// the installation's for an example of it), CAL_DATA ("rc_pier"), TIMEDATE
+// (26/12/01 09:05:33) and KJ_Name with the flag 0.
 void WriteRunFiles(const std::filesystem::path& folder, const std::vector<std::string>& analysisCopy);
 void WriteRunFiles(const std::filesystem::path& folder, const std::filesystem::path& project);
 
-// The project as Harlune's reader reads `path`.
+// The catalogues a project file was written with: the installation's for
+// its examples, else the test catalogues.
+const harlune::Catalogs& CatalogsOf(const std::filesystem::path& project);
+
+// The project as Harlune opens `path`, its derived values taken.
 harlune::Project_Data ReadProject(const std::filesystem::path& path);
 
 // A job that has read the inputs of `folder`, as the run reads them before

@@ -260,22 +260,22 @@ TEST(CheckInputCases, RunDateTimeAndJobTitle) {
     EXPECT_EQ(job.jobTitle, "");
 }
 
-// The girder's name comes from the catalogue PC_HORO selects: entries of 6
-// lines in HoroData.hro, 7 in the other two. A file without a switch is 0
-// (with the reader's warning), and a switch other than 0 and 2 selects the
-// catalogue Harlune and the report take for it, as every program reads the
-// file.
+// The girder's name comes from the catalogue PC_HORO selects, the one every
+// program takes: entries of 6 lines in HoroData.hro, 7 in HoroData.hro2. A
+// file without a switch is 0 (with the reader's warning); any other switch
+// than 0 selects HoroData.hro2. A type the catalogue lacks is refused by
+// the box that chooses it.
 TEST(CheckInputCases, GirderNameFromTheSelectedCatalogue) {
     struct Case {
         const char* flag;
         int type;
         const char* catalogue;
-        int nameLine;  // 0-based, among the lines that do not begin with "$"; -1 no name
+        int nameLine;  // 0-based, among the lines that do not begin with "$"; -1 refused
     };
     const Case cases[] = {
-        {"0", 3, "HoroData.hro", 18},  {"1", 3, "HoroData.hro2", 21}, {"2", 0, "HoroData.hro3", 0},
+        {"0", 3, "HoroData.hro", 18},  {"1", 3, "HoroData.hro2", 21}, {"2", 3, "HoroData.hro2", 21},
         {"3", 3, "HoroData.hro2", 21}, {"-1", 3, "HoroData.hro2", 21}, {"", 3, "HoroData.hro", 18},
-        {"0", -1, "", -1},
+        {"0", -1, "HoroData.hro", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.flag) + " type " + std::to_string(c.type));
@@ -283,12 +283,15 @@ TEST(CheckInputCases, GirderNameFromTheSelectedCatalogue) {
         std::vector<std::string> lines = test::AnalysisCopy(harlune::test::Small_Pc_Project());
         ReplaceField(lines[LineOf(lines, "$ホロー桁の使用断面形状")], 0, std::to_string(c.type));
         test::WriteRunFiles(folder, lines);
+        for (const char* name : {"HoroData.hro", "HoroData.hro2"})
+            fs::copy_file(test::InstallationFile(name), folder / name, fs::copy_options::overwrite_existing);
         test::WriteLines(folder / "PC_HORO", {"$ 桁カタログの選択", c.flag});
-        const CCheckListJob job = test::ReadInputs(folder);
         if (c.nameLine < 0) {
-            EXPECT_EQ(job.girderName, "");
+            EXPECT_NE(Refusal(folder).find("ホロー桁の使用断面形状 -1 が PC_HORO の選ぶホロー桁のカタログ HoroData.hro"),
+                      std::string::npos);
             continue;
         }
+        const CCheckListJob job = test::ReadInputs(folder);
         std::vector<std::string> names;
         for (const auto& line : test::ReadLines(folder / c.catalogue))
             if (line.empty() || line[0] != '$') names.push_back(line);
@@ -323,9 +326,6 @@ TEST(CheckInputCases, BrokenInputsAreRefusedNamingTheFile) {
         {"layers", true,
          [](const fs::path&, std::vector<std::string>& l) { ReplaceField(l[LineOf(l, "$土層数")], 0, "-1"); },
          "報告書作成用ファイル(VEK_WIN.CAL): 土層の数 -1 が範囲 0～20 を外れています（"},
-        {"study_row", true,
-         [](const fs::path&, std::vector<std::string>& l) { ReplaceField(l[LineOf(l, "$法線直角方向の検討位置")], 1, "2"); },
-         "法線直角方向の検討位置（杭列 3～3）が杭列の外です"},
         // indexed out of the tables (segmentation fault)
         {"study_row_int_max", true,
          [](const fs::path&, std::vector<std::string>& l) {
@@ -347,18 +347,17 @@ TEST(CheckInputCases, BrokenInputsAreRefusedNamingTheFile) {
         {"infinity", true,
          [](const fs::path&, std::vector<std::string>& l) { ReplaceField(l[LineOf(l, "$上部工天端高")], 0, "inf"); },
          "報告書作成用ファイル(VEK_WIN.CAL): 上部工天端高 の値「inf」は数値ではありません（"},
-        {"study_span_past_the_lines", true,
-         [](const fs::path&, std::vector<std::string>& l) {
-             std::string& line = l[LineOf(l, "$法線直角方向の検討位置")];
-             ReplaceField(line, 1, "1");
-             ReplaceField(line, 2, "32767");
-         },
-         "法線直角方向の検討位置（杭列 2～32769）が杭列の外です"},
+        // A study position past its list (its lines follow the pile lines, whatever the copy holds).
+        {"study_position_past_the_list", true,
+         [](const fs::path&, std::vector<std::string>& l) { ReplaceField(l[LineOf(l, "$法線直角方向の検討位置")], 0, "2"); },
+         "報告書作成用ファイル(VEK_WIN.CAL): 検討位置の番号（法線直角方向） 2 が範囲 0～1（一覧の最後の検討位置） を外れています（"},
         {"no_pc_horo", true, remove("PC_HORO"), "報告書作成用ファイル(PC_HORO)が見つかりません"},
         {"no_catalogue", false, remove("HoroData.hro"), "報告書作成用ファイル(HoroData.hro)が見つかりません"},
-        {"short_catalogue", false,
+        // A girder type the chosen catalogue lacks: named with the box that chooses it.
+        {"type_past_the_catalogue", false,
          [](const fs::path&, std::vector<std::string>& l) { ReplaceField(l[LineOf(l, "$ホロー桁の使用断面形状")], 0, "16"); },
-         "報告書作成用ファイル(HoroData.hro)が途中で終わっています（ホロー桁の断面形状 16 がありません）"},
+         "VEK_WIN.CAL: ホロー桁の使用断面形状 16 が PC_HORO の選ぶホロー桁のカタログ HoroData.hro（16 種類）にありません"
+         "（「上部工」の「ホロー桁(断面)」で選び直して下さい）"},
         {"no_timedate", true, remove("TIMEDATE"), "報告書作成用ファイル(TIMEDATE)が見つかりません"},
         {"no_cal_data", true, remove("CAL_DATA"), "報告書作成用ファイル(CAL_DATA)が見つかりません"},
         // A link loop is there and unreadable, as the open itself says.

@@ -4,11 +4,9 @@
 
 namespace common {
 
-GirderCatalogFile GirderCatalogOf(int flag, GirderCatalogSet set) {
-    static constexpr GirderCatalogFile kFiles[3] = {
-        {"HoroData.hro", 6, 16}, {"HoroData.hro2", 7, 28}, {"HoroData.hro3", 7, 0}};
-    if (flag == 0) return kFiles[0];
-    return kFiles[set == GirderCatalogSet::Three && flag == 2 ? 2 : 1];
+GirderCatalogFile GirderCatalogOf(int flag) {
+    static constexpr GirderCatalogFile kFiles[2] = {{"HoroData.hro", 6, 16}, {"HoroData.hro2", 7, 28}};
+    return kFiles[flag == 0 ? 0 : 1];
 }
 
 bool ReadGirderCatalogName(LineReader& in, int linesPerEntry, int type, std::string& name) {

@@ -437,25 +437,19 @@ TEST_F(ControlFiles, ALinkLoopIsThereAndUnreadable) {
     }
 }
 
-// Harlune and the report tell 0 from not 0; the input check list alone reads
-// a third catalogue for 2, and for any other value but 0 the catalogue the
-// others read.
+// Every program tells 0 from not 0: the check list names the girder from
+// the catalogue the others take it from.
 TEST(GirderCatalog, EachSwitchSelectsOneCatalogue) {
-    using common::GirderCatalogSet;
-    struct { int flag; GirderCatalogSet set; const char* name; int lines; } cases[] = {
-        {0, GirderCatalogSet::Two, "HoroData.hro", 6},    {1, GirderCatalogSet::Two, "HoroData.hro2", 7},
-        {2, GirderCatalogSet::Two, "HoroData.hro2", 7},   {-1, GirderCatalogSet::Two, "HoroData.hro2", 7},
-        {3, GirderCatalogSet::Two, "HoroData.hro2", 7},   {0, GirderCatalogSet::Three, "HoroData.hro", 6},
-        {1, GirderCatalogSet::Three, "HoroData.hro2", 7}, {2, GirderCatalogSet::Three, "HoroData.hro3", 7},
-        {3, GirderCatalogSet::Three, "HoroData.hro2", 7}, {-1, GirderCatalogSet::Three, "HoroData.hro2", 7},
+    struct { int flag; const char* name; int lines; } cases[] = {
+        {0, "HoroData.hro", 6}, {1, "HoroData.hro2", 7}, {2, "HoroData.hro2", 7}, {-1, "HoroData.hro2", 7}, {3, "HoroData.hro2", 7},
     };
     for (const auto& c : cases) {
-        const common::GirderCatalogFile file = common::GirderCatalogOf(c.flag, c.set);
+        const common::GirderCatalogFile file = common::GirderCatalogOf(c.flag);
         EXPECT_EQ(file.name, c.name) << c.flag;
         EXPECT_EQ(file.linesPerEntry, c.lines) << c.flag;
     }
-    EXPECT_EQ(common::GirderCatalogOf(0, GirderCatalogSet::Two).types, 16);
-    EXPECT_EQ(common::GirderCatalogOf(1, GirderCatalogSet::Two).types, 28);
+    EXPECT_EQ(common::GirderCatalogOf(0).types, 16);
+    EXPECT_EQ(common::GirderCatalogOf(1).types, 28);
 }
 
 }  // namespace

@@ -65,7 +65,6 @@ struct Catalogue {
 const Catalogue kCatalogues[] = {
     {"installation/files/HoroData.hro", GirderCatalog::Types16, 16, 6},
     {"installation/files/HoroData.hro2", GirderCatalog::Types28, 28, 7},
-    {"installation/files/HoroData.hro3", GirderCatalog::Types28, 28, 7},
 };
 
 // One entry as Harlune reads it back from the file.

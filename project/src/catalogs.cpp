@@ -116,7 +116,7 @@ File_Result Read_PcHoro(const std::filesystem::path& workFolder, Horo_Catalog& c
     if (read == exchange::ControlRead::Invalid) return File_Result::Failure(error, "ファイルエラー");
     catalog.PcHoro_Flg = static_cast<std::int16_t>(flag);
     catalog.Horo_Count = static_cast<std::int16_t>(
-        common::GirderCatalogOf(catalog.PcHoro_Flg, common::GirderCatalogSet::Two).types);
+        common::GirderCatalogOf(catalog.PcHoro_Flg).types);
     File_Result result = File_Result::Success();
     if (read == exchange::ControlRead::Short) result.warnings.push_back(error);
     return result;
@@ -133,7 +133,7 @@ File_Result Read_HoroData(const std::filesystem::path& path, Horo_Catalog& catal
 File_Result Load_Horo_Catalog(const std::filesystem::path& workFolder, Horo_Catalog& catalog) {
     File_Result pcHoro = Read_PcHoro(workFolder, catalog);
     if (!pcHoro) return pcHoro;
-    const common::GirderCatalogFile file = common::GirderCatalogOf(catalog.PcHoro_Flg, common::GirderCatalogSet::Two);
+    const common::GirderCatalogFile file = common::GirderCatalogOf(catalog.PcHoro_Flg);
     // An entry: its name, two lines of section values, then the geometry lines.
     File_Result result = Read_Horo(common::FindNoCase(workFolder, file.name), catalog, file.linesPerEntry - 3);
     result.warnings = std::move(pcHoro.warnings);

@@ -203,10 +203,11 @@ double* Row_Value(Project_Data& d, Input id, const Input_Place& p) {
 }  // namespace
 
 // By the record the row's place names: the project, a pile, a layer of a
-// pile, or a row of a table, a case or a span. The two 16-bit counts apart.
+// pile, or a row of a table, a case or a span. The 16-bit values apart.
 Input_Field Field_Of(Project_Data& d, Input id, const Input_Place& p) {
     if (id == Input::Girders_Per_Span) return {nullptr, &d.superstructure.girders_per_span};
     if (id == Input::Pile_Count) return {nullptr, p.d == 0 ? &d.pile(p.k, 0).pile_count : &d.pile(0, p.k).pile_count};
+    if (id == Input::Study_Position) return {nullptr, &At(d.geometry.study_position, p.d)};
     switch (Rule(id).where) {
     case Where::None: return {Project_Value(d, id)};
     case Where::Pile: return {Pile_Value(d.pile(p.i, p.j), id)};

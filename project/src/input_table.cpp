@@ -86,11 +86,23 @@ std::optional<Other> Block_Along_Lines(const Project_Data& d, const Input_Place&
     return Other{size, p.d == 0 ? "ブロック長" : "ブロック幅"};
 }
 
-// The block, and the deck's overhang before its first line: the first line
-// stands no further from the block's near end than the largest bay
-// (pier_model.hpp).
+// The largest radius of a line's piles, where the deck's edges bound them
+// and every diameter of the line is one a box would take.
+std::optional<double> Face_Radius(const Project_Data& d, const Input_Place& p) {
+    if (!Deck_Edges_Bound(d, p.d)) return std::nullopt;
+    const auto radius = Line_Radius(d, p.d, p.k);
+    if (!radius || !Readable_Row(Input::Pile_Diameter, *radius * 2000.0)) return std::nullopt;
+    return radius;
+}
+
+// The block, the piles' faces within it, and the deck's overhang before its
+// first line: the first line stands no further from the block's near end
+// than the largest bay (pier_model.hpp).
 std::optional<Other> Block_And_Overhang(const Project_Data& d, const Input_Place& p, double) {
     auto block = Block_Along_Lines(d, p, 0);
+    if (const auto radius = Face_Radius(d, p); block && radius)
+        block = Other{std::round((block->value - *radius) * 1000.0) / 1000.0,
+                      block->name + "から杭の半径を除いた位置（杭の表面が上部工の縁の内側）"};
     const auto bay = p.k == 1 ? Overhang_Limit(d, p.d) : std::nullopt;
     if (!bay || (block && block->value <= *bay)) return block;
     return Other{*bay, "杭の列の最大の間隔（ブロックの端からの張出しの限度）"};
@@ -113,6 +125,9 @@ std::optional<Other> Line_Before(const Project_Data& d, const Input_Place& p, do
     if (static_cast<std::size_t>(p.k) >= pos.size()) return std::nullopt;
     std::optional<Other> before;
     if (p.k >= 2) before = Other{pos[static_cast<std::size_t>(p.k - 1)], std::to_string(p.k - 1) + "列目の杭の列の位置"};
+    // The first line's piles have their faces within the deck's near edge.
+    else if (const auto radius = Face_Radius(d, p))
+        before = Other{*radius, "杭の半径（杭の表面が上部工の縁の内側）"};
     // The last line: the deck overhangs it by at most the largest bay, the
     // line where it would stand.
     const auto edge = Block_Along_Lines(d, p, 0);
@@ -130,7 +145,7 @@ std::optional<Other> Line_Before(const Project_Data& d, const Input_Place& p, do
 // the last line along them stand at its edges.
 std::optional<Other> Beam_End_Line(const Project_Data& d, const Input_Place& p, double) {
     const auto& g = d.geometry;
-    if (d.basic.pier_type != 0 || p.d != (g.beam_direction != 0 ? 1 : 0)) return std::nullopt;
+    if (Deck_Edges_Bound(d, p.d)) return std::nullopt;
     if (p.k == 1) return Other{0.0, "ブロックの端"};
     const double size = p.d == 0 ? g.block_length : g.block_width;
     if (p.k == g.Pile_Line_Cnt[static_cast<std::size_t>(p.d)] && size > 0)
@@ -153,6 +168,21 @@ std::optional<Other> Pile_Length_Of(const Project_Data& d, const Input_Place& p,
     const Pile_Record* pile = Pile_At(d, p.i, p.j);
     if (!pile || !(pile->dims.length > 0)) return std::nullopt;
     return Other{pile->dims.length, "杭長"};
+}
+
+// A pile lies within the deck: its face no further out than the deck's
+// nearer edge (pier_model.hpp), in millimetres as the diameter is given.
+std::optional<Other> Pile_Within_Deck(const Project_Data& d, const Input_Place& p, double) {
+    if (!Is_Pile(p)) return std::nullopt;
+    for (const int dir : {0, 1}) {
+        const auto at = Line_Position(d, dir, dir == 0 ? p.i : p.j);
+        if (!at || !Readable_Row(Input::Pile_Position, *at) ||
+            !Readable_Row(dir == 0 ? Input::Block_Length : Input::Block_Width, Block_Extent(d, dir)))
+            return std::nullopt;
+    }
+    const auto room = Centre_Room(d, p.i, p.j);
+    if (!room) return std::nullopt;
+    return Other{*room * 2000.0, "杭の中心から上部工の近い縁までの距離の 2 倍"};
 }
 
 std::optional<Other> Pile_Radius(const Project_Data& d, const Input_Place& p, double) {
@@ -581,6 +611,17 @@ std::optional<Other> Half_Block(const Project_Data& d, const Input_Place&, doubl
     return Other{Side * length / 2, "ブロックの中央から両端まで（ブロック長の半分）"};
 }
 
+// --- 数と列
+
+// A study position is an entry of its list: the list of direction d is
+// made of the pile lines of the other direction (Make_StudyPosition_Lists).
+std::optional<Other> Last_Study_Position(const Project_Data& d, const Input_Place& p, double) {
+    if (p.d < 0 || p.d > 1) return std::nullopt;
+    const auto entries = Make_StudyPosition_Lists(d.geometry).lists[static_cast<std::size_t>(p.d)].size();
+    if (entries == 0) return std::nullopt;
+    return Other{static_cast<double>(entries) - 1, "一覧の最後の検討位置"};
+}
+
 // --- 計算条件
 
 // The deck section the frame takes for the bent lies within the block
@@ -621,9 +662,7 @@ std::optional<Other> Edge_Room_Of(const Project_Data& d, const Input_Place& p, d
     if (!pile || !Is_Pile(p) || !Readable_Row(Input::Pile_Diameter, pile->dims.diameter)) return std::nullopt;
     const auto room = Edge_Room(d, p.i, p.j, Direction, Side);
     if (!room) return std::nullopt;
-    const int beam_lines = d.geometry.beam_direction != 0 ? 1 : 0;
-    if (d.basic.pier_type == 0 && Direction == beam_lines)
-        return Other{*room, "杭の表面から受梁の側面までの距離（h＋(b－杭径)／2）"};
+    if (!Deck_Edges_Bound(d, Direction)) return Other{*room, "杭の表面から受梁の側面までの距離（h＋(b－杭径)／2）"};
     return Other{*room, std::string("杭の表面から上部工の縁までの距離（") + (Side > 0 ? "水平力+の側" : "水平力-の側") + "）"};
 }
 
@@ -772,8 +811,8 @@ void Pile_Rows(Rows& add) {
               "杭そのもの（土層は杭先端より上にあります）"));
     // The subgrade reaction's correction for a raked pile is given to ±30°.
     add(Row(I::Batter_Angle, "傾斜角", kPiles, "杭寸法", W::Pile, -30, 30, "°"));
-    add(Headed(Alone(Applying(Row(I::Pile_Diameter, "杭径", kPiles, "杭寸法", W::Pile, 0, 5000, "mm", Z::Unset), Of_Pile),
-                     "杭そのもの"),
+    add(Headed(With(Applying(Row(I::Pile_Diameter, "杭径", kPiles, "杭寸法", W::Pile, 0, 5000, "mm", Z::Unset), Of_Pile),
+                    {Order::Upper, Pile_Within_Deck}),
                "杭径が正しく設定されていません"));
     // A wall as thick as the radius leaves no pipe.
     add(Headed(With(Applying(Row(I::Wall_Upper, "杭厚さ１", kPiles, "杭寸法", W::Pile, 0, 200, "mm", Z::Unset), Of_Pile),
@@ -1097,6 +1136,14 @@ void Pile_Head_Rows(Rows& add) {
                    kHeadHeading));
 }
 
+// The counts and lines of the plan: the entry chosen of each study-position
+// list, counted from 0 as the file holds it.
+void Count_Rows(Rows& add) {
+    add(With(Whole_Number(Row(I::Study_Position, "検討位置の番号", kBasic, "条件その２", W::Direction, 0,
+                              Max_Pile_Lines - 1, "")),
+             {Order::Upper, Last_Study_Position}));
+}
+
 std::vector<Input_Rule> Make_Rules() {
     Rows add;
     Basic_Rows(add);
@@ -1109,6 +1156,7 @@ std::vector<Input_Rule> Make_Rules() {
     Pile_Head_Rows(add);
     // 0 is a pile line never set: one pile.
     add(Whole_Number(Row(I::Pile_Count, "杭本数", kCalc, "計算条件", W::Line, 1, 100, "本", Z::Default)));
+    Count_Rows(add);
     return add.rows;
 }
 
@@ -1184,6 +1232,7 @@ std::string Place_Name(Where where, const Input_Place& p, std::string_view row) 
     case Where::Case: return "（" + Case_Name(p.c) + "）";
     case Where::Case_Row: return "（" + Case_Name(p.c) + "の集中荷重 " + std::to_string(p.k) + " 行目）";
     case Where::Span: return "（" + std::string(Direction_Name(p.d)) + " スパン" + std::to_string(p.k) + "）";
+    case Where::Direction: return "（" + std::string(Direction_Name(p.d)) + "）";
     }
     return "";
 }

@@ -136,17 +136,45 @@ std::optional<double> Overhang_Limit(const Project_Data& data, int d) {
                           data.geometry.Pile_Line_Cnt[static_cast<std::size_t>(d)]);
 }
 
+bool Deck_Edges_Bound(const Project_Data& data, int d) {
+    const int beam_lines = data.geometry.beam_direction != 0 ? 1 : 0;
+    return (d == 0 || d == 1) && !(data.basic.pier_type == 0 && d == beam_lines);
+}
+
+std::optional<double> Line_Radius(const Project_Data& data, int d, int k) {
+    if (d < 0 || d > 1 || !Line_Position(data, d, k)) return std::nullopt;
+    const int across = data.geometry.Pile_Line_Cnt[static_cast<std::size_t>(1 - d)];
+    std::optional<double> radius;
+    for (int m = 1; m <= across; ++m) {
+        const Pile_Record* pile = d == 0 ? Pile_At(data, k, m) : Pile_At(data, m, k);
+        if (!pile || !(pile->dims.diameter > 0) || !Finite(pile->dims.diameter)) continue;
+        radius = std::max(radius.value_or(0.0), Mm(pile->dims.diameter * 0.0005));
+    }
+    return radius;
+}
+
+std::optional<double> Centre_Room(const Project_Data& data, int i, int j) {
+    std::optional<double> room;
+    for (int d = 0; d <= 1; ++d) {
+        if (!Deck_Edges_Bound(data, d)) continue;
+        const auto at = Line_Position(data, d, d == 0 ? i : j);
+        const double extent = Block_Extent(data, d);
+        if (!at || !(extent > 0) || !Finite(extent)) return std::nullopt;
+        const double nearer = std::max(0.0, std::min(*at, extent - *at));
+        room = std::min(room.value_or(nearer), Mm(nearer));
+    }
+    return room;
+}
+
 std::optional<double> Edge_Room(const Project_Data& data, int i, int j, int dir, int side) {
     const Pile_Record* pile = Pile_At(data, i, j);
     const auto y = Line_Position(data, 0, i), x = Line_Position(data, 1, j);
     if (!pile || !x || !y || (dir != 0 && dir != 1)) return std::nullopt;
     const double diameter = pile->dims.diameter * 0.001;
     if (!Finite(diameter) || diameter < 0) return std::nullopt;
-    const auto& g = data.geometry;
-    const int beam_lines = g.beam_direction != 0 ? 1 : 0;
     // Across a PC deck's receiving beam the head lies in the beam's lower
     // part, 2h＋b wide about the line.
-    if (data.basic.pier_type == 0 && dir == beam_lines) {
+    if (!Deck_Edges_Bound(data, dir)) {
         const int k = dir == 0 ? i : j;
         const auto& lines = data.superstructure.beams.lines;
         if (k > data.superstructure.beams.beam_count || static_cast<std::size_t>(k) >= lines.size()) return std::nullopt;

@@ -10,6 +10,7 @@
 #include "common/pile_name.hpp"
 #include "common/text_file.hpp"
 #include "project/applied_settings.hpp"
+#include "project/derived_values.hpp"
 
 namespace harlune {
 
@@ -95,11 +96,14 @@ std::vector<int> Bent_Pile_Ids_Of(const std::filesystem::path& folder) {
     if (!file.Open(common::FindNoCase(folder, "VEK_WIN.CAL"), common::limits::kProjectFileBytes)) return {};
     Project_Data data;
     Analysis_Values values;
+    Read_Info info;
     const Next_Line next = [&file](std::string& line) { return file.ReadLine(line); };
-    const bool parsed = Parse_Analysis_Copy(next, "VEK_WIN.CAL", data, values).ok;
+    const bool parsed = Parse_Analysis_Copy(next, "VEK_WIN.CAL", data, values, &info).ok;
     // The copy is taken only when every line of it can be read.
     for (std::string rest; file.ReadLine(rest);) {}
     if (!parsed || file.failed()) return {};
+    // The study lines follow from the pile lines: no catalogue needed.
+    Take_Derived_Values(data, Catalogs{}, std::move(info.derived), &values);
     return Bent_Pile_Ids(data, values);
 }
 

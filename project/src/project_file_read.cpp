@@ -10,7 +10,6 @@
 #include "common/text_file.hpp"
 #include "exchange/design_cases.hpp"
 #include "project/columns.hpp"
-#include "derived_values.hpp"
 #include "project/input_table.hpp"
 #include "project/pile_lines.hpp"
 #include "project/project_file.hpp"
@@ -94,6 +93,8 @@ public:
     int Run(int max_version);
     // See Read_Info::findings.
     std::vector<Input_Finding>& Findings() { return findings_; }
+    // See Read_Info::derived.
+    std::vector<Held_Value>& Derived_Read() { return derived_; }
 
 private:
     Line_Feed lines_;
@@ -131,6 +132,14 @@ private:
         finding_piles_.push_back(pile_);
     }
     std::vector<int> finding_piles_;
+
+    // A value that follows from others, as the file holds it: never taken
+    // for what it follows from (Take_Derived_Values).
+    std::vector<Held_Value> derived_;
+    double Held(Derived what, int i, int j, int k, int d, double value) {
+        derived_.push_back({{what, i, j, k, d}, value, {}, std::nullopt, std::nullopt, {}, static_cast<int>(pos_)});
+        return value;
+    }
 
     const std::string& Next() {
         Judge_Tail();
@@ -261,16 +270,6 @@ private:
         for (std::size_t k : order) sorted.push_back(std::move(findings_[k]));
         findings_ = std::move(sorted);
     }
-    // A value the writer derives, held to the physical range of its kind.
-    double Within_Bound(double v, const common::limits::Bound& b, const std::string& item) {
-        if (!common::limits::Within(v, b))
-            Found({Input::None, {}, Finding::Out_Of_Range,
-                   item + " " + Shown_Value(v, b.unit) + " が範囲 " + common::limits::RangeText(b) + " を外れています"});
-        return v;
-    }
-    double Within_Model(double v, const std::string& item) {
-        return Within_Bound(v, common::limits::kModelCoordinate, item);
-    }
     // A 16-bit item (a code, a switch, a count) holds a whole number: a
     // fraction or a number beyond -32768..32767 would be read as another
     // number (2.5 as 2) or leave the item as it was, so the file is refused.
@@ -308,22 +307,13 @@ private:
         I16(line, n, target, Item(id, place));
     }
     // The study position's three derived fields: whole 16-bit numbers in
-    // every reader (Open too, which derives them again).
+    // every reader, held as the file holds them (Take_Derived_Values derives
+    // them from the pile lines).
     std::array<int, 3> Study_Fields(const std::string& line) {
         static const char* const names[3] = {"検討位置の杭列", "検討位置の杭列数", "検討位置の数"};
         std::array<int, 3> v{};
         for (int k = 0; k < 3; ++k) v[k] = Integer(line, k + 2, names[k]);
         return v;
-    }
-    // The batch programs index their tables with the study position's pile
-    // lines: they must lie among the `count` lines, checked against the
-    // bounds, never a sum.
-    void Study_Lines(const std::array<int, 3>& v, int s, int count) const {
-        const int lines = std::max(count, 1);
-        if (v[0] < 0 || v[1] < 0 || v[0] >= lines || v[1] >= lines - v[0])
-            Refuse(std::string(s == 0 ? "法線平行方向" : "法線直角方向") + "の検討位置（杭列 " + std::to_string(v[0] + 1) +
-                   "～" + std::to_string(v[0] + v[1] + 1) + "）が杭列の外です");
-        values_->study_lines[s] = v;
     }
     // A count sizes what follows: it must be a whole number within its table.
     std::int16_t Count(const std::string& line, int low, int high, const char* item) {
@@ -482,11 +472,15 @@ void Reader::Head() {
     }
     for (int s = 0; s < 2; ++s) {
         const auto& line = Next();
-        I16(line, 1, g.study_position[s], "検討位置");
-        const std::array<int, 3> derived = Study_Fields(line);
-        // List 0 is made of the lines of direction 1, list 1 of direction 0.
-        if (values_) Study_Lines(derived, s, g.Pile_Line_Cnt[s == 0 ? 1 : 0]);
+        Whole(line, 1, g.study_position[s], Input::Study_Position, Input_Place{.d = s});
+        const std::array<int, 3> fields = Study_Fields(line);
+        for (int k = 0; k < 3; ++k) {
+            Held(Derived::Study_Lines, 0, 0, k, s, fields[static_cast<std::size_t>(k)]);
+            if (values_) values_->study_lines[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)] = fields[static_cast<std::size_t>(k)];
+        }
         g.study_position_text[s] = Text("検討位置の名称");
+        derived_.push_back({{Derived::Study_Name, 0, 0, 0, s}, 0, g.study_position_text[s], std::nullopt, std::nullopt,
+                            {}, static_cast<int>(pos_)});
     }
     g.protection_efficiency = Dbl(Next(), 1, Input::Protection_Efficiency);
     g.design_life = Dbl(Next(), 1, Input::Design_Life);
@@ -561,7 +555,7 @@ void Reader::Rc_Slab() {
     }
     {
         const auto& line = Next();
-        slab.slab_thickness = Dbl(line, 1, "床板厚");
+        slab.slab_thickness = Held(Derived::Slab_Thickness, 0, 0, 0, 0, Dbl(line, 1, "床板厚"));
         Pick(line, 2, slab.free_load_width, Code::Free_Load_Width);
     }
     slab.pavement_thickness = Dbl(Next(), 1, Input::Pavement_Thickness);
@@ -581,30 +575,31 @@ void Reader::Pc_Superstructure() {
     b.lines.resize(b.beam_count + 1);
     for (int i = 1; i <= b.beam_count; ++i) {
         const auto& line = Next();
-        // The pile diameter beside h is the writer's, from the piles.
+        // The pile diameter beside h follows from the piles.
         b.lines[i] = {Dbl(line, 1, Input::Beam_Depth, Input_Place{.k = i}),
-                      Within_Bound(Dbl(line, 2, {"受梁の杭径", Where::Beam_Line, Input_Place{.k = i}}),
-                                   common::limits::kModelLength, "受梁の杭径")};
+                      Held(Derived::Beam_Pile_Diameter, 0, 0, i, 0,
+                           Dbl(line, 2, {"受梁の杭径", Where::Beam_Line, Input_Place{.k = i}}))};
     }
     b.unit_weight = Dbl(Next(), 1, Input::Beam_Unit_Weight);
 
     Skip();  // $ホロー桁
     I16(Next(), 1, s.girder_type, "ホロー桁の使用断面形状");
-    // Catalogue values: Harlune takes them from the loaded catalogue, the
-    // batch programs from the file; each is a number in every reader.
+    // The girder's copy of its catalogue entry follows from its type.
     {
         const auto& line = Next();
-        std::array<double, 10> dims{};
-        for (int k = 0; k < 10; ++k) dims[k] = Dbl(line, k + 1, "ホロー桁の寸法");
-        s.girder_width = dims[0];
-        s.girder_key = dims[1];
-        if (values_) values_->girder_dims = dims;
+        for (int k = 0; k < 10; ++k) {
+            const double v = Held(Derived::Girder_Dims, 0, 0, k, 0, Dbl(line, k + 1, "ホロー桁の寸法"));
+            if (values_) values_->girder_dims[static_cast<std::size_t>(k)] = v;
+            if (k == 0) s.girder_width = v;
+            if (k == 1) s.girder_key = v;
+        }
     }
     for (int e = 0; e < 2; ++e) {
         const auto& line = Next();
-        std::array<double, 8> section{};
-        for (int k = 0; k < 8; ++k) section[k] = Dbl(line, k + 1, "ホロー桁の断面諸元");
-        if (values_) values_->girder_section[e] = section;
+        for (int k = 0; k < 8; ++k) {
+            const double v = Held(Derived::Girder_Section, 0, 0, k, e, Dbl(line, k + 1, "ホロー桁の断面諸元"));
+            if (values_) values_->girder_section[static_cast<std::size_t>(e)][static_cast<std::size_t>(k)] = v;
+        }
     }
     {
         const auto& line = Next();
@@ -624,14 +619,12 @@ void Reader::Pc_Superstructure() {
     for (int gi = 1; gi <= s.girder_count; ++gi) {
         auto& gr = s.girders[gi];
         Skip();  // header
-        const std::string girder = "（桁 " + std::to_string(gi) + "）";
         const Input_Place span{.k = gi};
         // The spans follow from the beam lines' positions and the beams'
-        // sizes, whatever those make of them: differences of model
-        // coordinates. The lengths L1 to Q2 are entered.
-        gr.GL = Within_Model(Dbl(Next(), 1, {"ホロー桁の桟橋支間長", Where::Girder, span}), "ホロー桁の桟橋支間長" + girder);
-        gr.SL = Within_Model(Dbl(Next(), 1, {"ホロー桁の桁長", Where::Girder, span}), "ホロー桁の桁長" + girder);
-        gr.KS = Within_Model(Dbl(Next(), 1, {"ホロー桁の計算支間長", Where::Girder, span}), "ホロー桁の計算支間長" + girder);
+        // sizes; the lengths L1 to Q2 are entered.
+        gr.GL = Held(Derived::Girder_Span, 0, 0, gi, 1, Dbl(Next(), 1, {"ホロー桁の桟橋支間長", Where::Girder, span}));
+        gr.SL = Held(Derived::Girder_Span, 0, 0, gi, 0, Dbl(Next(), 1, {"ホロー桁の桁長", Where::Girder, span}));
+        gr.KS = Held(Derived::Girder_Span, 0, 0, gi, 2, Dbl(Next(), 1, {"ホロー桁の計算支間長", Where::Girder, span}));
         gr.L1 = Dbl(Next(), 1, Input::Girder_L1, span);
         gr.L2 = Dbl(Next(), 1, Input::Girder_L2, span);
         gr.P1 = Dbl(Next(), 1, Input::Girder_P1, span);
@@ -707,20 +700,18 @@ void Reader::Pile_Dimension_Block(Pile_Dimension& p, bool current, const Input_P
                                 Dbl(line, 2, Input::Edge_Perpendicular_Minus, pile)};
     }
     Pick(Next(), 1, p.catalogue_flag, Code::Catalogue_Used, pile);
-    p.catalogue_section = {};
     if (p.catalogue_flag >= 1) {
-        // Catalogue values: the writer derives them again from the pile's
-        // size; the batch programs take them from the file. A project file
-        // keeps them where the table refuses that size, so that it saves
-        // back as it was.
+        // The catalogue values follow from the pile's size.
         Skip();
-        std::array<std::array<double, 4>, 2> section{};
         for (int t = 0; t < 2; ++t) {
             const auto& line = Next();
-            for (int k = 0; k < 4; ++k) section[t][k] = Dbl(line, k + 1, {"カタログ値", Where::Pile, pile});
+            for (int k = 0; k < 4; ++k) {
+                const double v = Held(Derived::Pile_Section, pile.i, pile.j, k, t, Dbl(line, k + 1, {"カタログ値", Where::Pile, pile}));
+                if (values_ && pile_ != 0)
+                    values_->pile_sections[static_cast<std::size_t>(pile.i)][static_cast<std::size_t>(pile.j)]
+                                          [static_cast<std::size_t>(t)][static_cast<std::size_t>(k)] = v;
+            }
         }
-        if (values_ && pile_ != 0) values_->pile_sections[pile_ / 100][pile_ % 100] = section;
-        if (!values_ && !detail::Catalogue_Section_Derivable(d, p, pile)) p.catalogue_section = section;
     }
 }
 
@@ -1103,10 +1094,26 @@ void Reader::Spread_Per_Line_Values() {
             to.edge_parallel = from.edge_parallel;
             to.edge_perpendicular = from.edge_perpendicular;
             to.catalogue_flag = from.catalogue_flag;
-            to.catalogue_section = from.catalogue_section;
             d.piles[i][j].support = holder.support;
         }
     }
+    // A catalogue section held per line is every pile's of that line.
+    std::vector<Held_Value> spread;
+    for (const Held_Value& h : derived_) {
+        if (h.at.what != Derived::Pile_Section) {
+            spread.push_back(h);
+            continue;
+        }
+        for (int i = 1; i <= n0; ++i)
+            for (int j = 1; j <= n1; ++j) {
+                if (by_cross_position ? h.at.j != j : h.at.i != i) continue;
+                Held_Value each = h;
+                each.at.i = i;
+                each.at.j = j;
+                spread.push_back(each);
+            }
+    }
+    derived_ = std::move(spread);
 }
 
 }  // namespace
@@ -1130,6 +1137,7 @@ File_Result Parse(Line_Feed lines, std::string_view name, Project_Data& data, in
     const Line_Feed& trimmed = lines;
     Project_Data fresh = data;
     Reset_Load_Data(fresh);
+    fresh.held.clear();
     Analysis_Values derived;
     if (values) derived.pile_sections.assign(Max_Pile_Lines + 1, std::vector<std::array<std::array<double, 4>, 2>>(Max_Pile_Lines + 1));
     try {
@@ -1138,6 +1146,7 @@ File_Result Parse(Line_Feed lines, std::string_view name, Project_Data& data, in
         if (info) {
             info->version = version;
             info->findings = std::move(reader.Findings());
+            info->derived = std::move(reader.Derived_Read());
         }
     } catch (const Refusal& refusal) {
         if (info) {

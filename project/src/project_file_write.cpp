@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "project/columns.hpp"
-#include "derived_values.hpp"
 #include "common/format.hpp"
 #include "common/text_file.hpp"
+#include "project/derived_values.hpp"
 #include "project/project_file.hpp"
 #include "project/study_positions.hpp"
 #include "project/version.hpp"
@@ -26,17 +26,6 @@ const char* const Case_Sections[File_Load_Cases] = {
     "$常時", "$常時＋地震時", "$クレーン作業時", "$クレーン作業時＋地震時", "$牽引時", "$接岸時",
     "$常時", "$常時＋地震時", "$クレーン作業時", "$クレーン作業時＋地震時"};
 
-// Area (cm2), second moment (cm4), section modulus (cm3) and radius of
-// gyration (cm) of a steel pipe of outer diameter D and wall t (mm): the four
-// values of a catalogue row. Zeros for a pipe that has no section.
-std::array<double, 4> Pipe_Section_Values(double D, double t) {
-    if (!(D > 0) || !(t > 0) || 2 * t > D) return {};
-    const double pi = std::acos(-1.0), d = D - 2 * t;
-    const double area = pi / 4 * (D * D - d * d) / 100;
-    const double inertia = pi / 64 * (std::pow(D, 4) - std::pow(d, 4)) / 10000;
-    return {area, inertia, inertia / (D / 20), std::sqrt(inertia / area)};
-}
-
 std::string Pile_Name(int i, int j) {
     return "杭(平" + std::to_string(i) + ", 直" + std::to_string(j) + ") ";
 }
@@ -54,13 +43,18 @@ std::string Kept(double value, std::string pattern) {
 class Writer {
 public:
     Writer(Project_Data& data, const Catalogs& catalogs, std::vector<std::string>& out)
-        : d(data), cat(catalogs), out_(out) {}
+        : d(data), cat(catalogs), derived_(data, catalogs), out_(out) {}
 
     void Run(int version);
 
 private:
     Project_Data& d;
     const Catalogs& cat;
+    // What the values that follow from others are now (Written_Value).
+    const Derived_Values derived_;
+    double Derived_Field(Derived what, int i, int j, int k, int dd, double fallback) const {
+        return Written_Value(d, derived_, {what, i, j, k, dd}, fallback);
+    }
     std::vector<std::string>& out_;
     std::string where_;  // names the pile, girder or case of the items that follow
     int fields_ = 0;          // fields formatted for the line being built
@@ -161,6 +155,8 @@ void Writer::Run(int version) {
     Soil();
     External();
     Closing();
+    // As a read of the file gives them, once derived.
+    Store_Derived_Values(d, derived_);
 }
 
 void Writer::Head(int version) {
@@ -227,22 +223,18 @@ void Writer::Head(int version) {
       F(g.loading_width, "#0.000", "計算載荷幅") + "     $桁丸めの方法　　　計算載荷幅の設定");
 
     // The study-position lines follow the pile-line positions as the basic
-    // page would list them, so they cannot go stale.
+    // page would list them, so they cannot go stale. A choice outside its
+    // list (a file mended by hand) is written as held: Open lists it and
+    // the run refuses it until an entry is chosen.
     const auto lists = Make_StudyPosition_Lists(g);
     const char* const labels[2] = {"     $法線平行方向の検討位置", "     $法線直角方向の検討位置"};
     for (int s = 0; s < 2; ++s) {
-        const auto& list = lists.lists[s];
-        int first = 0, further = 0;
-        if (!list.empty()) {
-            if (g.study_position[s] < 0 || g.study_position[s] >= static_cast<int>(list.size())) g.study_position[s] = 0;
-            const auto& entry = list[g.study_position[s]];
-            first = entry.first_line - 1;
-            further = entry.further_lines;
-            g.study_position_text[s] = entry.text;
-        }
-        L(F(g.study_position[s], "#0", "検討位置") + F(first, "#0", "検討位置の杭列") + F(further, "#0", "検討位置の杭列数") +
-          F(static_cast<double>(list.size()), "#0", "検討位置の数") + labels[s]);
-        T(g.study_position_text[s], "検討位置の名称");
+        L(F(g.study_position[s], "#0", "検討位置") +
+          F(Derived_Field(Derived::Study_Lines, 0, 0, 0, s, 0), "#0", "検討位置の杭列") +
+          F(Derived_Field(Derived::Study_Lines, 0, 0, 1, s, 0), "#0", "検討位置の杭列数") +
+          F(Derived_Field(Derived::Study_Lines, 0, 0, 2, s, static_cast<double>(lists.lists[s].size())), "#0", "検討位置の数") +
+          labels[s]);
+        T(Written_Name(d, derived_, {Derived::Study_Name, 0, 0, 0, s}, g.study_position_text[s]), "検討位置の名称");
     }
 
     L(F(g.protection_efficiency, "0.00", "電気防食率") + "     $電気防食率");
@@ -296,9 +288,8 @@ void Writer::Rc_Slab() {
     where_.clear();
     L(F(slab.deck_slope, "#0.000", "上部工勾配") + F(d.superstructure.frame_model, "0", "上部工の検討方法") +
       F(d.superstructure.position_pile_change, "0", "検討位置での杭諸元の変更") + "     $エプロン");
-    if (detail::Slab_Thickness_Derivable(d))
-        slab.slab_thickness = d.geometry.deck_top - d.geometry.deck_bottom - slab.pavement_thickness;
-    L(F(slab.slab_thickness, "#0.000", "床板厚") + F(slab.free_load_width, "0", "載荷幅の任意入力") + "     $床板厚");
+    L(F(Derived_Field(Derived::Slab_Thickness, 0, 0, 0, 0, slab.slab_thickness), "#0.000", "床板厚") +
+      F(slab.free_load_width, "0", "載荷幅の任意入力") + "     $床板厚");
     L(F(slab.pavement_thickness, "#0.000", "舗装厚") + "     $舗装厚");
 }
 
@@ -312,24 +303,26 @@ void Writer::Pc_Superstructure() {
       F(b.girder_joint, "#0", "ホロー桁との結合条件"));
     for (int i = 1; i <= b.beam_count; ++i) {
         const auto& line = At(b.lines, i, "受梁");
-        L(F(line[0], "#0.000", "受梁の h") + F(line[1], "#0.000", "受梁の杭径"));
+        L(F(line[0], "#0.000", "受梁の h") +
+          F(Derived_Field(Derived::Beam_Pile_Diameter, 0, 0, i, 0, line[1]), "#0.000", "受梁の杭径"));
     }
     L(F(b.unit_weight, "#0.000", "受梁の単位体積重量") + "     $受梁の単位体積重量");
 
     L("$ホロー桁");
-    const Horo_Entry* entry = cat.horo.Find(s.girder_type);
-    if (!entry) {
+    // A type the loaded catalogue lacks is written only as a file held it.
+    if (!cat.horo.Find(s.girder_type) && !Held_Of(d, {Derived::Girder_Dims})) {
         Fail("ホロー桁の断面形状 " + std::to_string(s.girder_type) + " が読み込んだホロー桁カタログ（" +
              std::to_string(cat.horo.Loaded_Count) + " 種類）にありません");
     }
     L(F(s.girder_type, "#0", "ホロー桁の使用断面形状") + "     $ホロー桁の使用断面形状");
     Take_Girder_Section(s, cat.horo);
     std::string line;
-    for (int k : {0, 4, 5, 7, 12, 14, 15, 17, 11, 16}) line += F(entry->geometry[k], "#0", "ホロー桁の寸法");
+    for (int k = 0; k < 10; ++k) line += F(Derived_Field(Derived::Girder_Dims, 0, 0, k, 0, 0), "#0", "ホロー桁の寸法");
     L(line);
     for (int e = 0; e < 2; ++e) {
         line.clear();
-        for (int q = 0; q < 8; ++q) line += F(entry->section[q][e], q < 4 ? "##0.00" : "##0.0", "ホロー桁の断面諸元");
+        for (int q = 0; q < 8; ++q)
+            line += F(Derived_Field(Derived::Girder_Section, 0, 0, q, e, 0), q < 4 ? "##0.00" : "##0.0", "ホロー桁の断面諸元");
         L(line);
     }
     L(F(s.girder_unit_weight, "#0.000", "ホロー桁の単位体積重量") + F(s.joint_extra_thickness, "#0.000", "ホロー桁の割増厚") +
@@ -344,9 +337,9 @@ void Writer::Pc_Superstructure() {
         const auto& gr = At(s.girders, gi, "ホロー桁の桁");
         where_ = "桁 " + std::to_string(gi) + ": ";
         L("$桁" + F(gi, "#0", "桁番号", 3));
-        L(F(gr.GL, "#0.00", "桟橋支間長") + "     $桟橋支間長");
-        L(F(gr.SL, "#0.00", "桁長") + "     $桁長");
-        L(F(gr.KS, "#0.00", "計算支間長") + "     $計算支間長");
+        L(F(Derived_Field(Derived::Girder_Span, 0, 0, gi, 1, gr.GL), "#0.00", "桟橋支間長") + "     $桟橋支間長");
+        L(F(Derived_Field(Derived::Girder_Span, 0, 0, gi, 0, gr.SL), "#0.00", "桁長") + "     $桁長");
+        L(F(Derived_Field(Derived::Girder_Span, 0, 0, gi, 2, gr.KS), "#0.00", "計算支間長") + "     $計算支間長");
         L(F(gr.L1, "#0.00", "横行間隔長L1") + "     $横行間隔長L1");
         L(F(gr.L2, "#0.00", "横行間隔長L2") + "     $横行間隔長L2");
         L(F(gr.P1, "#0.00", "P1"));
@@ -429,26 +422,15 @@ void Writer::Pile_Dimensions() {
             if (p.catalogue_flag > 0) {
                 L("$杭諸元 - カタログ値");
                 for (int t = 0; t < 2; ++t) {
-                    // A diameter or thickness the catalogue lacks (a diameter
-                    // of 0 while the pile is being entered) must not make the
-                    // project impossible to save: the pile's own section is
-                    // written, as the catalogue would list it, and a diameter
-                    // or thickness of 0 stops the run at the pile-section check.
-                    // A size the table refuses keeps the section the file held.
-                    std::array<double, 4> values = p.catalogue_section[t];
-                    if (detail::Catalogue_Section_Derivable(d, p, Input_Place{.i = i, .j = j}, t)) {
-                        values = {};
-                        if (!cat.kui.Find(p.diameter, p.thickness[t], values))
-                            values = Pipe_Section_Values(p.diameter, p.thickness[t]);
-                    }
+                    // A diameter or thickness of 0, while the pile is being
+                    // entered, stops the run at the pile-section check.
+                    const auto own = Pipe_Section_Values(p.diameter, p.thickness[t]);
                     std::string line;
-                    for (double v : values) line += F(v, "#0.0", "カタログ値");
+                    for (int q = 0; q < 4; ++q)
+                        line += F(Derived_Field(Derived::Pile_Section, i, j, q, t, own[q]), "#0.0", "カタログ値");
                     L(line);
                 }
             }
-            // As a read of the file holds it: kept only while it is not derived.
-            if (p.catalogue_flag <= 0 || detail::Catalogue_Section_Derivable(d, p, Input_Place{.i = i, .j = j}))
-                p.catalogue_section = {};
         }
     }
     where_.clear();

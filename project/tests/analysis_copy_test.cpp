@@ -105,9 +105,11 @@ TEST(AnalysisCopy, RefusalsOfTheBatchProgramsNameTheLine) {
          false},
         {"wide_uplift_switch", "$揚圧力の考慮", 0, "2147483647",
          "揚圧力の考慮（法線直角方向 常時） 2147483647 は選べる値（0：しない、1：する）にありません（「他外力」のページ）", false},
-        {"study_row", "$法線直角方向の検討位置", 1, "2", "法線直角方向の検討位置（杭列 3～3）が杭列の外です", true},
-        {"study_span", "$法線直角方向の検討位置", 2, "32767", "法線直角方向の検討位置（杭列 1～32768）が杭列の外です", true},
-        {"study_column", "$法線平行方向の検討位置", 1, "-1", "法線平行方向の検討位置（杭列 0～1）が杭列の外です", true},
+        // A study position past its list; its lines follow the pile lines,
+        // whatever the copy holds of them (Take_Derived_Values).
+        {"study_position", "$法線直角方向の検討位置", 0, "2",
+         "検討位置の番号（法線直角方向） 2 が範囲 0～1（一覧の最後の検討位置） を外れています", true},
+        {"study_lines", "$法線直角方向の検討位置", 1, "1.5", "検討位置の杭列 の値 1.5 は整数ではありません", false},
         // No number: refused by every reader, not read as 0
         {"infinite_real", "$上部工天端高", 0, "inf", "上部工天端高 の値「inf」は数値ではありません", false},
         {"nan_real", "$Ｎ値", 0, "-NaN",
@@ -126,7 +128,7 @@ TEST(AnalysisCopy, RefusalsOfTheBatchProgramsNameTheLine) {
         {"negative_strength", "$上部工コンクリートの設計基準強度", 0, "-1.0",
          "上部工コンクリートの設計基準強度 -1.000 N/mm2 が範囲 18～40 N/mm2 を外れています", true},
         {"negative_diameter", "$杭径＆杭自重の計算方法", 0, "-1.000",
-         "杭径（法線平行方向 杭1 列目　法線直角方向 杭1 列目） -1.000 mm が範囲 0 mm を超え 5000 mm 以下 を外れています", true},
+         "杭径（法線平行方向 杭1 列目　法線直角方向 杭1 列目） -1.000 mm が範囲 0 mm を超え 4000 mm 以下（杭の中心から上部工の近い縁までの距離の 2 倍） を外れています", true},
         {"negative_length", "$杭全長", 0, "-0.5",
          "杭長（法線平行方向 杭1 列目　法線直角方向 杭1 列目） -0.500 m が範囲 0 m を超え 150 m 以下 を外れています", true},
     };

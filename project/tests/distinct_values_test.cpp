@@ -178,10 +178,11 @@ Project_Data Distinct_Project(const Config& c) {
         sup.girders_per_span = static_cast<std::int16_t>(counts.Int() + 1);
         sup.girder_count = 2;
         sup.girders.assign(3, Girder_Record{});
+        // The spans follow from the beam lines, the lengths along them lie on them.
+        Sequence along;
         for (int i = 1; i <= 2; ++i) {
             auto& r = sup.girders[i];
-            for (double* x : {&r.GL, &r.SL, &r.KS, &r.L1, &r.L2, &r.P1, &r.P2, &r.Q1, &r.Q2}) *x = s.Quarter();
-            r.GL += 1000.0;  // the lengths along it lie on it
+            for (double* x : {&r.L1, &r.L2, &r.P1, &r.P2, &r.Q1, &r.Q2}) *x = along.Quarter();
         }
         sup.girder_concrete_unit_weight = mid.Quarter();
         sup.girder_concrete_modulus = s.Quarter();

@@ -118,6 +118,9 @@ std::vector<Input_Place> Held_Places(const Project_Data& d, Input id) {
         for (int c = 0; c < Load_Case_Count; ++c)
             for (int k = 1; k <= At(d.external.row_count, c); ++k) out.push_back({.k = k, .c = c});
         break;
+    case Where::Direction:
+        for (int dir = 0; dir < 2; ++dir) out.push_back({.d = dir});
+        break;
     case Where::Span:
         // The direction studied first, as the dialog shows its spans.
         for (int dir : {d.basic.calc_direction == 0 ? 1 : 0, d.basic.calc_direction == 0 ? 0 : 1})
@@ -495,6 +498,17 @@ const std::vector<Pier_Case>& Pier_Cases() {
         {"PC: 有効縁端距離が受梁の外", "pc_pier.vek", [](Project_Data& d) { d.pile(1, 1).dims.edge_parallel[0] = 1.0; },
          "有効縁端距離　水平力+（法線平行方向）（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 1.000 m が範囲 0～0.45 m（杭の表面から受梁の側面までの距離（h＋(b－杭径)／2）） を外れています",
          "計算条件", "杭頭部の検討２"},
+        // A pile's face lies within the deck: φ1000 at 0 stands half outside
+        // it; φ5000 at 22 m of 24 m (2 m from the edge) reaches 0.5 m beyond
+        // it, its line at most 24 - 2.5 = 21.5 m.
+        {"杭の列がブロックの端", "rc_pier.vek", [](Project_Data& d) { d.geometry.pile_positions[1][1] = 0.0; },
+         "杭の列の位置（法線直角方向 1列目） 0.000 m は 杭の半径（杭の表面が上部工の縁の内側） 0.500 m 以上の値にして下さい",
+         "基本条件", "条件その２"},
+        {"杭径が上部工の縁を越える", "rc_pier.vek", [](Project_Data& d) { d.pile(6, 4).dims.diameter = 5000.0; },
+         "杭径（法線平行方向 杭6 列目　法線直角方向 杭4 列目） 5000.000 mm が範囲 0 mm を超え 4000 mm 以下（杭の中心から上部工の近い縁までの距離の 2 倍） を外れています",
+         "基本条件", "条件その２",
+         // The line, read before it, is named first, with the pile's radius.
+         "杭の列の位置（法線直角方向 4列目） 22.000 m が範囲 0～21.5 m（ブロック幅から杭の半径を除いた位置（杭の表面が上部工の縁の内側）） を外れています"},
         {"接岸力の偏心量がブロックの外", "rc_pier.vek", [](Project_Data& d) { d.external.eccentricity[1] = -1000.0; },
          "接岸力の偏心量 -1000.000 m が範囲 -15～15 m（ブロックの中央から両端まで（ブロック長の半分）） を外れています",
          "他外力", ""},

@@ -146,4 +146,28 @@ TEST(Pier_Model, The_Room_From_A_Pile_Head_To_The_Deck_Edge) {
     EXPECT_DOUBLE_EQ(Deck_Across_Girders(d), 10.0);
 }
 
+// A pile's face lies within the deck's edges. Pile (2, 2) widened to φ1200
+// makes the radius of row 2 and of line 2 across 0.6. Pile (1, 1) at
+// y = 2.5 of 10 and x = 10 of 24 has 2.5 to the nearer edge, pile (1, 2)
+// at x = 20 has min(2.5, 4) = 2.5. On a PC deck with its beams on the rows
+// along the face line those rows stand at the block's edges: only x is
+// bounded, 10 and min(20, 4) = 4.
+TEST(Pier_Model, A_Piles_Face_Lies_Within_The_Deck) {
+    Project_Data d = Sloping_Rc_Deck();
+    d.pile(2, 2).dims.diameter = 1200.0;
+    EXPECT_DOUBLE_EQ(*Line_Radius(d, 0, 1), 0.5);
+    EXPECT_DOUBLE_EQ(*Line_Radius(d, 0, 2), 0.6);
+    EXPECT_DOUBLE_EQ(*Line_Radius(d, 1, 2), 0.6);
+    EXPECT_FALSE(Line_Radius(d, 1, 3));  // no such line
+    EXPECT_TRUE(Deck_Edges_Bound(d, 0) && Deck_Edges_Bound(d, 1));
+    EXPECT_DOUBLE_EQ(*Centre_Room(d, 1, 1), 2.5);
+    EXPECT_DOUBLE_EQ(*Centre_Room(d, 1, 2), 2.5);
+    d.basic.pier_type = 0;
+    d.geometry.beam_direction = 0;
+    EXPECT_FALSE(Deck_Edges_Bound(d, 0));
+    EXPECT_TRUE(Deck_Edges_Bound(d, 1));
+    EXPECT_DOUBLE_EQ(*Centre_Room(d, 1, 1), 10.0);
+    EXPECT_DOUBLE_EQ(*Centre_Room(d, 1, 2), 4.0);
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "common/text_file.hpp"
 #include "project/catalogs.hpp"
+#include "project/derived_values.hpp"
 #include "project/project_file.hpp"
 #include "sample_projects.hpp"
 
@@ -46,6 +47,14 @@ const Catalogs& Installed_Catalogs() {
     return catalogs;
 }
 
+// The lines read as Open reads them: the values that follow from others
+// taken, each the file held otherwise kept for Save.
+File_Result Opened(const std::vector<std::string>& lines, Project_Data& data, Read_Info& info) {
+    auto r = Parse_Project_File(lines, "rc_pier.vek", data, Test_Version, &info);
+    if (r) Take_Derived_Values(data, Installed_Catalogs(), info.derived);
+    return r;
+}
+
 // "" when the two files are alike, else their first line that differs.
 std::string First_Difference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
     for (std::size_t k = 0; k < std::max(a.size(), b.size()); ++k)
@@ -73,19 +82,15 @@ TEST(ProjectFileLimits, OutOfRangeValuesAreReadListedAndRefusedByTheAnalysisCopy
         // A catalogue pile: its section stays as the file held it.
         {"$杭径＆杭自重の計算方法",
          "  90000.000          0      0.000      0.000          0     $杭径＆杭自重の計算方法",
-         "杭径（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 90000.000 mm が範囲 0 mm を超え 5000 mm 以下 "
-         "を外れています",
+         "杭径（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 90000.000 mm が範囲 0 mm を超え 4000 mm 以下"
+         "（杭の中心から上部工の近い縁までの距離の 2 倍） を外れています",
          nullptr},
         {"$傾斜角", "      -60.0        $傾斜角",
          "傾斜角（法線平行方向 杭1 列目　法線直角方向 杭1 列目） -60.000° が範囲 -30～30° を外れています", nullptr},
         // Every quantity, not lengths and levels alone.
-        {"$杭径＆杭自重の計算方法",
-         "   1000.000          0      0.000   -200.000          0     $杭径＆杭自重の計算方法",
-         "杭のヤング係数（法線平行方向 杭1 列目　法線直角方向 杭1 列目） -200.000 kN/mm2 が範囲 0～1000 kN/mm2 "
-         "を外れています",
-         nullptr},
-        {"$耐用年数", "        -50     $耐用年数", "耐用年数 -50 年 が範囲 0 年 を超え 1000 年 以下 を外れています",
-         nullptr},
+        {"$杭径＆杭自重の計算方法", "   1000.000          0      0.000   -200.000          0     $杭径＆杭自重の計算方法",
+         "杭のヤング係数（法線平行方向 杭1 列目　法線直角方向 杭1 列目） -200.000 kN/mm2 が範囲 0～1000 kN/mm2 を外れています", nullptr},
+        {"$耐用年数", "        -50     $耐用年数", "耐用年数 -50 年 が範囲 0 年 を超え 1000 年 以下 を外れています", nullptr},
         {"$上載荷重(kN)", "      1E99          0      0.000     $上載荷重(kN)",
          "上載荷重（法線直角方向 常時） 1e+99 kN/m2 が範囲 0～1000 kN/m2 を外れています", "上載荷重"},
         {"$材料係数", "      -1.30          0        0.0                $材料係数",
@@ -104,7 +109,7 @@ TEST(ProjectFileLimits, OutOfRangeValuesAreReadListedAndRefusedByTheAnalysisCopy
 
         Project_Data data;
         Read_Info info;
-        const auto r = Parse_Project_File(lines, "rc_pier.vek", data, Test_Version, &info);
+        const auto r = Opened(lines, data, info);
         ASSERT_TRUE(r.ok) << r.message;
         EXPECT_EQ(Listed(info), std::vector<std::string>{listed});
 
@@ -126,7 +131,7 @@ TEST(ProjectFileLimits, OutOfRangeValuesAreReadListedAndRefusedByTheAnalysisCopy
         EXPECT_EQ(First_Difference(again, lines), "");
         Project_Data reread;
         Read_Info reread_info;
-        ASSERT_TRUE(Parse_Project_File(again, "rc_pier.vek", reread, Test_Version, &reread_info).ok);
+        ASSERT_TRUE(Opened(again, reread, reread_info).ok);
         EXPECT_TRUE(reread == data);
         EXPECT_EQ(Listed(reread_info), Listed(info));
     }
@@ -407,7 +412,7 @@ TEST(ProjectFileLimits, EveryKindOfListedFileSavesBackAsItWas) {
         {"rc_pier.vek", "$舗装厚", 1, "    150.000", "舗装厚 150.000 m が範囲 0 m 以上 2.2 m 未満（上部工の厚さ（上部工天端高－上部工下端高）） を外れています"},
         // A catalogue pile's section follows its size: the file's stays.
         {"rc_pier.vek", "$杭径＆杭自重の計算方法", 1, "  90000.000",
-         "杭径（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 90000.000 mm が範囲 0 mm を超え 5000 mm 以下 を外れています"},
+         "杭径（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 90000.000 mm が範囲 0 mm を超え 4000 mm 以下（杭の中心から上部工の近い縁までの距離の 2 倍） を外れています"},
         {"rc_pier.vek", "$肉厚（接合より下）", 2, "    600.000",
          "杭厚さ２（法線平行方向 杭1 列目　法線直角方向 杭2 列目） 600.000 mm が範囲 0 mm を超え 200 mm 以下 を外れています"},
         // A 0 no box takes: a value no new project leaves at 0, taken away.
@@ -422,6 +427,10 @@ TEST(ProjectFileLimits, EveryKindOfListedFileSavesBackAsItWas) {
         {"rc_pier.vek", "$耐用年数", 1, "       50.5", "耐用年数 50.500 年 は整数ではありません（範囲 0 年 を超え 1000 年 以下の整数）"},
         {"pc_pier.vek", "$横行間隔長L1", 1, "      20.00",
          "横行間隔長L1（区間1） 20.000 m が範囲 0～11.8 m（区間1の GL） を外れています"},
+        // A study position past its list (rc_pier's line 65): held, never
+        // reset to the first, with the lines of the entry the file named.
+        {"rc_pier.vek", "$法線直角方向の検討位置", 1, "          7",
+         "検討位置の番号（法線直角方向） 7 が範囲 0～5（一覧の最後の検討位置） を外れています（65 行目）"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.listed);
@@ -431,7 +440,7 @@ TEST(ProjectFileLimits, EveryKindOfListedFileSavesBackAsItWas) {
 
         Project_Data data;
         Read_Info info;
-        ASSERT_TRUE(Parse_Project_File(lines, c.example, data, Test_Version, &info).ok);
+        ASSERT_TRUE(Opened(lines, data, info).ok);
         const auto listed = Listed(info);
         ASSERT_FALSE(listed.empty());
         EXPECT_TRUE(listed.front().starts_with(c.listed)) << listed.front();

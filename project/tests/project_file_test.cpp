@@ -168,7 +168,8 @@ TEST(ProjectFileVersions, RcLoadWidthTablesOnlyAbove12300) {
 }
 
 TEST(ProjectFileVersions, GirderBlockBeforeAndFrom12201) {
-    auto lines = Lines_Of(Small_Pc_Project());
+    const Project_Data pc = Small_Pc_Project();
+    auto lines = Lines_Of(pc);
     const auto q = Line_Index(lines, "       0.25       0.30");
     lines[q] = "       0.75";
     lines[0] = " 12200 ";
@@ -177,8 +178,8 @@ TEST(ProjectFileVersions, GirderBlockBeforeAndFrom12201) {
     EXPECT_DOUBLE_EQ(g.P3, 0.75);
     EXPECT_EQ(g.Q1, 0.0);
     EXPECT_EQ(g.Q2, 0.0);
-    EXPECT_DOUBLE_EQ(g.GL, 11.9);
-    EXPECT_DOUBLE_EQ(g.SL, 12.0);
+    EXPECT_DOUBLE_EQ(g.GL, pc.superstructure.girders.at(1).GL);
+    EXPECT_DOUBLE_EQ(g.SL, pc.superstructure.girders.at(1).SL);
     // written again: a Q line of two zero fields
     const auto again = Lines_Of(d);
     EXPECT_EQ(again[q], "       0.00       0.00");
@@ -192,7 +193,7 @@ TEST(ProjectFileVersions, GirderBlockBeforeAndFrom12201) {
 
 TEST(ProjectFileRead, CatalogueValuesAndCorrosionConventions) {
     auto lines = Lines_Of(Small_Pc_Project());
-    // hand-edited girder values are not read back: the catalogue decides
+    // hand-edited girder values are not taken: the catalogue decides
     const auto h = Line_Index(lines, "          3     $ホロー桁の使用断面形状");
     lines[h + 1] = "          1          2          3          4          5          6          7          8"
                    "          9         10";

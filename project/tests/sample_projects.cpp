@@ -4,10 +4,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
+#include "common/girder_catalog.hpp"
 #include "common/text_file.hpp"
+#include "project/derived_values.hpp"
 #include "project/project_file.hpp"
 
 namespace harlune::test {
@@ -40,6 +44,108 @@ Catalogs Test_Catalogs() {
         }
     }
     return c;
+}
+
+namespace {
+
+// A catalogue field, right-aligned: the shortest text that reads back as the value.
+std::string Catalog_Field(double value, int width) {
+    char text[64];
+    const auto r = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    std::string field(text, r.ptr);
+    if (field.find('.') == std::string::npos) field += ".0";
+    return std::string(static_cast<std::size_t>(std::max(0, width - static_cast<int>(field.size()))), ' ') + field;
+}
+
+}  // namespace
+
+void Write_Catalogs(const std::filesystem::path& folder, const Catalogs& c) {
+    const auto file = common::GirderCatalogOf(c.horo.PcHoro_Flg);
+    std::vector<std::string> pc_horo{std::to_string(c.horo.PcHoro_Flg)};
+    std::vector<std::string> horo;
+    for (int i = 0; i < c.horo.Loaded_Count; ++i) {
+        const auto& e = c.horo.entries[static_cast<std::size_t>(i)];
+        horo.push_back(e.name);
+        for (int s = 0; s < 2; ++s) {
+            std::string line;
+            for (int q = 0; q < 8; ++q) line += Catalog_Field(e.section[static_cast<std::size_t>(q)][static_cast<std::size_t>(s)], 11);
+            horo.push_back(line);
+        }
+        for (int g = 0; g < file.linesPerEntry - 3; ++g) {
+            std::string line;
+            for (int k = 0; k < 8; ++k) line += Catalog_Field(e.geometry[static_cast<std::size_t>(8 * g + k)], 8);
+            horo.push_back(line);
+        }
+    }
+    std::vector<std::string> kui{std::to_string(c.kui.Kui_LastIndex)};
+    for (int i = 0; i <= c.kui.Kui_LastIndex; ++i) {
+        const auto& e = c.kui.entries[static_cast<std::size_t>(i)];
+        kui.push_back(Catalog_Field(e.diameter, 11) + Catalog_Field(e.rows, 11));
+        for (int r = 0; r < e.rows; ++r) {
+            std::string line = Catalog_Field(e.thickness[static_cast<std::size_t>(r)], 11);
+            for (int q = 0; q < 4; ++q) line += Catalog_Field(e.values[static_cast<std::size_t>(q)][static_cast<std::size_t>(r)], 11);
+            kui.push_back(line);
+        }
+    }
+    for (const auto& [name, lines] : {std::pair<std::string, const std::vector<std::string>*>{"PC_HORO", &pc_horo},
+                                      {std::string(file.name), &horo}, {"Kt_s_jpn.kui", &kui}}) {
+        std::string error;
+        if (!common::WriteTextLines(folder / name, *lines, &error)) throw std::runtime_error(error);
+    }
+}
+
+std::vector<std::string> Stale_Derived::Apply(const std::vector<std::string>& lines, std::size_t* at) const {
+    std::vector<std::string> out = lines;
+    int seen = 0;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (!lines[k].ends_with(label) || ++seen != nth) continue;
+        const std::size_t line = k + static_cast<std::size_t>(offset);
+        if (line >= out.size()) break;
+        out[line].replace(static_cast<std::size_t>(11 * column), 11, text);
+        if (at) *at = line;
+        break;
+    }
+    return out;
+}
+
+const std::vector<Stale_Derived>& Stale_Derived_Cases() {
+    static const std::vector<Stale_Derived> cases = {
+        {"slab", "rc_pier.vek", "$床板厚", 1, 0, 0, "     50.000",
+         "床板厚 50.000 m はファイルの値です。上部工天端高・上部工下端高（「基本条件」の「条件その１」）と舗装厚（「上部工」の「ブロック」）から求まる 2.100 m で計算します（105 行目）",
+         [](Project_Data& d) { d.geometry.deck_top += 0.1; }},
+        // 1/100 of D1000 t19.
+        {"pile_section", "rc_pier.vek", "$杭諸元 - カタログ値", 1, 1, 0, "        5.9",
+         "杭のカタログ値（法線平行方向 杭1 列目　法線直角方向 杭1 列目　接合より上）の A 5.9 cm2 はファイルの値です。"
+         "杭径・杭厚さ１（「杭寸法」）と杭のカタログ Kt_s_jpn.kui から求まる 585.6 cm2 で計算します",
+         [](Project_Data& d) { d.pile(1, 1).dims.thickness[0] = 16.0; }},
+        {"girder_section", "pc_pier.vek", "$ホロー桁の使用断面形状", 1, 2, 0, "      28.59",
+         "ホロー桁の断面諸元（総断面）の A 28.59 はファイルの値です。ホロー桁の使用断面形状（「上部工」の「ホロー桁(断面)」）と PC_HORO の選ぶホロー桁のカタログから求まる 2858.75 で計算します",
+         [](Project_Data& d) { d.superstructure.girder_type = 9; }},
+        {"girder_span", "pc_pier.vek", "$桁長", 1, 0, 0, "       1.50",
+         "ホロー桁の SL（区間1） 1.50 m はファイルの値です。杭の列の位置（「基本条件」の「条件その２」）から求まる 13.00 m で計算します",
+         [](Project_Data& d) { d.geometry.pile_positions[0][2] = 12.5; }},
+        {"girder_ks", "pc_pier.vek", "$計算支間長", 2, 0, 0, "       5.00",
+         "ホロー桁の KS（区間2） 5.00 m はファイルの値です。杭の列の位置（「基本条件」の「条件その２」）・杭径（「杭寸法」）・受梁の h（「上部工」の「受梁」）から求まる 11.35 m で計算します",
+         [](Project_Data& d) { d.superstructure.beams.lines[2][0] = 0.5; }},
+        // 3.0 m with 1.2 m piles.
+        {"beam_pile", "pc_pier.vek", "$受梁", 1, 9, 1, "      3.000", "受梁の杭径（1列目） 3.000 m はファイルの値です",
+         [](Project_Data& d) {
+             for (int j = 1; j <= d.geometry.Pile_Line_Cnt[1]; ++j) d.pile(1, j).dims.diameter = 1000.0;
+         }},
+        // Two lines at the study position where it has one.
+        {"study_lines", "rc_pier.vek", "$法線平行方向の検討位置", 1, 0, 2, "          1",
+         "検討位置で重なる杭列の数（法線平行方向） 1 はファイルの値です",
+         [](Project_Data& d) { d.geometry.study_position[0] = 1; }},
+    };
+    return cases;
+}
+
+Project_Data Opened(const std::filesystem::path& path, const Catalogs& catalogs, int max_version) {
+    Project_Data d;
+    Read_Info info;
+    if (auto r = Read_Project_File(path, d, max_version, &info); !r) throw std::runtime_error(r.message);
+    Take_Derived_Values(d, catalogs, std::move(info.derived));
+    return d;
 }
 
 namespace {
@@ -335,6 +441,8 @@ Project_Data Small_Pc_Project() {
         for (int j = 1; j <= 2; ++j) d.pile(i, j).support = Support_Values{{}, {2.5, 40.0, 35.0, 45.0, 250.0}, {}};
     Fill_External(d);
     d.load_direction = -1;
+    // The spans and the beams' pile diameters as the lines and piles give them.
+    Store_Derived_Values(d, Derived_Values(d, Test_Catalogs()));
     return d;
 }
 

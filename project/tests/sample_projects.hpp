@@ -3,6 +3,7 @@
 // the pattern it is written with, so a read gives the same data back.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,35 @@ inline constexpr int Test_Version = 12301;
 // A catalogue pair for the tests: 16 hollow-girder types (type 3 filled with
 // distinct values) and three pipe diameters.
 Catalogs Test_Catalogs();
+
+// The catalogue files of the program folder that hold `catalogs`: PC_HORO,
+// the girder catalogue it chooses and Kt_s_jpn.kui, as the batch programs
+// read them to derive the values that follow from them.
+void Write_Catalogs(const std::filesystem::path& folder, const Catalogs& catalogs);
+
+// A value that follows from others, left in an example by a text editor as
+// issue-like files hold it: the example's lines with one field changed.
+struct Stale_Derived {
+    const char* name;
+    const char* example;
+    const char* label;  // the nth line ending with it, then `offset` lines on
+    int nth, offset;
+    int column;         // its field (from 0), 11 columns each
+    const char* text;
+    const char* listed;  // how Open and Tismol list it (the start)
+    std::function<void(Project_Data&)> change;  // of an input the value follows
+    // The lines changed; `at` the line changed (from 0). The lines unchanged
+    // when there is no such line.
+    std::vector<std::string> Apply(const std::vector<std::string>& lines, std::size_t* at = nullptr) const;
+};
+// One of each kind: the RC slab's thickness, a catalogue pile's section, the
+// girder's section copy, a girder's SL and KS, a beam's pile diameter, the
+// study position's lines.
+const std::vector<Stale_Derived>& Stale_Derived_Cases();
+
+// The project as Open makes it of a file: read, its derived values taken
+// (Take_Derived_Values).
+Project_Data Opened(const std::filesystem::path& path, const Catalogs& catalogs, int max_version = Test_Version);
 
 // RC pier, 2 pile lines along the face line and 3 across, every section
 // used: corrosion, raked piles with catalogue values, soil layers, all load

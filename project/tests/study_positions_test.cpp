@@ -60,13 +60,15 @@ TEST(StudyPositions, CountsRowMapsAndCoordinates) {
 
 TEST(StudyPositions, LinesAlwaysCarryFourFields) {
     auto d = Small_Rc_Project();
-    d.geometry.study_position = {4, 1};  // 4 is no entry of the rebuilt list: the first one is taken
+    // 4 is no entry of the list: written as held, never reset to the first
+    // (Open lists it, the run refuses it), with no lines of an entry.
+    d.geometry.study_position = {4, 1};
     std::vector<std::string> lines;
     ASSERT_TRUE(Format_Project_File(d, Test_Catalogs(), Test_Version, lines).ok);
     const auto k = std::find(lines.begin(), lines.end(), "          0     $受梁の設置位置") - lines.begin();
-    EXPECT_EQ(lines[k + 2], "          0          0          0          2     $法線平行方向の検討位置");
+    EXPECT_EQ(lines[k + 2], "          4          0          0          2     $法線平行方向の検討位置");
     EXPECT_EQ(lines[k + 4], "          1          1          0          2     $法線直角方向の検討位置");
-    EXPECT_EQ(d.geometry.study_position[0], 0);
+    EXPECT_EQ(d.geometry.study_position[0], 4);
     EXPECT_EQ(d.geometry.study_position_text[1], "法線平行方向　杭                   2  列目");
 
     // no pile lines yet: still four fields, so every reader stays in step

@@ -23,7 +23,7 @@ void CReportJob::ReadPcHoro() {
 
 // The catalogue Harlune chose the girder from.
 std::string CReportJob::ReadGirderName(int type) const {
-    const common::GirderCatalogFile catalog = common::GirderCatalogOf(PcHoroFlag, common::GirderCatalogSet::Two);
+    const common::GirderCatalogFile catalog = common::GirderCatalogOf(PcHoroFlag);
     const std::string file(catalog.name);
     common::LineReader in;
     const std::filesystem::path path = common::FindNoCase(folder_, file);

@@ -36,7 +36,7 @@ struct FolderSweeper {
 } sweeper;
 
 const char* const kSideFiles[] = {"PC_HORO", "CAL_RC_HH", "PileNum_Flg", "ZPr_Hoko", "SYSVER.DAT",
-                                  "Kt_s_jpn.kui", "HoroData.hro", "HoroData.hro2", "HoroData.hro3"};
+                                  "Kt_s_jpn.kui", "HoroData.hro", "HoroData.hro2"};
 
 }  // namespace
 

@@ -225,9 +225,7 @@ Chain_Result Run_Cheap(const Written& w, bool analysis = false) {
         try {
             checklist::CCheckListJob job(folder);
             job.ReadCalData();
-            job.ReadPcHoro();
             job.ReadCheckInput();
-            job.ReadGirderName();
             job.ReadTimeDate();
             job.WriteCheckList();
         } catch (const std::exception& e) {

@@ -3,7 +3,8 @@
 // virtual ground, a pile head deeper than its deck, a slope that sinks the
 // heads, an edge distance beyond the concrete, a load beyond the block,
 // curbs wider than the deck, a loading width of nothing or beyond the
-// block, a deck weighing nothing, lines far from the block's end), given
+// block, a deck weighing nothing, lines far from the block's end, a pile
+// standing out of the deck's edge), given
 // to Tismol and to Brannet, each run alone on the analysis copy: each
 // refuses it before a page of the check list or a model file, naming the
 // value as Open and the run name it, with its line.

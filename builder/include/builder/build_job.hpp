@@ -92,6 +92,7 @@ public:
     int WriteHorizontalSharingIfSet();
     bool WriteHorizontalSharing();
     int DistributeEccentricLoad();
+    std::vector<int> BatterPairColumns();
     bool WriteGroupEccentricity();
     bool WriteBlockEccentricity();
     void ComputeAxialLength(CBuildPile& pile);
@@ -277,7 +278,6 @@ public:
     CBuildPile* NewGroup();
     // Whether member m starts at head i of the list.
     using HeadTest = std::function<bool(CModelMember*, const std::vector<CModelNode*>&, std::size_t)>;
-    void FinishPcDeck(double W, double P, const int* maps, const HeadTest& atHead);
     CModelMember* NewGirderMember(CModelNode* i, CModelNode* j, int section);
     bool AddGirderLineSections(double W, double ng);
     // A rectangular concrete deck section of the deck's modulus E and shear modulus G.
@@ -286,13 +286,34 @@ public:
     bool CutGirderLineAtPileLines(const std::vector<CBuildPile*>& bent, const std::vector<double>& spanLoads, double zd);
     bool AddReceivingBeamMembers(const std::vector<CBuildPile*>& lines, double W);
     void AddBeamZones(const std::vector<CBuildPile*>& lines, double zd);
-    void SetPcLengthsAndDeadLoadSlots(double W);
     void SetPcCaseSlots(double W, const int* maps);
     void GroupDeckMembers(const std::vector<CModelNode*>& heads, const HeadTest& atHead);
     HeadTest HeadAtSamePosition() const;
     static bool HeadIsNode(CModelMember* m, const std::vector<CModelNode*>& heads, std::size_t i);
 
     // Steps every deck builder shares (deck_line.cpp).
+    // What each frame builder starts from: the calculation's direction d,
+    // the study bent (its place in the list across, the pile line it stands
+    // on and that line's position), the direction's span table and case map.
+    struct StudyBentHead {
+        int d;
+        int index;
+        int line;
+        double position;
+        int table;
+        const int* maps;
+    };
+    StudyBentHead StudyBent() const;
+    // Both PC builders' steps from the plan position on (frame_pc.cpp).
+    void FinishPcDeck(double W, const StudyBentHead& study, const HeadTest& atHead);
+    // A deck member's self-weight record, listed: its ends' coordinates and
+    // its dead load at each end.
+    CModelMember* NewDeckWeightRecord(const CModelMember& m);
+    // Each deck member's length, its dead load in every slot and its uplift
+    // slots: over the bent's width, which the PC deck's dead load already
+    // holds, or (nullopt) over each member's loading width, by which the RC
+    // deck's dead load per width is multiplied.
+    void SetLengthsAndDeadLoadSlots(std::optional<double> bentWidth);
     std::vector<CModelNode*> DeckLineNodes() const;
     void SetDeckLinePlanPosition(double p);
     // Whether every pile head of the bent became a deck node; where: what the message says of a head that did not.
@@ -323,7 +344,6 @@ public:
     bool LaySlabLine();
     void CollectWidthRanges();
     bool JoinPileHeadsToSlab();
-    void SetRcLengthsAndDeadLoadSlots();
     void SetRcCaseSlots(const int* maps);
     void LoadingWidthPass();
     std::vector<CBuildPile*> BentPiles();

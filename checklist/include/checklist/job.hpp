@@ -14,6 +14,7 @@
 #include "checklist/records.hpp"
 #include "common/pile_check_texts.hpp"
 #include "exchange/design_cases.hpp"
+#include "project/catalogs.hpp"
 #include "project/project_data.hpp"
 #include "reportfile/formats.hpp"
 
@@ -45,11 +46,14 @@ public:
 
     // The readers, in the order RunCheckList calls them.
     void ReadCalData();
-    void ReadPcHoro();
-    void ReadCheckInput();   // VEK_WIN.CAL, then KJ_Name, then FindPileClashes
+    // VEK_WIN.CAL with the catalogues its derived values need (PC_HORO and
+    // the girder catalogue it chooses, the pile catalogue), then KJ_Name,
+    // then FindPileClashes. Each value the copy held otherwise than its
+    // inputs give is a warning.
+    void ReadCheckInput();
+    void ReadCatalogues(const harlune::Project_Data& project, harlune::Catalogs& catalogs);
     // The piles of VEK_WIN.CAL, as ReadCheckInput parsed it, that run through each other.
     void FindPileClashes(const harlune::Project_Data& project);
-    void ReadGirderName();   // the hollow-girder catalogue (PC deck)
     void ReadTimeDate();
 
     // The check list into CHKLIST.TMP, group by group, then its pages.
@@ -141,9 +145,8 @@ public:
     // warns of them.
     std::vector<common::pile_check::PileClash> pileClashes;
 
-    // From PC_HORO and the hollow-girder catalogue it selects.
-    int pcHoroFlag = 0;
-    std::string girderName;  // empty when no catalogue entry applies
+    // The girder's name in the catalogue PC_HORO selects (PC deck).
+    std::string girderName;
 
     // From KJ_Name: the rename flag (0 without the file) and the report's
     // six case names (the seventh stays empty).

@@ -10,22 +10,16 @@
 namespace common {
 
 // A catalogue file: its name in the program folder, the lines of an entry
-// and the number of girder types Harlune offers from it (none from the
-// third, which Harlune does not read).
+// and the number of girder types Harlune offers from it.
 struct GirderCatalogFile {
     std::string_view name;
     int linesPerEntry;
     int types;
 };
 
-// Which catalogues a program knows. Harlune and the report know two: PC_HORO
-// 0 selects the 16-type HoroData.hro, any other value the 28-type
-// HoroData.hro2. The input check list knows a third: 2 selects
-// HoroData.hro3 there; any other value but 0 is HoroData.hro2 there too.
-enum class GirderCatalogSet { Two, Three };
-
-// The catalogue the PC_HORO switch `flag` selects for a program of `set`.
-GirderCatalogFile GirderCatalogOf(int flag, GirderCatalogSet set);
+// The catalogue the PC_HORO switch `flag` selects, for every program: 0 the
+// 16-type HoroData.hro, any other value the 28-type HoroData.hro2.
+GirderCatalogFile GirderCatalogOf(int flag);
 
 // Reads on to the name line of entry `type` (0 the first) of catalogue `in`,
 // whose entries are `linesPerEntry` value lines long ("$" lines are

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "project/derived_values.hpp"
+
 namespace harlune {
 
 Data_Snapshot Make_Data_Snapshot(const Project_Data& data) {
@@ -78,6 +80,7 @@ File_Result Project_Session::Read_Project_File(const std::filesystem::path& path
                                             std::to_string(pile_lines) + " 本を超えています",
                                         "ファイルエラー");
     }
+    Derived_Held = Take_Derived_Values(read, catalogs, std::move(info.derived));
     data = std::move(read);
     // The 0s a new project holds until they are entered open without a
     // word: the run names them.

@@ -14,6 +14,7 @@
 #include "pile_grids.hpp"
 #include "pile_counts.hpp"
 #include "pile_grid_editor.hpp"
+#include "pile_lists.hpp"
 #include "shindo_button.hpp"
 #include "soil_page.hpp"
 #include "support_grids.hpp"
@@ -52,6 +53,7 @@ void Pages::Design(shell::frmMain& main) {
     Design_Page8(c);
     Wire_Basic_Options(*this);
     Wire_Pile_Counts(*this);
+    Wire_StudyPosition_Lists(*this);
     Wire_Page3_Grids(*this);
     Wire_Pile_Grids(*this);
     Wire_Deck_Shape(*this);

@@ -62,11 +62,10 @@ Even_Layout Even_Layout_Of(const Ctx& x, int d, double size) {
 }
 
 // The pier the lines are judged on: the project's, with the pier type, the
-// beam direction and the block the page shows, which its commit stores.
+// beam direction and the block the page shows, which its commit stores (its
+// piles too, whose faces lie within the deck).
 Project_Data Shown_Pier(const Ctx& x) {
-    Project_Data shown;
-    shown.basic = x.data.basic;
-    shown.geometry = x.data.geometry;
+    Project_Data shown = x.data;
     shown.basic.pier_type = static_cast<std::int16_t>(x.Pc() ? 0 : 1);
     shown.geometry.beam_direction = static_cast<std::int16_t>(x.Beam_Line_Direction());
     if (x.st.Layout_Len > 0) shown.geometry.block_length = x.st.Layout_Len;

@@ -8,6 +8,7 @@
 #include "common/format.hpp"
 #include "girder_length_grid.hpp"
 #include "harlune/pages/pages.hpp"
+#include "harlune/shell/text_rules.hpp"
 #include "project/study_positions.hpp"
 
 namespace harlune::pages {
@@ -87,14 +88,19 @@ void Make_StudyPosition_Lists(Pages& pages) {
     const std::array<int, 2> shown{c.Cmb_gm010(0).ListIndex(), c.Cmb_gm010(1).ListIndex()};
     c.Cmb_gm010(0).Clear();
     c.Cmb_gm010(1).Clear();
-    // List s shows that choice, else its stored one, or its first entry when
-    // the choice is no longer in it.
+    // List s shows that choice, or its first entry when the choice is no
+    // longer in it; else its stored one. A stored entry outside the list (a
+    // file mended by hand, which Open lists) selects none, so that nothing
+    // stores another in its place: the run names it until one is chosen.
     auto fill = [&](int s) {
         auto& list = c.Cmb_gm010(s);
         for (const auto& p : lists.lists[s]) list.AddItem(p.text);
         const bool reading = session.Pile_Reload_Flg == -1;
-        const int chosen = shown[s] >= 0 && !reading ? shown[s] : data.geometry.study_position[s];
-        if (list.ListCount() > 0) list.SetListIndex(chosen >= 0 && chosen < list.ListCount() ? chosen : 0);
+        const bool engineers = shown[s] >= 0 && !reading;
+        const int chosen = engineers ? shown[s] : data.geometry.study_position[s];
+        const bool listed = chosen >= 0 && chosen < list.ListCount();
+        if (list.ListCount() > 0) list.SetListIndex(listed ? chosen : engineers ? 0 : -1);
+        shell::MarkOutOfRange(list, list.ListCount() > 0 && !listed && !engineers);
     };
 
     if (n[1] > 0) {
@@ -127,6 +133,13 @@ void Make_StudyPosition_Lists(Pages& pages) {
         const bool section_parallel = c.Op_gm71.Exists(1) && c.Op_gm71(1).Value();
         Fill(c.Cmb_gm70(), Make_Bent_List(section_parallel ? 1 : 0, section_parallel ? n[1] : n[0]));
     }
+}
+
+void Wire_StudyPosition_Lists(Pages& pages) {
+    // An entry chosen mends a choice the file held outside the list.
+    pages.controls().Cmb_gm010.handlers.Click = [&pages](int s) {
+        shell::MarkOutOfRange(pages.controls().Cmb_gm010(s), false);
+    };
 }
 
 }  // namespace harlune::pages

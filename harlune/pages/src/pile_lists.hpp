@@ -22,8 +22,11 @@ void Make_KuiSun_PileLists(Pages& pages);
 void Make_KuiSeko_PileList(Pages& pages);
 void Make_Doso_PileLists(Pages& pages);
 // Groups the pile lines into study positions, fills Cmb_gm010(0) and (1)
-// keeping the stored choices, derives the girder spans of a PC pier and
-// refills the bent list Cmb_gm70.
+// keeping the stored choices (one outside its list selects none and marks
+// the list), derives the girder spans of a PC pier and refills the bent
+// list Cmb_gm70.
 void Make_StudyPosition_Lists(Pages& pages);
+// A study-position list's mark goes with the entry chosen.
+void Wire_StudyPosition_Lists(Pages& pages);
 
 }  // namespace harlune::pages

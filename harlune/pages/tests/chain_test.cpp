@@ -73,10 +73,9 @@ TEST_F(PagesChainOutOfRange, TheRunRefusesAValueOutOfRangeByNameUntilItIsMended)
         sim.OnNextModal([&](forms::Form&) { sim.Click(main.errorWindow().CB_Exit()); });
         main.Menu_RunCal_Click();
         EXPECT_TRUE(sim.messageBoxes.AllAnswered());
-        EXPECT_EQ(
-            main.Input_Error,
-            "入力できる範囲を外れた値があります\r　　耐用年数 1200 年 が範囲 0 年 を超え 1000 年 以下 を外れています"
-            "\r　　「杭寸法」のページの「腐食」で入力できる値に直して下さい");
+        EXPECT_EQ(main.Input_Error,
+                  "入力できる範囲を外れた値があります\r　　耐用年数 1200 年 が範囲 0 年 を超え 1000 年 以下 を外れています"
+                  "\r　　「杭寸法」のページの「腐食」で入力できる値に直して下さい");
         EXPECT_FALSE(fs::exists(folder / "VEK_WIN.CAL"));
         EXPECT_FALSE(fs::exists(folder / "CAL_FLG"));
         // Mended on its page, the run goes through the frame analysis.

@@ -123,7 +123,7 @@ TEST_F(CommitTest, AProjectWithoutPileLinesOpensNoPilePageAndPageOneEditsSurvive
     Project_Data none;
     none.basic.title = "杭なし";
     const fs::path path = folder / "DATA" / "none.vek";
-    ASSERT_TRUE(Write_Project_File(path, none, harlune::test::Test_Catalogs(), harlune::test::Test_Version));
+    ASSERT_TRUE(Write_Project_File(path, none, session.catalogs, harlune::test::Test_Version));
     // Its strength, moduli and factors are 0, which a new project never holds: listed.
     sim.AnswerNextMessageBox(forms::vbOK, "上部工コンクリートの設計基準強度 が入力されていません");
     Open(path);

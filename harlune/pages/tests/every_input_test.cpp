@@ -124,6 +124,9 @@ protected:
         // What typing the text brings where the page words it its own way
         // (a spacing for a position); unset: the row's range and relations.
         std::function<std::optional<std::string>(const Input_Place&, const std::string&)> expected;
+        // A list of the row's choices: an entry is chosen, nothing typed, so
+        // no value outside it can be entered.
+        bool chosen = false;
     };
 
     // Fatal failures so far: a row's failure ends that row's walk alone.
@@ -549,6 +552,13 @@ EveryInput::Driver EveryInput::Driver_Of(Input id) {
         d.marked = [look](const Input_Place& p) { return !look(p, true).empty(); };
         return d;
     }
+    case Input::Study_Position: {
+        d.kind = "study-position list";
+        d.chosen = true;
+        d.show = [this, id](const Input_Place&) { Show_Tab(Rule(id)); };
+        d.marked = [this](const Input_Place& p) { return shell::MarkedOutOfRange(c().Cmb_gm010(p.d)); };
+        return d;
+    }
     default: break;
     }
     ADD_FAILURE() << "no box or cell enters " << r.name;
@@ -612,6 +622,11 @@ bool EveryInput::Walk_Typed(const Input_Rule& r) {
     if (r.id == Input::Load_Width_Position || r.id == Input::Load_Width) staged.superstructure.slab.free_load_width = 1;
     Open_Project(staged, "typed.vek");
     const Driver d = Driver_Of(r.id);
+    if (d.chosen) {
+        // The list offers its entries alone.
+        d.show(Input_Place{.d = 0});
+        return true;
+    }
     if (!d.type) return false;
     SCOPED_TRACE(d.kind);
     const auto places = harlune::test::Places(session.data, r.id);
@@ -747,7 +762,12 @@ void EveryInput::Walk_Stored(const Input_Rule& r) {
             EXPECT_TRUE(std::ranges::any_of(v.refusals, [&](const std::string& t) {
                 return main.Input_Error.find(t) != std::string::npos;
             })) << main.Input_Error;
-            const std::string where = r.page ? std::string("「") + r.page + "」のページ" : "プロジェクトファイルの値";
+            // Its own page, or where the row read before it is named (a pile's
+            // diameter too wide for its line's place names the line).
+            const bool own = main.Input_Error.find(v.refusals.front()) != std::string::npos;
+            const std::string where = !own    ? "」のページ"
+                                      : r.page ? std::string("「") + r.page + "」のページ"
+                                               : "プロジェクトファイルの値";
             EXPECT_NE(main.Input_Error.find(where), std::string::npos) << main.Input_Error;
         }
 

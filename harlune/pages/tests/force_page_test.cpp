@@ -84,7 +84,7 @@ protected:
 
     fs::path Open(Project_Data data, const char* name = "page6.vek") {
         const fs::path path = folder / "DATA" / name;
-        EXPECT_TRUE(Write_Project_File(path, data, harlune::test::Test_Catalogs(), harlune::test::Test_Version));
+        EXPECT_TRUE(Write_Project_File(path, data, session.catalogs, harlune::test::Test_Version));
         sim.fileDialogs.ExpectPath(path.string());
         main.Menu_FileOpen_Click();
         EXPECT_EQ(main.Cur_Page, 1);

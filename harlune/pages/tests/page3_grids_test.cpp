@@ -21,7 +21,7 @@ class Page3Grids : public StartedPagesTest {
 protected:
     void Open(Project_Data data) {
         const fs::path path = folder / "DATA" / "page3.vek";
-        ASSERT_TRUE(Write_Project_File(path, data, harlune::test::Test_Catalogs(), harlune::test::Test_Version));
+        ASSERT_TRUE(Write_Project_File(path, data, session.catalogs, harlune::test::Test_Version));
         sim.fileDialogs.ExpectPath(path.string());
         main.Menu_FileOpen_Click();
         ASSERT_EQ(main.Cur_Page, 1);

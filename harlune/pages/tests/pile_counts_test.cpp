@@ -406,12 +406,16 @@ TEST_F(PileCounts, StudyPositionsGroupCoincidingLinesAndKeepTheStoredChoice) {
     EXPECT_EQ(items(1), (std::vector<std::string>{"法線平行方向　杭                 1,2  列目",
                                                    "法線平行方向　杭                   3  列目"}));
     // Lists a file command emptied show the stored choice; one beyond the
-    // list gives the first.
+    // list (a file's, which Open lists) selects none, so nothing takes its
+    // place unchosen.
     for (int s : {0, 1}) c.Cmb_gm010(s).Clear();
     session.data.geometry.study_position = {1, 4};
     Make_StudyPosition_Lists(pages);
     EXPECT_EQ(c.Cmb_gm010(0).ListIndex(), 1);
-    EXPECT_EQ(c.Cmb_gm010(1).ListIndex(), 0);
+    EXPECT_EQ(c.Cmb_gm010(1).ListIndex(), -1);
+    Make_StudyPosition_Lists(pages);
+    EXPECT_EQ(c.Cmb_gm010(1).ListIndex(), -1);
+    EXPECT_EQ(session.data.geometry.study_position[1], 4);
     // Rebuilt, a list keeps the choice it shows, stored or not yet.
     c.Cmb_gm010(1).SetListIndex(1);
     session.data.geometry.study_position = {0, 0};

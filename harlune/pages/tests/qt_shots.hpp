@@ -71,11 +71,9 @@ inline std::function<bool()> Photograph_Modal(forms::Runtime& rt, forms_qt::View
     return [shot] { return *shot; };
 }
 
-// The last message the pages raised, shown as Qt shows it, photographed and
-// closed with its last button.
-inline void Photograph_Last_Message(const forms::testing::Simulator& sim, const std::string& file) {
-    ASSERT_FALSE(sim.messageBoxes.Log().empty());
-    const forms::MessageBoxRequest request = sim.messageBoxes.Log().back();
+// A message the pages raised, shown as Qt shows it, photographed and closed
+// with its last button.
+inline void Photograph_Message(const forms::MessageBoxRequest& request, const std::string& file) {
     bool shot = false;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -87,6 +85,12 @@ inline void Photograph_Last_Message(const forms::testing::Simulator& sim, const 
     forms_qt::QtMessageBoxes boxes;
     boxes.Show(request);
     EXPECT_TRUE(shot) << file;
+}
+
+// The last one.
+inline void Photograph_Last_Message(const forms::testing::Simulator& sim, const std::string& file) {
+    ASSERT_FALSE(sim.messageBoxes.Log().empty());
+    Photograph_Message(sim.messageBoxes.Log().back(), file);
 }
 
 }  // namespace harlune::pages::testing

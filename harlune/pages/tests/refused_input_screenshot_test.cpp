@@ -175,6 +175,38 @@ TEST_F(RefusedInputShots, AFileWithValuesOutOfRangeIsListedAndItsBoxMarked) {
 
 // Years are whole: a design life written 50.5 by hand is listed and shown in
 // full in its marked box, and 12.5 years typed are refused.
+// A file holding values that follow from others otherwise than their inputs
+// give (pc_pier's first beam with 3 m piles, its second girder's KS 5 m) and
+// a study position past its list: Open lists the position as a value the
+// page does not take, marking its list empty, and then the values calculated
+// as their inputs give them.
+TEST_F(RefusedInputShots, AFileHoldingDerivedValuesOtherwiseIsListed) {
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(fs::path(VEK_PROGRAM_DIR) / "examples" / "pc_pier.vek", lines));
+    for (const auto& c : harlune::test::Stale_Derived_Cases())
+        if (std::string(c.name) == "beam_pile" || std::string(c.name) == "girder_ks") lines = c.Apply(lines);
+    ASSERT_TRUE(harlune::test::Edit_Field(lines, "$法線直角方向の検討位置", "          7"));
+    const fs::path file = folder / "DATA" / "derived.vek";
+    ASSERT_TRUE(common::WriteTextLines(file, lines));
+    sim.fileDialogs.ExpectPath(file.string());
+    sim.AnswerNextMessageBox(vbOK, "検討位置の番号（法線直角方向） 7 が範囲 0～3（一覧の最後の検討位置） を外れています");
+    sim.AnswerNextMessageBox(vbOK, "受梁の杭径（1列目） 3.000 m はファイルの値です");
+    main.Menu_FileOpen_Click();
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    const auto& log = sim.messageBoxes.Log();
+    ASSERT_GE(log.size(), 2u);
+    Photograph_Message(log[log.size() - 2], "harlune_study_position_listed.png");
+    Photograph_Last_Message("harlune_derived_values_listed.png");
+
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    main.Tab_gm(0).SetTab(1);
+    EXPECT_TRUE(shell::MarkedOutOfRange(pages.controls().Cmb_gm010(1)));
+    EXPECT_EQ(pages.controls().Cmb_gm010(1).ListIndex(), -1);
+    Save_Window(view, main, "harlune_study_position_marked.png");
+    rt.SetHost(&sim.host);
+}
+
 TEST_F(RefusedInputShots, AFractionOfAYear) {
     std::vector<std::string> lines;
     ASSERT_TRUE(common::ReadTextLines(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", lines));

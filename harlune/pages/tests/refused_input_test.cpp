@@ -694,11 +694,13 @@ TEST_F(RefusedInput, TheEvenLayoutOverANarrowBlockKeepsTheLinesInOrder) {
     ASSERT_TRUE(common::ReadTextLines(folder / "VEK_WIN.CAL", lines));
     Analysis_Values values;
     // The lines stand in order; the φ1000 piles at the edges of so narrow a
-    // block leave no room for their edge distances, which the batch
-    // programs refuse, as the run does.
+    // block stand half outside it, which the batch programs refuse, as the
+    // run does.
     const auto r = Parse_Analysis_Copy(lines, "VEK_WIN.CAL", copy, values);
-    EXPECT_EQ(r.message.find("杭の列"), std::string::npos) << r.message;
-    EXPECT_NE(r.message.find("有効縁端距離"), std::string::npos) << r.message;
+    EXPECT_EQ(r.message.find("列目の杭の列の位置"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("杭の列の位置（法線直角方向 1列目） 0.000 m は 杭の半径（杭の表面が上部工の縁の内側） 0.500 m 以上"),
+              std::string::npos)
+        << r.message;
 }
 
 // A file whose pile lines run backwards opens, is named at once, and can be

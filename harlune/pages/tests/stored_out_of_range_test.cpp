@@ -4,6 +4,7 @@
 // marked, Save keeps it, the analysis copy is refused naming it, and the box
 // mended takes the mark away.
 #include "common/text_file.hpp"
+#include "harlune/shell/input_check.hpp"
 #include "harlune/shell/text_rules.hpp"
 #include "pages_fixture.hpp"
 #include "project/project_file.hpp"
@@ -69,12 +70,10 @@ TEST_F(StoredOutOfRange, OpenListsAndMarksSaveKeepsTheRunRefusesUntilMended) {
     EXPECT_EQ(session.identity.full_path, file.string());
     const auto& list = sim.messageBoxes.Log().back();
     EXPECT_EQ(list.title, "範囲を外れた値");
-    for (const char* named :
-         {"設計水深　前面 -250.000 m が範囲 -200～200 m を外れています",
-          "耐用年数 1200 年 が範囲 0 年 を超え 1000 年 以下 を外れています",
-          "杭長（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 1500.000 m が範囲 0 m を超え 150 m 以下 を外れています",
-          "作用位置（x）（法線直角方向 クレーン設置時の集中荷重 2 行目） 2.000 m は 1 "
-          "行目の作用位置（x）と同じ位置です"})
+    for (const char* named : {"設計水深　前面 -250.000 m が範囲 -200～200 m を外れています",
+                              "耐用年数 1200 年 が範囲 0 年 を超え 1000 年 以下 を外れています",
+                              "杭長（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 1500.000 m が範囲 0 m を超え 150 m 以下 を外れています",
+                              "作用位置（x）（法線直角方向 クレーン設置時の集中荷重 2 行目） 2.000 m は 1 行目の作用位置（x）と同じ位置です"})
         EXPECT_NE(list.text.find(named), std::string::npos) << named << "\n" << list.text;
     EXPECT_EQ(session.data.geometry.design_depth_front, -250.0);
 
@@ -476,6 +475,50 @@ TEST_F(StoredOutOfRange, AFieldThatIsNoNumberIsRefusedAtOpenByNameAndLine) {
         EXPECT_EQ(sim.messageBoxes.Log().back().title, "ファイルエラー");
         EXPECT_TRUE(session.data == before);
         EXPECT_EQ(main.Caption(), caption);
+    }
+}
+
+}  // namespace
+}  // namespace harlune::pages::testing
+
+namespace harlune::pages::testing {
+namespace {
+
+// The files, each holding a value that follows from others as a
+// text editor left it: Open lists it with the value held and the value its
+// inputs give; the project opened is the one the file holding the derived
+// value makes, so the run writes and calculates what that file would;
+// every page looked at and saved, the file is written back byte for byte.
+TEST_F(StoredOutOfRange, AValueThatFollowsFromOthersIsListedTakenAsDerivedAndSavedAsHeld) {
+    for (const auto& c : harlune::test::Stale_Derived_Cases()) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> example;
+        ASSERT_TRUE(common::ReadTextLines(fs::path(VEK_PROGRAM_DIR) / "examples" / c.example, example));
+        const fs::path fresh_file = folder / "DATA" / (std::string(c.name) + "_fresh.vek");
+        ASSERT_TRUE(common::WriteTextLines(fresh_file, example));
+        const fs::path file = folder / "DATA" / (std::string(c.name) + ".vek");
+        ASSERT_TRUE(common::WriteTextLines(file, c.Apply(example)));
+        const std::string bytes = harlune::test::File_Bytes(file);
+
+        // Opened, every page looked at.
+        const auto open = [&](const fs::path& path) {
+            sim.fileDialogs.ExpectPath(path.string());
+            ASSERT_TRUE(sim.ClickMenu(main.Menu_FileOpen()));
+            ASSERT_TRUE(sim.messageBoxes.AllAnswered());
+            for (int page : {1, 2, 3, 4, 5, 6, 8}) ASSERT_TRUE(sim.ClickButton(main.Toolbar2(), page));
+            pages.Commit_Tab(main);
+        };
+        open(fresh_file);
+        EXPECT_TRUE(session.Derived_Held.empty());
+        const Project_Data fresh = session.data;
+
+        sim.AnswerNextMessageBox(vbOK, c.listed);
+        open(file);
+        EXPECT_EQ(harlune::test::Differences(session.data, fresh), "");
+        // The run's input check finds nothing to refuse.
+        EXPECT_EQ(shell::Check_Input_Before_Run(main.Gather_Input_Check()), std::nullopt);
+        ASSERT_TRUE(sim.ClickButton(main.Toolbar1(), "save"));
+        EXPECT_TRUE(harlune::test::File_Bytes(file) == bytes);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "harlune/shell/frm_main.hpp"
 #include "harlune/shell/last_run.hpp"
+#include "project/derived_values.hpp"
 
 namespace harlune::shell {
 
@@ -103,6 +104,22 @@ void frmMain::Show_Out_Of_Range() {
     runtime().MsgBox(text, vbOKOnly + vbExclamation, "範囲を外れた値");
 }
 
+// A value that follows from others and that the file held otherwise is
+// calculated as its inputs give it, never as held: the list names each
+// with both values and where its inputs are entered. Save writes the held
+// value back until those inputs change.
+void frmMain::Show_Derived_Held() {
+    const auto& values = session_.Derived_Held;
+    if (values.empty()) return;
+    constexpr std::size_t kListed = 15;
+    std::string text =
+        "このファイルには、他の入力から求まる値がファイルの値と異なるものがあります。\n"
+        "計算は入力から求まる値で行います。保存すると、もとになる入力を変更するまではファイルの値のまま書き込みます。\n";
+    for (std::size_t k = 0; k < values.size() && k < kListed; ++k) text += "\n・" + Held_Value_Text(values[k]);
+    if (values.size() > kListed) text += "\n…ほか " + std::to_string(values.size() - kListed) + " 件";
+    runtime().MsgBox(text, vbOKOnly + vbInformation, "他の値から求まる値");
+}
+
 void frmMain::Set_Caption_From_Identity() { SetCaption(session_.Caption()); }
 
 int frmMain::Confirm_Save_Changes() {
@@ -171,6 +188,7 @@ int frmMain::Open_Project(int useGiven, const std::string& given) {
     Set_Caption_From_Identity();
     Add_Recent_File(path);
     Show_Out_Of_Range();
+    Show_Derived_Held();
     return 0;
 }
 
@@ -194,6 +212,7 @@ int frmMain::Import_Qur_Data(int useGiven, const std::string& given) {
     run_->ForgetResults();
     Set_Caption_From_Identity();
     Show_Out_Of_Range();
+    Show_Derived_Held();
     return 0;
 }
 

@@ -124,6 +124,16 @@ void MarkOutOfRange(forms::TextBox& box, bool outside) {
 
 bool MarkedOutOfRange(const forms::TextBox& box) { return box.BackColor() == kOutOfRangeBack; }
 
+void MarkOutOfRange(forms::ComboBox& list, bool outside) {
+    if (outside) {
+        list.SetBackColor(kOutOfRangeBack);
+    } else if (list.BackColor() == kOutOfRangeBack) {
+        list.SetBackColor(forms::kButtonFace);
+    }
+}
+
+bool MarkedOutOfRange(const forms::ComboBox& list) { return list.BackColor() == kOutOfRangeBack; }
+
 void MarkOutOfRange(forms::FlexGrid& grid, int row, int col, bool outside, forms::Color plain) {
     grid.SetCellBackColorAt(row, col, outside ? kOutOfRangeBack : plain);
 }

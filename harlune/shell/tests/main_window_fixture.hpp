@@ -57,7 +57,7 @@ public:
 // A program folder as the installation leaves it, with an empty DATA folder.
 inline void Install_Program_Folder(const fs::path& folder) {
     const fs::path installed = VEK_PROGRAM_DIR;
-    for (const char* f : {"SYSVER.DAT", "ZPr_Hoko", "PC_HORO", "HoroData.hro", "HoroData.hro2", "HoroData.hro3",
+    for (const char* f : {"SYSVER.DAT", "ZPr_Hoko", "PC_HORO", "HoroData.hro", "HoroData.hro2",
                           "Kt_s_jpn.kui", "PileNum_Flg", "Pellumi.inf"})
         fs::copy_file(installed / f, folder / f);
     fs::copy(installed / "help", folder / "help");

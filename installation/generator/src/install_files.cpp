@@ -52,10 +52,6 @@ std::vector<GeneratedFile> GeneratedFiles(const std::filesystem::path& root) {
         {dir + "Kt_s_jpn.kui", Cp932File(PileCatalogLines())},
         {dir + "HoroData.hro", Cp932File(GirderCatalogLines(GirderCatalog::Types16))},
         {dir + "HoroData.hro2", Cp932File(GirderCatalogLines(GirderCatalog::Types28))},
-        // Tismol takes only the type names from the third catalogue; it
-        // holds the same 28 types so that the check list names the girder
-        // Harlune used.
-        {dir + "HoroData.hro3", Cp932File(GirderCatalogLines(GirderCatalog::Types28))},
         {dir + exchange::kPcHoroName, Cp932File(PcHoroLines())},
         {dir + exchange::kZPrHokoName, Cp932File(ZprHokoLines())},
         {dir + exchange::kPileNumFlagName, Cp932File(PileNumFlagLines())},

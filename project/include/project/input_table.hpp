@@ -58,6 +58,8 @@ enum class Input : std::uint16_t {
     Member_Factor_Axial, Member_Factor_Moment, Member_Factor_Horizontal, Embedment, Push_Effective, Pull_Effective,
     Push_Reinforcement, Pull_Reinforcement, Edge_Perpendicular_Plus, Edge_Perpendicular_Minus, Edge_Parallel_Plus,
     Edge_Parallel_Minus, Pile_Count,
+    // 数と列: the counts and lines of the plan
+    Study_Position,
     None,
 };
 inline constexpr int kInputCount = static_cast<int>(Input::None);
@@ -88,6 +90,7 @@ enum class Where : std::uint8_t {
     Case,        // load case c
     Case_Row,    // load k of case c
     Span,        // uplift span k of direction d
+    Direction,   // direction d alone (a study-position list: d 0 法線平行方向, 1 法線直角方向)
 };
 
 // What a 0 of the value means.

@@ -82,6 +82,21 @@ std::optional<double> Overhang_Limit(const Project_Data& data, int d);
 // The same of lines 1 .. count at `positions` (a line where it is typed).
 std::optional<double> Overhang_Limit(const std::vector<double>& positions, int count);
 
+// Whether the deck's edges bound the piles of direction d's lines: every
+// line of an RC deck, and a PC deck's lines across its receiving beams. A
+// PC deck's beam lines stand at the block's edges (the beam reaches past
+// them): their piles lie within the beam.
+bool Deck_Edges_Bound(const Project_Data& data, int d);
+
+// The largest radius (m) of the piles of line k of direction d, the half
+// of its widest pile; none while no pile of the line has a diameter.
+std::optional<double> Line_Radius(const Project_Data& data, int d, int k);
+
+// The room a pile's centre has to the deck's nearer edge, in each
+// direction the edges bound (Deck_Edges_Bound): the pile's radius lies
+// within it. None where no edge bounds the pile or it is not placed.
+std::optional<double> Centre_Room(const Project_Data& data, int i, int j);
+
 // The room a pile head has towards one side (`side` +1 or -1) in direction
 // `dir` (0 法線平行方向, 1 法線直角方向): from the pile's face to the deck's
 // edge, or across a PC deck's receiving beam to the face of the beam's lower

@@ -4,7 +4,9 @@
 // file's numbering: element 0 exists and is not carried by the file.
 
 #include <array>
+#include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -248,11 +250,6 @@ struct Pile_Dimension {
     double projecting_length = 0;
     std::int16_t self_weight_code2 = 0;   // carried unchanged
     double youngs_modulus = 0;            // kN/mm2, 0 when not given
-    // A catalogue pile's section above and below the joint (A cm2, I cm4,
-    // Z cm3, r cm) as the file held it, kept only while the input table
-    // refuses the size it follows from (a file listed at Open): the writer
-    // writes it back as it was. Empty otherwise; the writer derives it.
-    std::array<std::array<double, 4>, 2> catalogue_section{};
     bool operator==(const Pile_Dimension&) const = default;
 };
 
@@ -365,6 +362,45 @@ struct Report_Case_Names {
 
 using Pile_Array = std::vector<std::vector<Pile_Record>>;
 
+// The values a project file holds that follow from others: each is derived
+// from what it follows (project/derived_values.hpp), never read.
+enum class Derived : std::uint8_t {
+    Slab_Thickness,      // the RC deck's 床板厚
+    Study_Lines,         // study-position list d: k 0 its entry's first pile line (from 0), 1 the further
+                         // lines at its place, 2 the entries of the list
+    Study_Name,          // list d: its entry's name
+    Girder_Dims,         // the hollow girder's dimension k (0 to 9) of the file's line
+    Girder_Section,      // its section value k (A, yu, yl, ep, I, wu, wl, wp), d 0 gross, 1 transformed
+    Girder_Span,         // girder k: d 0 SL, 1 GL, 2 KS
+    Beam_Pile_Diameter,  // receiving beam k
+    Pile_Section,        // pile (i, j) from the catalogue: value k (A, I, Z, r), d 0 above, 1 below the joint
+};
+
+struct Derived_At {
+    Derived what = Derived::Slab_Thickness;
+    int i = 0, j = 0, k = 0, d = 0;
+    auto operator<=>(const Derived_At&) const = default;
+};
+
+// Such a value as a file held it, kept where it was not the one its inputs
+// gave at reading, or they gave none (an input the table refuses, a study
+// position outside its list): the writer writes it back while those inputs
+// are as they were, so that a file saved without a change is the file it was.
+struct Held_Value {
+    Derived_At at;
+    double value = 0;
+    std::string name;                // Study_Name
+    // What the inputs gave at reading, as the file would hold it; none
+    // where they gave none.
+    std::optional<double> derived;
+    std::optional<std::string> derived_name;
+    // The inputs it follows as they were at reading: it is written back as
+    // held until one of them changes.
+    std::string inputs;
+    int line = 0;  // of the file read
+    bool operator==(const Held_Value&) const = default;
+};
+
 struct Project_Data {
     Basic_Conditions basic;
     Study_Conditions study;
@@ -380,6 +416,8 @@ struct Project_Data {
     Report_Case_Names report_names;
     // [0 .. Pile_Line_Cnt(0)][0 .. Pile_Line_Cnt(1)]
     Pile_Array piles{std::vector<Pile_Record>(1)};
+    // The derived values a file held otherwise, ordered by where they stand.
+    std::vector<Held_Value> held;
     bool operator==(const Project_Data&) const = default;
 
     Pile_Record& pile(int i, int j) { return piles.at(i).at(j); }

@@ -32,16 +32,16 @@ inline constexpr int Legacy_Crane_Up_To = 11108;       // converted to crane row
 // The program's own version number (Ver_Num), as an integer.
 int Current_Version();
 
-// Builds every line of the file (UTF-8, without line ends). It also stores
-// the values it derives into `data`, as a read of the file gives them: the
-// RC slab thickness, a catalogue pile's section, the study-position lines
-// and the pile-line position arrays. The thickness and the section follow
-// the deck's levels and the pile's size while the input table takes them;
-// a file listed for one of those keeps what it held, and saves back so.
+// Builds every line of the file (UTF-8, without line ends). The values that
+// follow from others (project/derived_values.hpp) are written as derived,
+// and stored into `data` so; one a file held otherwise (data.held) is
+// written as held while its inputs give what they gave at reading, so that
+// a file saved without a change is the file it was.
 // Fails, naming the item, on a value too wide for its field, a missing
 // array element, a count beyond its table, a girder type the loaded
-// catalogue does not hold, or a driving method the readers cannot follow.
-// A catalogue pile the pile catalogue lacks is written with its own section.
+// catalogue does not hold (and no file held its values), or a driving
+// method the readers cannot follow. A catalogue pile the pile catalogue
+// lacks is written with its own section.
 File_Result Format_Project_File(Project_Data& data, const Catalogs& catalogs, int version,
                                 std::vector<std::string>& lines);
 
@@ -64,10 +64,14 @@ struct Read_Info {
     // not take for where they are mended, the run refuses them all; the
     // analysis copy refuses the first.
     std::vector<Input_Finding> findings;
+    // Every value the file holds that follows from others, as it holds it,
+    // with its line (derived unset): Take_Derived_Values
+    // (project/derived_values.hpp) puts what the inputs give in their place.
+    std::vector<Held_Value> derived;
 };
 
-// Values the writer derives into the analysis copy and a read of a project
-// file passes over; the batch programs take them as the file holds them.
+// The derived values of the analysis copy that no record of the project
+// holds: the batch programs take them from Take_Derived_Values.
 struct Analysis_Values {
     // Per study-position list s (0 normal-parallel, 1 normal-perpendicular):
     // first pile line (from 0), further lines at its coordinate, entries of the list.

@@ -38,4 +38,16 @@ inline std::string InnerMethodName(int method) { return method >= 0 && method < 
 // methods 0, 1, 2, 3 and 4, and 5.
 void WriteInnerMethodQd(ChapterScript& s, const CPileBearing& b, const char* const (&forms)[6]);
 
+// An inner-excavation pile's tip capacity from qd, with the skin friction
+// (its two sums and the perimeter) where the tip kind counts it; the result
+// in the chapter's own format.
+struct InnerTipForms {
+    const char* withFriction;
+    const char* withoutFriction;
+    int firstSum;  // the index in CPileBearing::Totals of the first of the two sums
+    const char* resultFormat;
+};
+void WriteInnerTipCapacity(ChapterScript& s, const CPileBearing& b, bool friction, const InnerTipForms& forms,
+                           double result);
+
 }  // namespace report

@@ -50,6 +50,19 @@ void WriteInnerMethodQd(ChapterScript& s, const CPileBearing& b, const char* con
     }
 }
 
+void WriteInnerTipCapacity(ChapterScript& s, const CPileBearing& b, bool friction, const InnerTipForms& forms,
+                           double result) {
+    s.Place(friction ? forms.withFriction : forms.withoutFriction);
+    s.ValueF(0, "%7.1f", b.Totals[2]);
+    s.ValueF(1, "%7.3f", b.TipArea);
+    if (friction) {
+        s.ValueF(2, "%6.1f", b.Totals[static_cast<std::size_t>(forms.firstSum)]);
+        s.ValueF(3, "%6.1f", b.Totals[static_cast<std::size_t>(forms.firstSum) + 1]);
+        s.ValueF(4, "%6.3f", b.Perimeter);
+    }
+    s.ValueF(5, forms.resultFormat, result);
+}
+
 namespace {
 
 const char* const kCheckLabels[2] = {"軸方向押し込み支持力", "軸方向引き抜き支持力"};
@@ -242,22 +255,13 @@ void WriteInnerExcavationPile(const CReportJob& job, ChapterScript& s, const Pil
     }
     s.Place(rule2002 ? "VEK_KSIJ18.PFM" : "VEK_KSIJ17.PFM");
     WriteInnerMethodQd(s, b, {"VEK_KSIJ19.PFM", "VEK_KSIJ20.PFM", "VEK_KSIJ21.PFM", "VEK_KSIJ22.PFM", "VEK_KSIJ23.PFM", "VEK_KSIJ24.PFM"});
-    const double qd = b.Totals[2];
     s.Place("VEK_KSIJ25.PFM");
     s.ValueF(0, "%6.3f", b.TipDiameter);
     s.ValueF(1, "%6.3f", b.TipArea);
     s.ValueF(2, "%6.3f", b.TipDiameter);
     s.ValueF(3, "%6.3f", b.Perimeter);
-    const bool friction = job.Conditions.PileTipKind != 0;
-    s.Place(friction ? "VEK_KSIJ26.PFM" : "VEK_KSIJ27.PFM");
-    s.ValueF(0, "%7.1f", qd);
-    s.ValueF(1, "%7.3f", b.TipArea);
-    if (friction) {
-        s.ValueF(2, "%6.1f", b.Totals[0]);
-        s.ValueF(3, "%6.1f", b.Totals[1]);
-        s.ValueF(4, "%6.3f", b.Perimeter);
-    }
-    s.ValueF(5, "%10.3f", b.Cases[c].UltimateBearing);
+    WriteInnerTipCapacity(s, b, job.Conditions.PileTipKind != 0, {"VEK_KSIJ26.PFM", "VEK_KSIJ27.PFM", 0, "%10.3f"},
+                          b.Cases[c].UltimateBearing);
     WriteAllowable(s, "VEK_KSIJ28.PFM", b, c, corroded, weight);
     WritePushInJudgement(s, pile, c, weight, ok, "VEK_KSIJ29.PFM", "VEK_KSIJ30.PFM", false);
 }

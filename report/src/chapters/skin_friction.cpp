@@ -205,20 +205,11 @@ void WriteInnerExcavationTip(const CReportJob& job, ChapterScript& s, const CPil
     else
         s.Place(rule2002 ? "VEK_KSMN13.PFM" : "VEK_KSMN12.PFM");
     WriteInnerMethodQd(s, b, {"VEK_KSMN14.PFM", "VEK_KSMN15.PFM", "VEK_KSMN16.PFM", "VEK_KSMN17.PFM", "VEK_KSMN18.PFM", "VEK_KSMN19.PFM"});
-    const double qd = b.Totals[2];
     s.Place("VEK_KSMN20.PFM");
     s.ValueF(0, "%6.3f", b.TipDiameter);
     s.ValueF(1, "%6.3f", b.TipArea);
-    const bool friction = job.Conditions.PileTipKind != 0;
-    s.Place(friction ? "VEK_KSMN21.PFM" : "VEK_KSMN22.PFM");
-    s.ValueF(0, "%7.1f", qd);
-    s.ValueF(1, "%7.3f", b.TipArea);
-    if (friction) {
-        s.ValueF(2, "%6.1f", b.Totals[5]);
-        s.ValueF(3, "%6.1f", b.Totals[6]);
-        s.ValueF(4, "%6.3f", b.Perimeter);
-    }
-    s.ValueF(5, "%8.1f", b.TipCapacity);
+    WriteInnerTipCapacity(s, b, job.Conditions.PileTipKind != 0, {"VEK_KSMN21.PFM", "VEK_KSMN22.PFM", 5, "%8.1f"},
+                          b.TipCapacity);
 }
 
 void WriteEmbeddedTip(ChapterScript& s, const CPileBearing& b) {

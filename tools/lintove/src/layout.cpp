@@ -623,7 +623,10 @@ private:
             Unit marker = MarkerUnit(fig.problems.front());
             for (auto& item : marker.items) together.items.push_back(std::move(item));
         }
-        return Block{{std::move(together)}, true, {}};
+        // Moved in, not listed: a list's units are copied, the figure's items with them.
+        Block block{{}, true, {}};
+        block.units.push_back(std::move(together));
+        return block;
     }
 
     // A placement's form as units: a text form's lines, or a table's rows.

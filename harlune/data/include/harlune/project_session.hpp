@@ -76,6 +76,11 @@ public:
     // Open lists them and the pages mark their boxes; the run judges the
     // project afresh.
     std::vector<Input_Finding> Out_Of_Range;
+    // The values of the file last read that follow from others and that it
+    // held otherwise (Take_Derived_Values): Open lists them; the data hold
+    // what they follow from, and Save writes them back as held until that
+    // changes.
+    std::vector<Held_Value> Derived_Held;
 
     // Version written on line 1 and the newest version read; 0 means the
     // program's own (Ver_Num).

@@ -954,6 +954,15 @@ void SyncComboBox(Control& c, QWidget* w) {
   }
   if (b->currentIndex() != m.ListIndex()) b->setCurrentIndex(m.ListIndex());
   if (b->isEditable() && b->currentText() != Q(m.Text())) b->setEditText(Q(m.Text()));
+  // A list given a colour of its own (a mark) wears it; else the style's.
+  const bool own = m.BackColor() != kButtonFace;
+  if (own || b->property("vekOwnColour").toBool()) {
+    QPalette pal = b->parentWidget() ? b->parentWidget()->palette() : QPalette();
+    if (own)
+      for (auto role : {QPalette::Button, QPalette::Base}) pal.setColor(role, ToQt(m.BackColor()));
+    b->setPalette(pal);
+    b->setProperty("vekOwnColour", own);
+  }
 }
 
 void SyncScrollBar(Control& c, QWidget* w) {

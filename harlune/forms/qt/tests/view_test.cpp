@@ -298,7 +298,7 @@ TEST_F(QtView, F1AsksTheWindowForItsHelp) {
   Prepare(form);
   QWidget* window = view.WindowOf(form);
   window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window, vek::testing::kEventDeadlineMs));
   rt.ClearEventLog();
   auto* line = qobject_cast<QLineEdit*>(view.WidgetOf(form.Txt(1)));
   ASSERT_NE(line, nullptr);
@@ -324,7 +324,7 @@ TEST_F(QtView, F1AsksTheWindowForItsHelp) {
   owned.Show(vbModeless, &form);
   QWidget* second = view.WindowOf(owned);
   second->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(second));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(second, vek::testing::kEventDeadlineMs));
   QTest::keyClick(view.WidgetOf(owned.Txt(0)), Qt::Key_F1);
   EXPECT_EQ(form.asked, 3);
 }

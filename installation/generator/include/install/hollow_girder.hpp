@@ -1,7 +1,7 @@
 #pragma once
 // Catalogue of precast pretensioned hollow slab girders: geometry, strand
 // layout and section values of every type of HoroData.hro (16 types),
-// HoroData.hro2 and HoroData.hro3 (28 types).
+// HoroData.hro2 (28 types).
 
 #include <array>
 #include <string>

@@ -297,6 +297,7 @@ private:
     void Show_File_Error(const File_Result& result);
     // Lists the values of the file just read that its boxes would not take.
     void Show_Out_Of_Range();
+    void Show_Derived_Held();
     bool Write_Checked(const std::string& path);
     // False, after the message, while a table row is filled only in part.
     bool Rows_Whole();

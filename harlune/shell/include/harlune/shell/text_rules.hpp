@@ -17,6 +17,7 @@
 namespace forms {
 class Runtime;
 class TextBox;
+class ComboBox;
 class FlexGrid;
 class ZebGrid;
 }  // namespace forms
@@ -94,6 +95,9 @@ bool LeaveNumberBox(forms::Runtime& rt, forms::TextBox& box, const LeaveRule& ru
 // such a file and lists the values): the box is marked until it is mended.
 void MarkOutOfRange(forms::TextBox& box, bool outside);
 bool MarkedOutOfRange(const forms::TextBox& box);
+// A list whose stored choice is none of its entries.
+void MarkOutOfRange(forms::ComboBox& list, bool outside);
+bool MarkedOutOfRange(const forms::ComboBox& list);
 // The same mark on a grid's cell; taking it away gives the cell `plain`.
 void MarkOutOfRange(forms::FlexGrid& grid, int row, int col, bool outside, forms::Color plain);
 bool MarkedOutOfRange(const forms::FlexGrid& grid, int row, int col);
