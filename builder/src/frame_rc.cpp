@@ -6,6 +6,7 @@
 
 #include "builder/build_job.hpp"
 #include "common/format.hpp"
+#include "project/applied_settings.hpp"
 
 namespace builder {
 
@@ -123,7 +124,7 @@ int CBuildJob::BuildFrameModel() {
         return 0;
     }
     if (!ComputeHollowGirderDeck()) return 1;
-    if ((geometry.beam_direction != 0) != (basic.calc_direction != 0)) {
+    if (harlune::Pc_Along_Girders(basic.calc_direction, geometry.beam_direction)) {
         BuildPcFrameAlongGirders();
         return 0;
     }

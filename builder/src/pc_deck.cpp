@@ -150,7 +150,9 @@ bool CBuildJob::ComputeHollowGirderDeck() {
     g.InfillCentroid = g.InfillArea != 0.0 ? g.Round(g.InfillMoment / g.InfillArea, 3) : 0.0;
     g.InfillWeight = g.Round(g.girder_concrete_unit_weight * g.InfillAreaRaw, 3);
     g.GirderWeight = g.Round(g.girder_unit_weight * g.GirderSection[0][0], 3);
-    g.ModularRatio = g.Round(g.InfillModulus / g.GirderModulus, 4);
+    // The moduli make the girders' section only where the frame is a line of
+    // girders, and are required there; elsewhere they may be left 0.
+    g.ModularRatio = g.GirderModulus > 0.0 ? g.Round(g.InfillModulus / g.GirderModulus, 4) : 0.0;
     g.ComputeGirderSection();
 
     for (auto* a : {&g.SpanGirderLoadShared, &g.SpanDeckLoad, &g.SpanGirderLoad}) a->assign(g.girder_count, 0.0);

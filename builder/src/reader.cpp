@@ -146,7 +146,8 @@ void CopyRcDeck(const harlune::Project_Data& d, const harlune::Analysis_View& vi
     }
 }
 
-void CopyGirderDeck(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CBuildJob& job) {
+void CopyGirderDeck(const harlune::Project_Data& d, const harlune::Analysis_Values& v, const harlune::Analysis_View& view,
+                    CBuildJob& job) {
     const auto& s = d.superstructure;
     job.Deck = std::make_unique<CHollowGirderDeck>();
     CHollowGirderDeck& g = *job.Deck;
@@ -174,7 +175,9 @@ void CopyGirderDeck(const harlune::Project_Data& d, const harlune::Analysis_Valu
     g.girder_unit_weight = s.girder_unit_weight;
     g.joint_extra_thickness = s.joint_extra_thickness;
     g.girder_length_basis = s.girder_length_basis;
-    g.GirderModulus = s.girder_modulus * 1.0e6;
+    // The moduli make no number along a receiving beam: none is handed on there.
+    const bool moduli = view.girder_moduli.applied;
+    g.GirderModulus = moduli ? s.girder_modulus * 1.0e6 : 0.0;
     g.girders_per_span = s.girders_per_span;
     g.girder_count = s.girder_count;
     for (auto& a : g.GirderArrays) a.assign(g.girder_count, 0.0);
@@ -186,7 +189,7 @@ void CopyGirderDeck(const harlune::Project_Data& d, const harlune::Analysis_Valu
         g.GirderArrays[13][i] = r.Q2;
     }
     g.girder_concrete_unit_weight = s.girder_concrete_unit_weight;
-    g.InfillModulus = s.girder_concrete_modulus * 1.0e6;
+    g.InfillModulus = moduli ? s.girder_concrete_modulus * 1.0e6 : 0.0;
     g.curbs = s.curbs;
     // A PC deck has no RC slab.
     job.superstructure.slab = harlune::Slab_Load_Ranges{};
@@ -333,10 +336,10 @@ void CopyProject(const harlune::Project_Data& d, const harlune::Analysis_Values&
     job.superstructure.frame_model = view.whole_superstructure.applied ? 1 : 0;
     if (view.section_width.applied) job.EnteredSectionWidth = view.section_width_value;
     job.CrossSharePossible = view.cross_share_possible;
-    job.ConnectingSlabApplies = view.connecting_slab;
+    job.ConnectingSlabApplies = view.connecting_slab.applied;
     // A slab that bears on no part of the bent is taken by no file, and its
     // pavement's weight only where it is paved.
-    if (!view.connecting_slab)
+    if (!view.connecting_slab.applied)
         job.superstructure.connecting_slab = {};
     else if (!harlune::Connecting_Slab_Pavement_Applies(d))
         job.superstructure.connecting_slab.pavement_self_weight = 0;
@@ -344,7 +347,7 @@ void CopyProject(const harlune::Project_Data& d, const harlune::Analysis_Values&
     if (job.basic.pier_type != 0)
         CopyRcDeck(d, view, job);
     else
-        CopyGirderDeck(d, v, job);
+        CopyGirderDeck(d, v, view, job);
     CopyConnectingSlab(job);
     CopyPiles(d, v, job);
     CopyOtherLoads(d, view, job);

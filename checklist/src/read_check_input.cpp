@@ -117,6 +117,8 @@ void CopyProject(const harlune::Project_Data& d, const harlune::Analysis_Values&
     job.pileCounts = view.pile_counts;
     job.sectionWidth = view.section_width;
     job.wholeSuperstructure = view.whole_superstructure;
+    job.connectingSlab = view.connecting_slab;
+    job.girderModuli = view.girder_moduli;
     // An RC deck's self-weight points on the study line.
     if (job.basic.pier_type != 0)
         job.slabWeightPoints = view.slab_weight;

@@ -114,6 +114,13 @@ TEST(BasicConditionsPages, ConnectingSlabAndJoints) {
                      "　　◇ 上部工の結合条件　　　　　　剛結", "", "　　◇ 連接版の結合条件            水平ローラー", "",
                      " ◎ 上部工コンクリート諸元", "　　◇ 設計基準強度　　　　　　　　    0.0　(N/mm$U2$Z)"}));
 
+    // A slab that bears on no studied bent: its treatment said not used.
+    slab.connectingSlab = {true, false, "検討位置が陸側の端の杭列でないため使用しない"};
+    EXPECT_EQ(
+        After(PrintedBasic(slab), " ◎ 連接版の考え方                 荷重として計算", 3),
+        (Lines{" ◎ 連接版の考え方                 荷重として計算",
+               "                                  （検討位置が陸側の端の杭列でないため使用しない）", " ◎ 結合条件"}));
+
     // Without a slab the treatment and the land-side joint are left out.
     CCheckListJob none = SmallJob();
     none.geometry.slab_width = 0.0;

@@ -58,6 +58,11 @@ TEST(SoilPages, APagePerPileWithItsLayers) {
                      "                                       E0値 → Kh値             0.80", "",
                      " ◎ 粘性土qu=N/Xの分母値 X　　　　  80.0", "", " ◎ 負の周面摩擦の検討             する"}));
 
+    // A very soft layer's Kh, 0.001, as entered (one decimal would print 0.0).
+    pile.layers[1].kh = 0.001;
+    EXPECT_TRUE(
+        test::Has(PrintedSoil(job), " 1    -6.000    0.000    0.000  0.000 支○負○    2     10.0     0.001       0.0"));
+
     // No pile line: the settings follow the group heading.
     CCheckListJob none = test::PiledJob(0, 0);
     EXPECT_EQ(test::LinesFrom(PrintedSoil(none), "【土質条件】", 5),

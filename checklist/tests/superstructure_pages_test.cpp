@@ -86,6 +86,13 @@ TEST(SuperstructurePages, RcBlockWithItsSlabPointsAndConnectingSlab) {
     pc.geometry.slab_width = 6.0;
     EXPECT_EQ(test::LinesFrom(Printed(pc), "【上部工】", 7),
               (Lines{"【上部工】", "@-4", "", "", "《ブロック》", "", " ◎ 連接版諸元 　　　　　　　　　　"}));
+
+    // A slab that bears on no studied bent is printed, and said so.
+    job.connectingSlab = {true, false, "検討位置が陸側の端の杭列でないため使用しない"};
+    EXPECT_EQ(
+        test::LinesFrom(Printed(job), " ◎ 連接版諸元 　　　　　　　　　　", 3),
+        (Lines{" ◎ 連接版諸元 　　　　　　　　　　", "　　　（連接版は検討位置が陸側の端の杭列でないため使用しない）",
+               "　　◇ 連接版厚さ　　　　　　　　　  0.400　(m)"}));
 }
 
 TEST(SuperstructurePages, PcCrossBeam) {
@@ -118,6 +125,14 @@ TEST(SuperstructurePages, PcGirderSectionLengthsAndBridgeSurface) {
     EXPECT_TRUE(test::Has(lines, "　 I(cm$U4$Z)　　　　 1234567.8　　　　　　　　 1300000.0"));
     EXPECT_TRUE(test::Has(lines, "　　◇ 桁本数　　　　　　　　　　　10  (本)"));
     EXPECT_TRUE(test::Has(lines, "　　◇ 連結部の割増厚    　　　　　0.050  (m)"));
+    // The girders' moduli, where no number follows from them, are said so.
+    EXPECT_FALSE(test::Has(lines, "　　　（ヤング係数は受梁に沿って計算するため使用しない）"));
+    CCheckListJob beam = PcJob();
+    beam.girderModuli = {true, false, "受梁に沿って計算するため使用しない"};
+    EXPECT_EQ(test::LinesFrom(Printed(beam), " ◎ ヤング係数", 4),
+              (Lines{" ◎ ヤング係数", "　　◇ ホロー桁　　　　　　　　　　  0.000　(kN/mm$U2$Z)",
+                     "　　◇ 桁間コンクリート　　　　　　  0.000　(kN/mm$U2$Z)",
+                     "　　　（ヤング係数は受梁に沿って計算するため使用しない）"}));
     EXPECT_EQ(test::LinesFrom(lines, "《ホロー桁(桁長)》", 7),
               (Lines{"《ホロー桁(桁長)》", "", " ◎ 荷重の考え方                   GLの長さから算定", "", " ◎ 桁長諸元(m)",
                      "　　 　　　　 SL　　　GL　　　KS　　　L1　　　L2　　　P1　　　P2　　　Q1　　　Q2",

@@ -1,6 +1,7 @@
 #include "common/format.hpp"
 
 #include <locale.h>
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <clocale>
@@ -167,6 +168,26 @@ void AppendInt(std::string& out, long long value, int width) {
     std::size_t from = out.size();
     out.append(buf, res.ptr);
     Pad(out, from, width);
+}
+
+int KeptDecimals(double value, int decimals, int most) {
+    if (!std::isfinite(value)) return decimals;
+    for (int n = decimals; n < most; ++n) {
+        const double scale = std::pow(10.0, n);
+        if (std::fabs(std::round(value * scale) / scale - value) <= 1e-15 * std::max(1.0, std::fabs(value) * 10.0))
+            return n;
+    }
+    return std::max(decimals, most);
+}
+
+std::string FormatKept(double value, std::string_view pattern) {
+    const int decimals = PatternDecimals(pattern);
+    const int kept = KeptDecimals(value, decimals);
+    if (kept == decimals) return FormatPattern(value, pattern);
+    std::string wider(pattern);
+    if (decimals == 0) wider += '.';
+    wider.append(static_cast<std::size_t>(kept - decimals), '0');
+    return FormatPattern(value, wider);
 }
 
 std::string FormatFixed(double value, int width, int decimals) {

@@ -96,6 +96,23 @@ TEST(Format, PlainNumberTextIsTheShortestFormOfFifteenDigits) {
     for (const auto& c : cases) EXPECT_EQ(FormatPlain(c.value), c.text) << c.text;
 }
 
+// A value the pattern would show as another number keeps the decimals that
+// show it; one the pattern shows keeps the pattern.
+TEST(Format, KeptDigitsShowTheValueAsHeld) {
+    const struct {
+        double value;
+        const char* pattern;
+        const char* shown;
+    } cases[] = {
+        {0.001, "#0.0", "0.001"}, {15000.0, "#0.0", "15000.0"},  {2.5, "#0.0", "2.5"},
+        {2.25, "#0.0", "2.25"},   {0.1, "#0.0", "0.1"},          {0.0, "#0.0", "0.0"},
+        {-0.05, "0", "-0.05"},    {1e-9, "#0.0", "0.000000001"}, {12345.675, "#0.0", "12345.675"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(common::FormatKept(c.value, c.pattern), c.shown) << c.value;
+    EXPECT_EQ(common::KeptDecimals(0.001, 1), 3);
+    EXPECT_EQ(common::KeptDecimals(30000.0, 1), 1);
+}
+
 TEST(Format, NumbersIgnoreTheProcessLocale) {
     const char* comma = nullptr;
     for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE.utf8", "fr_FR.utf8"})

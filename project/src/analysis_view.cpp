@@ -65,7 +65,8 @@ Analysis_View Make_Analysis_View(const Project_Data& data, const Analysis_Values
     view.section_width = Section_Width_Use(data);
     if (view.section_width.applied) view.section_width_value = g.loading_width;
     view.whole_superstructure = Whole_Superstructure_Use(data);
-    view.connecting_slab = Connecting_Slab_Applies(data);
+    view.connecting_slab = Connecting_Slab_Use(data);
+    view.girder_moduli = Girder_Moduli_Use(data);
     const auto& b = data.basic;
     view.cross_share_possible = Cross_Share_Possible(b.calc_direction, view.whole_superstructure.applied);
     view.spring_share_possible = Spring_Share_Possible(b.pier_type, b.calc_direction, view.whole_superstructure.applied);

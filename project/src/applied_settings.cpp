@@ -57,6 +57,22 @@ Setting_Use Pile_Counts_Use(const Project_Data& data) {
     return use;
 }
 
+Setting_Use Connecting_Slab_Use(const Project_Data& data) {
+    Setting_Use use;
+    use.asked = data.geometry.slab_width > 0;
+    use.applied = Connecting_Slab_Applies(data);
+    if (use.asked && !use.applied) use.reason = "検討位置が陸側の端の杭列でないため使用しない";
+    return use;
+}
+
+Setting_Use Girder_Moduli_Use(const Project_Data& data) {
+    Setting_Use use;
+    use.asked = data.basic.pier_type == 0;
+    use.applied = Girder_Moduli_Apply(data.basic.pier_type, data.basic.calc_direction, data.geometry.beam_direction);
+    if (use.asked && !use.applied) use.reason = "受梁に沿って計算するため使用しない";
+    return use;
+}
+
 Setting_Use Section_Width_Use(const Project_Data& data) {
     Setting_Use use;
     use.asked = data.geometry.loading_width_input != 0;

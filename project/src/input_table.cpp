@@ -67,6 +67,9 @@ std::optional<Other> Slope_End(const Project_Data& d, const Input_Place&, double
     return Other{d.geometry.slope_end, "法勾配終点位置"};
 }
 
+// A part's value in a sum the message works out.
+std::string Part(double value) { return common::FormatPattern(value, "0.000"); }
+
 // A sum of parts compared with a whole at the millimetre the file keeps.
 bool Within_Whole(double total, double whole) { return std::round(total * 1000.0) <= std::round(whole * 1000.0); }
 bool Equals_Whole(double total, double whole) { return std::fabs(total - whole) <= 0.0005; }
@@ -350,7 +353,8 @@ std::optional<Other> Pc_Deck_Depth(const Project_Data& d, const Input_Place&, do
     const double g = Id == Input::Beam_G ? v : b[6];
     const double f = Id == Input::Beam_F ? v : b[5];
     if (f == 0) return std::nullopt;  // the beam not entered yet
-    return Other{depth, "上部工の厚さ（上部工天端高－上部工下端高）", pavement + g + f, "舗装厚＋g＋f"};
+    return Other{depth, "上部工の厚さ（上部工天端高－上部工下端高）", pavement + g + f, "舗装厚＋g＋f",
+                 Part(pavement) + "＋" + Part(g) + "＋" + Part(f)};
 }
 
 // The receiving beam's haunch (a) lies within its depth (f).
@@ -383,10 +387,13 @@ std::optional<Other> Beam_Along_Deck(const Project_Data& d, const Input_Place&, 
     if (n <= 1) {
         whole.total = 2 * b;
         whole.parts = "2×b";
+        whole.worked = "2×" + Part(b);
     } else {
         whole.total = 2 * b + (n - 1) * (2 * c + dd) + (n - 2) * e;
         const std::string bays = std::to_string(n - 1), inner = std::to_string(n - 2);
         whole.parts = "2×b＋" + bays + "×(2×c＋d)" + (n > 2 ? "＋" + inner + "×e" : "");
+        whole.worked = "2×" + Part(b) + "＋" + bays + "×(2×" + Part(c) + "＋" + Part(dd) + ")" +
+                       (n > 2 ? "＋" + inner + "×" + Part(e) : "");
     }
     return whole;
 }
@@ -418,7 +425,9 @@ std::optional<Other> Girder_Boxes(const Project_Data& d, const Input_Place& p, d
     const double p1 = Id == Input::Girder_P1 ? v : r->P1, p2 = Id == Input::Girder_P2 ? v : r->P2;
     return Other{r->GL, "区間" + std::to_string(p.k) + "の GL",
                  four ? 2 * l1 + 2 * l2 + 3 * p1 + 2 * p2 : 2 * l1 + l2 + 2 * p1 + 2 * p2,
-                 four ? "2×L1＋2×L2＋3×P1＋2×P2" : "2×L1＋L2＋2×P1＋2×P2"};
+                 four ? "2×L1＋2×L2＋3×P1＋2×P2" : "2×L1＋L2＋2×P1＋2×P2",
+                 "2×" + Part(l1) + "＋" + (four ? "2×" : "") + Part(l2) + "＋" + (four ? "3×" : "2×") + Part(p1) +
+                     "＋2×" + Part(p2)};
 }
 
 // The girder's deep end zones (Q1, at both ends) and its bottom taper (Q2).
@@ -427,7 +436,8 @@ std::optional<Other> Girder_Ends(const Project_Data& d, const Input_Place& p, do
     const Girder_Record* r = Girder_Of(d, p);
     if (!r) return std::nullopt;
     const double q1 = Id == Input::Girder_Q1 ? v : r->Q1, q2 = Id == Input::Girder_Q2 ? v : r->Q2;
-    return Other{r->GL, "区間" + std::to_string(p.k) + "の GL", 2 * q1 + q2, "2×Q1＋Q2"};
+    return Other{r->GL, "区間" + std::to_string(p.k) + "の GL", 2 * q1 + q2, "2×Q1＋Q2",
+                 "2×" + Part(q1) + "＋" + Part(q2)};
 }
 
 // The solid parts of a girder over its beams' seats: where its length counts
@@ -510,7 +520,8 @@ std::optional<Other> Curbs_Beside_Girders(const Project_Data& d, const Input_Pla
     return Other{deck, d.geometry.beam_direction == 0 ? "ブロック幅" : "ブロック長",
                  sea + land + girders * width + 2 * key,
                  "海側地覆の幅 " + Shown_Value(sea, "m") + "＋陸側地覆の幅 " + Shown_Value(land, "m") + "＋" +
-                     std::to_string(girders) + "×桁幅 " + Shown_Value(width, "m") + "＋2×k " + Shown_Value(key, "m")};
+                     std::to_string(girders) + "×桁幅 " + Shown_Value(width, "m") + "＋2×k " + Shown_Value(key, "m"),
+                 ""};
 }
 
 // --- 土質条件
@@ -638,7 +649,8 @@ std::optional<Other> Head_In_Concrete(const Project_Data& d, const Input_Place& 
     const bool pushing = Id == Input::Push_Effective || (Id == Input::Embedment && push >= pull);
     Other whole{concrete->depth,
                 concrete->beam ? "受梁の厚さ（g＋f）" : "上部工の厚さ（上部工天端高－上部工下端高－舗装厚）",
-                embedment + (pushing ? push : pull), pushing ? "埋め込み長＋押込み有効厚" : "埋め込み長＋引抜き有効厚"};
+                embedment + (pushing ? push : pull), pushing ? "埋め込み長＋押込み有効厚" : "埋め込み長＋引抜き有効厚",
+                Part(embedment) + "＋" + Part(pushing ? push : pull)};
     return whole;
 }
 
@@ -659,6 +671,9 @@ bool With_Slab(const Project_Data& d, const Input_Place&) { return Connecting_Sl
 bool With_Slab_Pavement(const Project_Data& d, const Input_Place&) { return Connecting_Slab_Pavement_Applies(d); }
 bool With_Corrosion(const Project_Data& d, const Input_Place&) { return Corrosion_Applies(d); }
 bool With_Curb_Pavement(const Project_Data& d, const Input_Place&) { return Curb_Pavement_Applies(d); }
+bool With_Girder_Moduli(const Project_Data& d, const Input_Place&) {
+    return Girder_Moduli_Apply(d.basic.pier_type, d.basic.calc_direction, d.geometry.beam_direction);
+}
 // The entered section width, where the frame takes it (an RC deck's).
 bool Width_Entered(const Project_Data& d, const Input_Place&) { return Section_Width_Use(d).applied; }
 // The partial factors count in the limit-state design alone.
@@ -864,9 +879,12 @@ void Superstructure_Rows(Rows& add) {
     add(Applying(Row(I::Slab_Pavement_Weight, "連接版の舗装自重", kSuper, "ブロック", W::None, 0, 100, "kN/m3", Z::Unset),
                  With_Slab_Pavement));
     add(Row(I::Slab_Slope, "連接版勾配", kSuper, "ブロック", W::None, -100, 100, "%"));
-    add(Row(I::Girder_Modulus, "ホロー桁のヤング係数", kSuper, "ホロー桁(断面)", W::None, 0, 1000, "kN/mm2", Z::Unset));
-    add(Row(I::Girder_Concrete_Modulus, "桁間コンクリートのヤング係数", kSuper, "ホロー桁(断面)", W::None, 0, 1000,
-            "kN/mm2", Z::Unset));
+    add(Applying(
+        Row(I::Girder_Modulus, "ホロー桁のヤング係数", kSuper, "ホロー桁(断面)", W::None, 0, 1000, "kN/mm2", Z::Unset),
+        With_Girder_Moduli));
+    add(Applying(Row(I::Girder_Concrete_Modulus, "桁間コンクリートのヤング係数", kSuper, "ホロー桁(断面)", W::None, 0,
+                     1000, "kN/mm2", Z::Unset),
+                 With_Girder_Moduli));
     // The receiving beam: a haunch (a) within its lower part (f); along the
     // deck its ends (b), haunches (c), free parts (d) and pile-head parts (e)
     // make up the deck's extent; pavement, upper part (g) and lower part (f)
@@ -1224,23 +1242,30 @@ std::string Item_Name(Input id, const Input_Place& place) {
     return r.name + Place_Name(r.where, place, r.name);
 }
 
-std::string Shown_Value(double value, const char* unit) {
-    // A value of a hundred digits is named by its exponent.
-    std::string shown =
-        std::fabs(value) < 1e9 ? common::FormatPattern(value, "0.0##") : common::FormatPrintf("%.6g", value);
+namespace {
+
+// "2.000 m", "30°": a unit of letters stands apart.
+std::string With_Unit(std::string shown, const char* unit) {
     const std::string_view u = unit ? unit : "";
     if (u.empty()) return shown;
     return shown + (u == "°" ? "" : " ") + std::string(u);
 }
 
+}  // namespace
+
+std::string Shown_Value(double value, const char* unit) {
+    // A value of a hundred digits is named by its exponent.
+    return With_Unit(
+        std::fabs(value) < 1e9 ? common::FormatPattern(value, "0.0##") : common::FormatPrintf("%.6g", value), unit);
+}
+
 namespace {
 
-// A value of the row as its messages show it: a whole number's as a whole number.
-std::string Row_Value(const Input_Rule& r, double value) {
-    if (r.whole && value == std::trunc(value) && std::fabs(value) < 1e9) {
-        const std::string_view unit = r.bound.unit ? r.bound.unit : "";
-        return common::FormatPattern(value, "0") + (unit.empty() ? "" : " " + std::string(unit));
-    }
+// A value of the row as its messages show it: a whole number of a row of
+// whole numbers without decimals ("桁本数 1 本").
+std::string Shown_In_Row(const Input_Rule& r, double value) {
+    if (r.whole && value == std::trunc(value) && std::fabs(value) < 1e9)
+        return With_Unit(common::FormatPattern(value, "0"), r.bound.unit);
     return Shown_Value(value, r.bound.unit);
 }
 
@@ -1300,11 +1325,36 @@ bool Given_By_New_Project(Input id) {
 
 }  // namespace
 
+namespace {
+
+// An extent worked out of entered values, to the digits they hold: 4.401 −
+// 4.4 is 0.001, not the 0.00099999999999989 of its floating-point sum. Ten
+// significant digits of a unit or more, far past the file's decimals.
+double Held_Digits(double value) {
+    if (!std::isfinite(value) || value == 0) return value;
+    const double scale = std::pow(10.0, 9 - std::floor(std::log10(std::max(1.0, std::fabs(value)))));
+    return std::round(value * scale) / scale;
+}
+
+}  // namespace
+
 bool Listed_At_Open(const Input_Finding& f) {
     return f.kind != Finding::Not_Entered || (f.relation < 0 && f.input != Input::None && Given_By_New_Project(f.input));
 }
 
-std::string Value_Range::Text() const { return common::limits::RangeText(bound) + extent; }
+bool Value_Range::Empty() const {
+    return bound.high < bound.low || (bound.high == bound.low && (bound.above_low || bound.below_high));
+}
+
+std::string Value_Range::Text() const {
+    if (Empty()) {
+        // "（ブロック幅）" as "（ブロック幅 が 0 m：…）"
+        const std::string name = extent.size() > 6 ? extent.substr(3, extent.size() - 6) : extent;
+        return "（" + name + " が " + With_Unit(common::FormatPlain(bound.high), bound.unit) +
+               "：先にそちらを直して下さい）";
+    }
+    return common::limits::RangeText(bound) + extent;
+}
 
 Value_Range Range_Of(Input id) { return {Rule(id).bound, ""}; }
 
@@ -1318,14 +1368,24 @@ Value_Range Range_At(const Project_Data& data, Input id, const Input_Place& plac
         if (rel.order != Order::Upper && rel.order != Order::Upper_Strict && rel.order != Order::Lower) continue;
         const auto extent = rel.other ? rel.other(data, place, 0.0) : std::nullopt;
         if (!extent) continue;
+        // A whole number lies within an extent up to the whole number below
+        // it (above it, for a lower extent).
         if (rel.order == Order::Lower) {
-            if (!(extent->value > range.bound.low)) continue;
-            range.bound.low = extent->value;
+            double low = Held_Digits(extent->value);
+            if (r.whole) low = std::ceil(low);
+            if (!(low > range.bound.low)) continue;
+            range.bound.low = low;
             range.bound.above_low = false;
         } else {
-            if (!(extent->value < range.bound.high)) continue;
-            range.bound.high = extent->value;
-            range.bound.below_high = rel.order == Order::Upper_Strict;
+            double high = Held_Digits(extent->value);
+            bool strict = rel.order == Order::Upper_Strict;
+            if (r.whole) {
+                high = strict ? std::ceil(high) - 1 : std::floor(high);
+                strict = false;
+            }
+            if (!(high < range.bound.high)) continue;
+            range.bound.high = high;
+            range.bound.below_high = strict;
         }
         // Both ends at one extent are named once.
         const std::string named = "（" + extent->name + "）";
@@ -1368,9 +1428,13 @@ std::optional<Input_Finding> Judge_Range(const Project_Data& data, Input id, con
         return Input_Finding{id, place, Finding::Out_Of_Range,
                              Item_Name(id, place) + " " + Shown_Value(value, r.bound.unit) + " は整数ではありません（範囲 " +
                                  range.Text() + "の整数）"};
-    return Input_Finding{id, place, Finding::Out_Of_Range,
-                         Item_Name(id, place) + " " + Row_Value(r, value) + " が範囲 " + range.Text() +
-                             " を外れています"};
+    if (range.Empty())
+        return Input_Finding{
+            id, place, Finding::Out_Of_Range,
+            Item_Name(id, place) + " " + Shown_In_Row(r, value) + " の入る範囲がありません" + range.Text()};
+    return Input_Finding{
+        id, place, Finding::Out_Of_Range,
+        Item_Name(id, place) + " " + Shown_In_Row(r, value) + " が範囲 " + range.Text() + " を外れています"};
 }
 
 namespace {
@@ -1445,35 +1509,47 @@ std::optional<Input_Finding> Broken(Input id, const Input_Place& place, double v
                                                    : Equals_Whole(other.total, other.value))
                   : rel.order != Order::Distinct && Holds(rel.order, value, other.value))
         return std::nullopt;
-    const std::string subject = Item_Name(id, place) + " " + Row_Value(r, value);
+    const std::string subject = Item_Name(id, place) + " " + Shown_In_Row(r, value);
     // Two boxes of one page a file holds out of order: either may be the
     // one to mend, and both are named alike.
     if (pairs && rel.other_input != Input::None && !Wanted(rel.order, rel.level, false).empty())
-        return Input_Finding{id, place, Finding::Out_Of_Order,
-                             subject + " が " + other.name + " " + Row_Value(r, other.value) + " " +
+        return Input_Finding{id,
+                             place,
+                             Finding::Out_Of_Order,
+                             subject + " が " + other.name + " " + Shown_In_Row(r, other.value) + " " +
                                  Breaks(rel.order, rel.level) + "（どちらかを直して下さい）",
-                             0, k};
+                             0,
+                             k};
     switch (rel.order) {
     case Order::Partition:
     case Order::Partition_Exact:
-        return Input_Finding{id, place, Finding::Out_Of_Order,
-                             subject + " は " + other.parts + "（" + Shown_Value(other.total, r.bound.unit) + "）が " +
-                                 other.name + " " + Shown_Value(other.value, r.bound.unit) +
+        return Input_Finding{id,
+                             place,
+                             Finding::Out_Of_Order,
+                             subject + " は " + other.parts + "（" +
+                                 (other.worked.empty() ? "" : other.worked + " ＝ ") + Shown_In_Row(r, other.total) +
+                                 "）が " + other.name + " " + Shown_In_Row(r, other.value) +
                                  (rel.order == Order::Partition ? " 以下" : " ") + "になる値にして下さい",
-                             0, k};
+                             0,
+                             k};
     case Order::Distinct:
         return Input_Finding{id, place, Finding::Out_Of_Order,
                              subject + " は " + other.name + "と同じ位置です（荷重作用位置は重複させないで下さい）", 0, k};
     case Order::Equal:
-        return Input_Finding{id, place, Finding::Out_Of_Order,
-                             subject + " は " + other.name + "（" + Row_Value(r, other.value) +
-                                 "）にして下さい",
-                             0, k};
+        return Input_Finding{id,
+                             place,
+                             Finding::Out_Of_Order,
+                             subject + " は " + other.name + "（" + Shown_In_Row(r, other.value) + "）にして下さい",
+                             0,
+                             k};
     default:
-        return Input_Finding{id, place, Finding::Out_Of_Order,
-                             subject + " は " + other.name + " " + Row_Value(r, other.value) + " " +
+        return Input_Finding{id,
+                             place,
+                             Finding::Out_Of_Order,
+                             subject + " は " + other.name + " " + Shown_In_Row(r, other.value) + " " +
                                  Wanted(rel.order, rel.level, false) + "にして下さい",
-                             0, k};
+                             0,
+                             k};
     }
 }
 
@@ -1516,8 +1592,8 @@ std::optional<std::string> Judge_From_Other(Input id, int k, const Other& typed,
         rel.order != Order::Lower)
         return std::nullopt;
     if (Holds(rel.order, value, typed.value)) return std::nullopt;
-    return typed.name + " " + Shown_Value(typed.value, r.bound.unit) + " は " + value_name + " " +
-           Shown_Value(value, r.bound.unit) + " " + Wanted(rel.order, rel.level, true) + "にして下さい";
+    return typed.name + " " + Shown_In_Row(r, typed.value) + " は " + value_name + " " + Shown_In_Row(r, value) + " " +
+           Wanted(rel.order, rel.level, true) + "にして下さい";
 }
 
 std::optional<std::string> Entry_Refusal(const Project_Data& data, Input id, const Input_Place& place, double value,
@@ -1535,6 +1611,7 @@ std::optional<std::string> Entry_Refusal(const Project_Data& data, Input id, con
 }
 
 std::string Entry_Message(const std::string& name, const Value_Range& range, bool whole) {
+    if (range.Empty()) return name + "の入る範囲がありません" + range.Text();
     return name + "は " + range.Text() + (range.bound.above_low || range.bound.below_high || !range.extent.empty() ? "" : " ") +
            (whole ? "の範囲の整数で入力して下さい" : "の範囲で入力して下さい");
 }

@@ -30,6 +30,16 @@ std::string Pile_Name(int i, int j) {
     return "杭(平" + std::to_string(i) + ", 直" + std::to_string(j) + ") ";
 }
 
+// `pattern` with the decimals that write `value` as held, where its own
+// would round it to another number.
+std::string Kept(double value, std::string pattern) {
+    const std::size_t point = pattern.find('.');
+    const int have = point == std::string::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
+    const int need = common::KeptDecimals(value, have);
+    if (need > have) pattern.append(static_cast<std::size_t>(need - have), '0');
+    return pattern;
+}
+
 class Writer {
 public:
     Writer(Project_Data& data, const Catalogs& catalogs, std::vector<std::string>& out)
@@ -510,8 +520,9 @@ void Writer::Soil() {
                   "     $Kh値の計算方法　1:直接入力　2:Kh=1500･N　3:N値→Kh値(横山の図)　4:N値→Kh値(道路橋示方書)"
                   "　5:E0値→Kh値(道路橋示方書)　6:粘性土qu→N値→Kh値");
                 L(F(s.n_value[k], "##0.00", "Ｎ値") + "     $Ｎ値");
-                L(F(s.kh[k], "##0.0", "地盤反力係数", 15) + "     $地盤反力係数");
-                L(F(s.e0[k], "####0.0", "変形係数", 15) + "     $変形係数");
+                // A very soft layer's Kh (0.001) is written as held.
+                L(F(s.kh[k], Kept(s.kh[k], "##0.0"), "地盤反力係数", 15) + "     $地盤反力係数");
+                L(F(s.e0[k], Kept(s.e0[k], "####0.0"), "変形係数", 15) + "     $変形係数");
             }
         }
     }

@@ -125,13 +125,15 @@ TEST(AnalysisView, WhichSettingsApplyToThisDeckAndDirection) {
         const char* wholeReason;   // why not, where asked
         bool width;                // the entered section width taken
         bool cross, springs;       // CAL_RC_HH's shares possible
+        bool moduli;               // the girders' moduli make their section in the frame
     } cases[] = {
-        {"RC across the face line", 1, 0, 0, true, "", true, false, false},
-        {"RC along the face line", 1, 1, 0, false, "法線平行方向に計算するため使用しない", true, true, true},
-        {"PC along its beams", 0, 0, 0, false, "受梁に沿って計算するため使用しない", false, false, false},
-        {"PC along its girders", 0, 1, 0, true, "", false, false, false},
-        {"PC along its girders, across", 0, 0, 1, true, "", false, false, false},
-        {"PC along its beams, along the face line", 0, 1, 1, false, "受梁に沿って計算するため使用しない", false, true, false},
+        {"RC across the face line", 1, 0, 0, true, "", true, false, false, false},
+        {"RC along the face line", 1, 1, 0, false, "法線平行方向に計算するため使用しない", true, true, true, false},
+        {"PC along its beams", 0, 0, 0, false, "受梁に沿って計算するため使用しない", false, false, false, false},
+        {"PC along its girders", 0, 1, 0, true, "", false, false, false, true},
+        {"PC along its girders, across", 0, 0, 1, true, "", false, false, false, true},
+        {"PC along its beams, along the face line", 0, 1, 1, false, "受梁に沿って計算するため使用しない", false, true,
+         false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,6 +154,11 @@ TEST(AnalysisView, WhichSettingsApplyToThisDeckAndDirection) {
         // A deck modelled whole takes no share of itself.
         EXPECT_EQ(v.cross_share_possible, c.cross);
         EXPECT_EQ(v.spring_share_possible, c.springs);
+        // Along a receiving beam the girders are its loads: their moduli
+        // give no number (and the input table does not ask for them there).
+        EXPECT_EQ(v.girder_moduli.asked, c.pier == 0);
+        EXPECT_EQ(v.girder_moduli.applied, c.moduli);
+        EXPECT_STREQ(v.girder_moduli.reason, c.pier == 0 && !c.moduli ? "受梁に沿って計算するため使用しない" : "");
 
         d.superstructure.frame_model = 0;
         d.geometry.loading_width_input = 0;
@@ -161,6 +168,32 @@ TEST(AnalysisView, WhichSettingsApplyToThisDeckAndDirection) {
         EXPECT_EQ(v.cross_share_possible, c.direction == 1);
         EXPECT_EQ(v.spring_share_possible, c.direction == 1 && c.pier == 1);
     }
+}
+
+// The connecting slab, at the deck's landward edge, bears on a bent studied
+// across the face line, and along it on the study position at that edge
+// alone: elsewhere the check list says it is not used, and why.
+TEST(AnalysisView, TheConnectingSlabBearsOnTheBentAtTheLandwardEdge) {
+    Project_Data d = Grid(2, 3);
+    d.geometry.pile_positions[1] = {0.0, 2.0, 10.0, 18.0, 20.0};
+    d.geometry.slab_width = 6.0;
+    const char* const inner = "検討位置が陸側の端の杭列でないため使用しない";
+    const struct {
+        int direction, position;
+        bool applied;
+        const char* reason;
+    } cases[] = {{0, 0, true, ""}, {1, 2, true, ""}, {1, 1, false, inner}, {1, 0, false, inner}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.direction) + " " + std::to_string(c.position));
+        d.basic.calc_direction = static_cast<std::int16_t>(c.direction);
+        d.geometry.study_position[0] = static_cast<std::int16_t>(c.position);
+        const Analysis_View v = Make_Analysis_View(d, {});
+        EXPECT_TRUE(v.connecting_slab.asked);
+        EXPECT_EQ(v.connecting_slab.applied, c.applied);
+        EXPECT_STREQ(v.connecting_slab.reason, c.reason);
+    }
+    d.geometry.slab_width = 0.0;
+    EXPECT_FALSE(Make_Analysis_View(d, {}).connecting_slab.asked);
 }
 
 // The pile counts are asked for by a count above 1 on the lines of the

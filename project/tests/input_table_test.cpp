@@ -298,6 +298,51 @@ TEST(InputTable, TheSectionWidthIsNotEnteredWhereTheFrameTakesIt) {
 
 }  // namespace
 
+namespace {
+
+// What a message quotes of a value and of the room the pier leaves it, as
+// the file holds them: a count without decimals, an extent to the digits
+// of the values it is worked from and, for a count, to the whole number
+// below it; a sum of parts shows every part.
+TEST(InputTable, MessagesQuoteTheValueAndTheRoomAsHeld) {
+    const std::string examples = std::string(VEK_SOURCE_DIR) + "/installation/files/examples/";
+    Project_Data rc, pc;
+    ASSERT_TRUE(Read_Project_File(examples + "rc_pier.vek", rc, 32767).ok);
+    ASSERT_TRUE(Read_Project_File(examples + "pc_pier.vek", pc, 32767).ok);
+
+    const auto count = Judge(pc, Input::Girders_Per_Span, {}, 1);
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->text, "桁本数 1 本 が範囲 2～30 本（床版の幅に収まる本数） を外れています");
+
+    // A design life of 50.5 years (a fraction written by hand): the years
+    // of protection, whole, up to 50.
+    Project_Data years = rc;
+    years.geometry.design_life = 50.5;
+    EXPECT_EQ(Entry_Refusal(years, Input::Protection_Years, {}, 51),
+              "電気防食有効年数は 0～50 年（耐用年数）の範囲の整数で入力して下さい");
+
+    // A deck 4.401 − 4.4 = 0.001 m deep, not 0.00099999999999989.
+    Project_Data thin = rc;
+    thin.geometry.deck_top = 4.401;
+    thin.geometry.deck_bottom = 4.4;
+    EXPECT_EQ(Entry_Refusal(thin, Input::Pavement_Thickness, {}, 0.001),
+              "舗装厚は 0 m 以上 0.001 m 未満（上部工の厚さ（上部工天端高－上部工下端高））の範囲で入力して下さい");
+    EXPECT_FALSE(Entry_Refusal(thin, Input::Pavement_Thickness, {}, 0.0005));
+
+    // A receiving beam's g of 5 m in the 2.4 m deck: the f beside it
+    // (judged first, the file's earlier line) shows g's 5.000 in the sum.
+    Project_Data deep = pc;
+    deep.superstructure.beams.dims[6] = 5.0;
+    const auto f = Judge(deep, Input::Beam_F, {}, deep.superstructure.beams.dims[5]);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->text,
+              "受梁の寸法 f 1.700 m は 舗装厚＋g＋f（0.100＋5.000＋1.700 ＝ 6.800 m）が "
+              "上部工の厚さ（上部工天端高－上部工下端高） "
+              "2.400 m 以下になる値にして下さい");
+}
+
+}  // namespace
+
 // Each pier of the cases no structure could be: Open lists what its change
 // broke, and the batch programs' reader refuses it with the first finding
 // of the file, by its line.

@@ -337,6 +337,13 @@ Project_Data Staged_Project(const std::string& examples, Input id, std::string* 
             d.external.uplift_switch[0] = 1;
         }
         if (id == Input::Pile_Count) d.superstructure.position_pile_change = 1;
+        // The girders' moduli count where the frame is a line of girders:
+        // a PC pier studied across its receiving beams (the page's load
+        // direction then along the face line, as the basic page sets it).
+        if ((id == Input::Girder_Modulus || id == Input::Girder_Concrete_Modulus) && d.basic.pier_type == 0) {
+            d.basic.calc_direction = d.geometry.beam_direction != 0 ? 0 : 1;
+            d.load_direction = d.basic.calc_direction != 0 ? -1 : 0;
+        }
         // A girder's solid parts cover its beams' seats with the other part of them.
         if (id == Input::Girder_P1 || id == Input::Girder_P2)
             for (auto& girder : d.superstructure.girders) (id == Input::Girder_P1 ? girder.P2 : girder.P1) = 0;
@@ -468,21 +475,21 @@ const std::vector<Pier_Case>& Pier_Cases() {
          "範囲上限（杭 1 列目の 2 行目） -15.000 m は 3 行目の範囲上限（仮想地表面）の杭 1 列目で最も高い標高 -12.000 m より高い値にして下さい",
          "杭寸法", "腐食"},
         {"埋め込み長が上部工の厚さ", "rc_pier.vek", [](Project_Data& d) { d.pile(1, 1).dims.embedment = 2.2; },
-         "埋め込み長（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 2.200 m は 埋め込み長＋押込み有効厚（3.100 m）が 上部工の厚さ（上部工天端高－上部工下端高－舗装厚） 2.100 m 以下になる値にして下さい",
+         "埋め込み長（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 2.200 m は 埋め込み長＋押込み有効厚（2.200＋0.900 ＝ 3.100 m）が 上部工の厚さ（上部工天端高－上部工下端高－舗装厚） 2.100 m 以下になる値にして下さい",
          "計算条件", "杭頭部の検討２"},
         {"押込み有効厚が埋め込み長の上に収まらない", "rc_pier.vek",
          [](Project_Data& d) { d.pile(1, 1).dims.push_effective_thickness = 2.0; },
-         "押込み有効厚（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 2.000 m は 埋め込み長＋押込み有効厚（3.100 m）が 上部工の厚さ（上部工天端高－上部工下端高－舗装厚） 2.100 m 以下になる値にして下さい",
+         "押込み有効厚（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 2.000 m は 埋め込み長＋押込み有効厚（1.100＋2.000 ＝ 3.100 m）が 上部工の厚さ（上部工天端高－上部工下端高－舗装厚） 2.100 m 以下になる値にして下さい",
          "計算条件", "杭頭部の検討２",
          // The embedment, read before it, is named with the sum.
-         "埋め込み長（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 1.100 m は 埋め込み長＋押込み有効厚（3.100 m）が 上部工の厚さ（上部工天端高－上部工下端高－舗装厚） 2.100 m 以下になる値にして下さい"},
+         "埋め込み長（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 1.100 m は 埋め込み長＋押込み有効厚（1.100＋2.000 ＝ 3.100 m）が 上部工の厚さ（上部工天端高－上部工下端高－舗装厚） 2.100 m 以下になる値にして下さい"},
         {"限界状態: 引抜き有効厚が収まらない", "rc_pier_limit_state.vek",
          [](Project_Data& d) { d.pile(1, 1).dims.pull_effective_thickness = 2.0; },
-         "引抜き有効厚（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 2.000 m は 埋め込み長＋引抜き有効厚（3.100 m）が 上部工の厚さ（上部工天端高－上部工下端高－舗装厚） 2.100 m 以下になる値にして下さい",
+         "引抜き有効厚（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 2.000 m は 埋め込み長＋引抜き有効厚（1.100＋2.000 ＝ 3.100 m）が 上部工の厚さ（上部工天端高－上部工下端高－舗装厚） 2.100 m 以下になる値にして下さい",
          "計算条件", "杭頭部の検討２",
-         "埋め込み長（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 1.100 m は 埋め込み長＋引抜き有効厚（3.100 m）が 上部工の厚さ（上部工天端高－上部工下端高－舗装厚） 2.100 m 以下になる値にして下さい"},
+         "埋め込み長（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 1.100 m は 埋め込み長＋引抜き有効厚（1.100＋2.000 ＝ 3.100 m）が 上部工の厚さ（上部工天端高－上部工下端高－舗装厚） 2.100 m 以下になる値にして下さい"},
         {"PC: 埋め込み長が受梁に収まらない", "pc_pier.vek", [](Project_Data& d) { d.pile(1, 1).dims.embedment = 2.0; },
-         "埋め込み長（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 2.000 m は 埋め込み長＋押込み有効厚（3.000 m）が 受梁の厚さ（g＋f） 2.300 m 以下になる値にして下さい",
+         "埋め込み長（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 2.000 m は 埋め込み長＋押込み有効厚（2.000＋1.000 ＝ 3.000 m）が 受梁の厚さ（g＋f） 2.300 m 以下になる値にして下さい",
          "計算条件", "杭頭部の検討２"},
         {"上部工勾配が杭頭を腐食の範囲より下げる", "rc_pier_soft_clay_across.vek",
          [](Project_Data& d) { d.superstructure.slab.deck_slope = -40.0; },

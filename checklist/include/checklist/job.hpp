@@ -101,8 +101,9 @@ public:
     harlune::Superstructure_Data superstructure;
     // The settings as the calculation takes them (project/applied_settings.hpp),
     // each asked for, applied, and why not: the study line's pile counts, the
-    // entered deck-section width (geometry.loading_width), 上部工全体で検討.
-    harlune::Setting_Use pileCounts, sectionWidth, wholeSuperstructure;
+    // entered deck-section width (geometry.loading_width), 上部工全体で検討,
+    // the connecting slab and the hollow girders' moduli.
+    harlune::Setting_Use pileCounts, sectionWidth, wholeSuperstructure, connectingSlab, girderModuli;
     // The design factors; the list prints load factors 0-7 (self weight,
     // live load normal and seismic, seismic force, crane normal and seismic,
     // traction, uplift) and a member factor where head_checks is 1.

@@ -111,6 +111,8 @@ void PrintBasicConditions3(const CCheckListJob& job, CheckListFile& out) {
     if (job.geometry.slab_width != 0) {
         out.Print(" ◎ 連接版の考え方                 ");
         out.Put(SlabTreatmentWords(job.geometry.slab_treatment));
+        if (job.connectingSlab.asked && !job.connectingSlab.applied)
+            out.Print("                                  （%s）\n", job.connectingSlab.reason);
     }
     out.Print(" ◎ 結合条件\n");
     out.Print("　　◇ 上部工の結合条件　　　　　　");

@@ -2,6 +2,7 @@
 
 #include "checklist/check_list_file.hpp"
 #include "checklist/job.hpp"
+#include "common/format.hpp"
 #include "page_tables.hpp"
 
 namespace checklist {
@@ -17,9 +18,11 @@ void PrintLayers(CheckListFile& out, const CCheckPile& pile) {
     out.Print("                                 (m)                    (回)  (kN/m$U3$Z)   (kN/m$U2$Z)\n");
     for (int k = 1; k < pile.layerCount && k < static_cast<int>(pile.layers.size()); ++k) {
         const harlune::Pile_Soil_Layer& layer = pile.layers[k];
-        out.Print("%2d  %8.3f %8.3f %8.3f %6.3f %s    %d     %4.1f  %8.1f  %8.1f\n", k, layer.top_level, layer.cohesion,
-                  layer.cohesion_gradient, layer.cohesion_ref_level, CodeWords(kBearingLayers, layer.skin_friction_code),
-                  layer.kh_method + 1, layer.n_value, layer.kh, layer.e0);
+        // A very soft layer's Kh (0.001) is printed as entered.
+        out.Print("%2d  %8.3f %8.3f %8.3f %6.3f %s    %d     %4.1f  %8.*f  %8.*f\n", k, layer.top_level, layer.cohesion,
+                  layer.cohesion_gradient, layer.cohesion_ref_level,
+                  CodeWords(kBearingLayers, layer.skin_friction_code), layer.kh_method + 1, layer.n_value,
+                  common::KeptDecimals(layer.kh, 1), layer.kh, common::KeptDecimals(layer.e0, 1), layer.e0);
     }
     out.Print("\n");
 }

@@ -26,6 +26,8 @@ void PrintConnectingSlab(const CCheckListJob& job, CheckListFile& out) {
     out.NewPage(4, Marker::Full);
     if (job.basic.pier_type == 0) out.Print("《ブロック》\n\n");
     out.Print(" ◎ 連接版諸元 　　　　　　　　　　\n");
+    if (job.connectingSlab.asked && !job.connectingSlab.applied)
+        out.Print("　　　（連接版は%s）\n", job.connectingSlab.reason);
     out.Print("　　◇ 連接版厚さ　　　　　　　　　%7.3f　(m)\n", job.superstructure.connecting_slab.thickness);
     out.Print("　　◇ 連接版自重　　　　　　　　　%7.1f　(kN/m$U3$Z)\n", job.superstructure.connecting_slab.self_weight);
     out.Print("　　◇ 連接版舗装厚　　　　　　　　%7.3f　(m)\n", job.superstructure.connecting_slab.pavement_thickness);
@@ -101,6 +103,8 @@ void PrintGirderSection(const CCheckListJob& job, const CGirderDeckData& deck, C
     out.Print(" ◎ ヤング係数\n");
     out.Print("　　◇ ホロー桁　　　　　　　　　　%7.3f　(kN/mm$U2$Z)\n", s.girder_modulus);
     out.Print("　　◇ 桁間コンクリート　　　　　　%7.3f　(kN/mm$U2$Z)\n", s.girder_concrete_modulus);
+    if (job.girderModuli.asked && !job.girderModuli.applied)
+        out.Print("　　　（ヤング係数は%s）\n", job.girderModuli.reason);
 }
 
 void PrintGirderLengths(const harlune::Superstructure_Data& s, CheckListFile& out) {

@@ -15,6 +15,16 @@ namespace common {
 // value that rounds to zero loses its sign.
 std::string FormatPattern(double value, std::string_view pattern);
 
+// The decimals that show `value` as held: `decimals`, or more where those
+// would show another number (a Kh of 0.001 in a field of one decimal), the
+// fewest that show it to 15 significant digits, at most `most`.
+int KeptDecimals(double value, int decimals, int most = 9);
+
+// FormatPattern with the pattern's decimals, or as many more as
+// KeptDecimals keeps: a value the pattern would round to another (a Kh of
+// 0.001 under "#0.0") shows as held.
+std::string FormatKept(double value, std::string_view pattern);
+
 // The plain number text: the shortest decimal form of at most 15 significant
 // digits, no trailing zeros, no grouping (122.5 -> "122.5", 300 -> "300").
 std::string FormatPlain(double value);

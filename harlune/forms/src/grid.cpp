@@ -353,7 +353,10 @@ void ZebGrid::SetRowHeight(int r, double twips) {
   Changed();
 }
 const std::string& ZebGrid::ColFormat(int c) const { return ColAt(c).format; }
-void ZebGrid::SetColFormat(int c, const std::string& pattern) { ColAt(c).format = pattern; }
+void ZebGrid::SetColFormat(int c, const std::string& pattern, bool keepDigits) {
+  ColAt(c).format = pattern;
+  ColAt(c).keepDigits = keepDigits;
+}
 int ZebGrid::ColKind(int c) const { return ColAt(c).kind; }
 void ZebGrid::SetColKind(int c, int kind) {
   ColAt(c).kind = kind;
@@ -477,7 +480,8 @@ std::optional<std::string> ZebGrid::CellRules(int r, int c, const std::string& i
   if (!col.format.empty()) {
     if (input.find_first_not_of(" \t") == std::string::npos) return std::string();
     if (!IsNumeric(input)) return std::nullopt;
-    return common::FormatPattern(common::Val(input), col.format);
+    return col.keepDigits ? common::FormatKept(common::Val(input), col.format)
+                          : common::FormatPattern(common::Val(input), col.format);
   }
   return input;
 }

@@ -189,7 +189,8 @@ void Init_GridofDoso(shell::frmMain& main, ZebGrid& g) {
     g.SetColWidth(0, 400);
     for (int c = 1; c < kSoilCols; ++c) g.SetColWidth(c, 900);
     for (int c = 0; c < kSoilCols; ++c) g.SetColTitle(c, kTitles[c]);
-    for (int c = 1; c < kSoilCols; ++c) g.SetColFormat(c, kFormats[c]);
+    // A very soft layer's Kh (0.001) or E0 keeps its digits.
+    for (int c = 1; c < kSoilCols; ++c) g.SetColFormat(c, kFormats[c], c >= 8);
     g.SetStyleCode(4);
     g.SetColAlign(0, 4);
     g.SetColKind(5, 1);
@@ -232,8 +233,8 @@ void Set_GridofDoso_Data(Pages& pages, ZebGrid& g) {
             Soil_Code_Text(soil->skin_friction_code[k]),
             common::FormatPattern(soil->kh_method[k], "0"),
             common::FormatPattern(soil->n_value[k], "#0.00"),
-            common::FormatPattern(soil->kh[k], "#0.0"),
-            common::FormatPattern(soil->e0[k], "#0.0"),
+            common::FormatKept(soil->kh[k], kFormats[8]),
+            common::FormatKept(soil->e0[k], kFormats[9]),
         };
         std::string row;
         for (int c = 0; c < kSoilCols; ++c) row += (c ? "\t" : "") + cells[c];

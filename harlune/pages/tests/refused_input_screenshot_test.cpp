@@ -227,7 +227,7 @@ TEST_F(RefusedInputShots, AFractionOfAYear) {
     EXPECT_TRUE(shell::MarkedOutOfRange(main.Txt_gm03(1)));
     Save_Window(view, main, "harlune_fraction_of_year_marked.png");
     rt.SetHost(&sim.host);
-    sim.AnswerNextMessageBox(vbOK, "電気防食有効年数は 0～50.5 年（耐用年数）の範囲の整数で入力して下さい");
+    sim.AnswerNextMessageBox(vbOK, "電気防食有効年数は 0～50 年（耐用年数）の範囲の整数で入力して下さい");
     Type(main.Txt_gm03(0), "12.5");
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
     Photograph_Last_Message("harlune_fraction_of_year_refused.png");

@@ -1,6 +1,7 @@
 // Page 5, the soil page: the soil grid's layout, load and store, the pile
 // lists and their arrows, the page's binding with its compare of every
 // pile's layers, the two bulk copies and the ground-surface calculation.
+#include <algorithm>
 #include <cmath>
 
 #include "project/project_file.hpp"
@@ -223,6 +224,31 @@ TEST_F(SoilPage, TheStoreCountsRowsUpToTheFirstEmptyLevelAndReadsEachColumnByIts
     EXPECT_EQ(Soil(1, 1).n_value[1], 15);
     main.Switch_Page("doso");
     EXPECT_EQ(g.CellText(1, 5), "支×負○");
+}
+
+// A very soft layer's Kh, typed 0.001, is shown, stored and saved as typed,
+// where the column's one decimal would show it as 0.0 and save the 0 that is
+// no Kh at all; a Kh of one decimal keeps the column's pattern.
+TEST_F(SoilPage, AVerySoftLayersKhIsShownAndSavedAsTyped) {
+    Pier(1, 1);
+    Put_Layers(Soil(1, 1), {Layer{-5, 0, 0, 0, 0, 1, 0, 15000, 0}});
+    pages.Set_Tab_Data(main, 5);
+    auto& g = Grid();
+    EXPECT_EQ(g.CellText(1, 8), "15000.0");
+    ASSERT_TRUE(sim.EditCell(g, 1, 8, "0.001"));
+    EXPECT_EQ(g.CellText(1, 8), "0.001");
+    main.Switch_Page("kihon");
+    EXPECT_EQ(Soil(1, 1).kh[1], 0.001);
+    main.Switch_Page("doso");
+    EXPECT_EQ(g.CellText(1, 8), "0.001");
+
+    Project_Data read;
+    std::vector<std::string> lines;
+    ASSERT_TRUE(Format_Project_File(session.data, session.catalogs, session.Version(), lines).ok);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "          0.001     $地盤反力係数"), lines.end());
+    Read_Info info;
+    ASSERT_TRUE(Parse_Project_File(lines, "soft.vek", read, session.Version(), &info).ok) << info.refusal;
+    EXPECT_EQ(read.pile(1, 1).soil.kh[1], 0.001);
 }
 
 // --- Lists and arrows ------------------------------------------------------------------

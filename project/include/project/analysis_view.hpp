@@ -84,7 +84,8 @@ struct Analysis_View {
     Setting_Use section_width;         // the entered deck-section width
     double section_width_value = 0.0;  // that width where applied
     Setting_Use whole_superstructure;  // 上部工全体で検討
-    bool connecting_slab = false;      // the connecting slab bears on the study bent
+    Setting_Use connecting_slab;       // the connecting slab bears on the study bent
+    Setting_Use girder_moduli;         // the girders' moduli make their section
     // Where CAL_RC_HH's load sharing can apply, if it asks (Brannet reads it).
     bool cross_share_possible = false;
     bool spring_share_possible = false;

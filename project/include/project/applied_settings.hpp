@@ -21,13 +21,28 @@ constexpr bool Pile_Counts_Apply(int position_pile_change) { return position_pil
 // girders' own.
 constexpr bool Section_Width_Applies(int pier_type) { return pier_type != 0; }
 
+// A PC deck studied along its girders (the calculation direction across its
+// receiving beams): the frame is a line of girders on the beams' piles.
+// Studied along a receiving beam, the frame is the beam and the girders are
+// the loads it carries.
+constexpr bool Pc_Along_Girders(int calc_direction, int beam_direction) {
+    return (beam_direction != 0) != (calc_direction != 0);
+}
+
 // The whole superstructure on the study bent (上部工全体で検討): an RC deck
 // studied across the face line, a PC deck studied along its girders. Along
 // the face line an RC deck, and along a receiving beam a PC deck, is shared
 // out to the pile lines.
 constexpr bool Whole_Superstructure_Possible(int pier_type, int calc_direction, int beam_direction) {
     if (pier_type != 0) return calc_direction == 0;
-    return (beam_direction != 0) != (calc_direction != 0);
+    return Pc_Along_Girders(calc_direction, beam_direction);
+}
+
+// The Young's moduli of the hollow girders and of the concrete between them
+// give the girders' section in the frame of a PC deck studied along its
+// girders; along a receiving beam no number follows from them.
+constexpr bool Girder_Moduli_Apply(int pier_type, int calc_direction, int beam_direction) {
+    return pier_type == 0 && Pc_Along_Girders(calc_direction, beam_direction);
 }
 
 // CAL_RC_HH's load sharing serves a bent studied along the face line whose
@@ -83,6 +98,10 @@ struct Setting_Use {
 
 // The study line's pile counts: asked when one of them is above 1.
 Setting_Use Pile_Counts_Use(const Project_Data& data);
+// The connecting slab: asked when it has a width.
+Setting_Use Connecting_Slab_Use(const Project_Data& data);
+// The girders' moduli: asked on a PC deck.
+Setting_Use Girder_Moduli_Use(const Project_Data& data);
 // The entered deck-section width (入力値を用いる).
 Setting_Use Section_Width_Use(const Project_Data& data);
 // 上部工全体で検討.

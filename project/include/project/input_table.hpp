@@ -133,17 +133,20 @@ enum class Order : std::uint8_t {
 
 // The other side of a relation at a place: its value and what the message
 // calls it ("1層目の層上限の標高", "ブロック幅"). Of a partition: the whole,
-// the sum of the parts with the value judged, and the sum as the message
-// writes it ("2×L1＋2×L2＋3×P1＋2×P2").
+// the sum of the parts with the value judged, the sum as the message
+// writes it ("2×L1＋2×L2＋3×P1＋2×P2") and with each part's value
+// ("2×1.000＋2×2.000＋3×0.500＋2×0.300"): whichever part is to be mended,
+// the message of each shows them all.
 struct Other {
     Other() = default;
     Other(double v, std::string n) : value(v), name(std::move(n)) {}
-    Other(double whole, std::string n, double sum, std::string written)
-        : value(whole), name(std::move(n)), total(sum), parts(std::move(written)) {}
+    Other(double whole, std::string n, double sum, std::string written, std::string values)
+        : value(whole), name(std::move(n)), total(sum), parts(std::move(written)), worked(std::move(values)) {}
     double value = 0;
     std::string name;
     double total = 0;
     std::string parts;
+    std::string worked;
 };
 
 struct Relation {
@@ -254,6 +257,9 @@ struct Value_Range {
     common::limits::Bound bound;
     std::string extent;
     std::string Text() const;  // "0～24 m（ブロック幅）"
+    // The extent leaves no value (a seat's room of -1.2 m under a length
+    // above 0): Text() then names the extent and its value.
+    bool Empty() const;
 };
 Value_Range Range_At(const Project_Data& data, Input id, const Input_Place& place);
 // The row's own range.

@@ -159,7 +159,9 @@ class ZebGrid : public Control {
   double RowHeight(int r) const;
   void SetRowHeight(int r, double twips);
   const std::string& ColFormat(int c) const;
-  void SetColFormat(int c, const std::string& pattern);
+  // A typed number is shown by the pattern; with `keepDigits`, with more
+  // decimals where the pattern would round it to another (FormatKept).
+  void SetColFormat(int c, const std::string& pattern, bool keepDigits = false);
   // 0 plain, 1 drop-down list.
   int ColKind(int c) const;
   void SetColKind(int c, int kind);
@@ -226,6 +228,7 @@ class ZebGrid : public Control {
   struct Column {
     double width = 900;
     std::string format;
+    bool keepDigits = false;
     int kind = 0;
     std::string list;
     std::string hint;
