@@ -682,8 +682,10 @@ TEST(InputTableChain, EveryCodeThroughEachChoiceRunsWhole) {
         // file's the walk can write.
         bool somewhere = false;
         for (const auto& [project, data] : Installed().projects) somewhere = somewhere || !harlune::test::Places(data, r.id).empty();
+        // Every choice is owed a visit only when every change is tried: a
+        // strided walk (the sanitizers') owes only the ones it tried.
         for (const harlune::Choice& c : r.choices)
-            if (!c.alias && somewhere) walk.reached[r.name + std::string(" = ") + c.name];
+            if (!c.alias && somewhere && stride == 1) walk.reached[r.name + std::string(" = ") + c.name];
         for (const auto& [project, data] : Installed().projects) {
             const auto places = harlune::test::Places(data, r.id);
             for (const Input_Place& p : places)
