@@ -3,6 +3,7 @@
 // Harlune leaves them: without TIMEDATE every input ends at its refusal.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 
 #include "builder/build_job.hpp"
 #include "common/refusal.hpp"
@@ -10,6 +11,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool sideFiles = [] {
+        // The catalogues a pile's section and a girder are taken from.
+        namespace fs = std::filesystem;
+        const fs::path install(VEK_INSTALL_FILES);
+        for (const char* f : {"PC_HORO", "HoroData.hro", "HoroData.hro2", "Kt_s_jpn.kui"})
+            fs::copy_file(install / f, fuzz::ScratchFolder() / f, fs::copy_options::overwrite_existing);
         fuzz::PutFile("ZPr_Hoko", "0\r\n0\r\n1\r\n1\r\n");
         fuzz::PutFile("CAL_DATA", "fuzz\r\n./\r\n");
         fuzz::PutFile("TIMEDATE", "26/03/15\r\n09:05:30\r\n");
